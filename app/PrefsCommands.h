@@ -1,0 +1,20 @@
+#pragma once
+// Support commands on the preferences store: dump it as JSON, set one value.
+#include <ostream>
+#include <string_view>
+
+#include "engine/save/PrefStore.h"
+
+namespace app {
+
+// Writes every entry as a JSON array of {"key","kind","value"} objects sorted by key,
+// then a newline. Floats are written so they read back as the same float. Bytes that
+// are not valid UTF-8 are shown as U+FFFD. Returns 0.
+int DumpPrefs(const engine::PrefStore& store, std::ostream& out);
+
+// Sets key to value parsed as kind ("int", "float" or "string") and saves. On a bad
+// key, kind or value nothing is written, a message goes to err and 2 is returned.
+int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kind, std::string_view value,
+            std::ostream& err);
+
+}  // namespace app

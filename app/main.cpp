@@ -1,0 +1,55 @@
+// cricket: starts the game, or answers one support command about the saved preferences.
+#include <csignal>
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/PrefsCommands.h"
+#include "engine/core/HeadlessLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/save/PlayerPrefs.h"
+#include "engine/save/SqlitePrefStore.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+engine::World* gWorld = nullptr;
+void OnSignal(int) {
+    if (gWorld) gWorld->RequestQuit();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+
+    engine::SqlitePrefStore store(engine::SqlitePrefStore::DefaultPath());
+    engine::PlayerPrefs::Use(&store);
+
+    if (options.prefsDump) return app::DumpPrefs(store, std::cout);
+    if (!options.prefsSet.empty())
+        return app::SetPref(store, options.prefsSet[0], options.prefsSet[1], options.prefsSet[2], std::cerr);
+
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    engine::World world;
+    gWorld = &world;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    scenes::RegisterAll(world.scenes());
+    world.scenes().LoadScene(0);
+
+    engine::LoopOptions loop;
+    loop.frames = options.frames;
+    if (!options.headless) {
+        engine::log::Info("This build has no window yet: the game runs headless in real time (Ctrl+C quits)");
+        loop.realTime = true;
+    }
+    const int64_t frames = engine::RunHeadless(world, loop);
+    world.ApplicationQuit();
+    engine::PlayerPrefs::Save();
+    engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+    gWorld = nullptr;
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The game clock: real frame time times one global time scale, with fixed physics
+// steps of 0.02 s of scaled time taken from an accumulator.
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    // A longer frame (a hitch, a debugger stop) counts as this long, so the game
+    // never runs a burst of catch-up physics steps.
+    static constexpr float kMaximumDeltaTime = 0.16f;
+    static constexpr int kMaxStepsPerFrame = 8;
+
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+    // Seconds of scaled time of this frame; inside a physics step, the step (0.02 s).
+    float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return kFixedDeltaTime; }
+    // Scaled seconds since the world started; inside a physics step, the step's time.
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double fixedTime() const { return fixedTime_; }
+    int64_t frameCount() const { return frameCount_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Used by the frame loop.
+    int BeginFrame(float realDeltaSeconds);  // returns the number of physics steps due
+    void BeginFixedStep();
+    void EndFixedStep() { inFixedStep_ = false; }
+    void EndFrame() { ++frameCount_; }
+
+private:
+    float timeScale_ = 1.0f;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    double fixedTime_ = 0;
+    double accumulator_ = 0;
+    int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,357 @@
+#include "engine/save/SqlitePrefStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value column has no declared type, so SQLite never converts what is stored.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+// Needs key to be the primary key; a table where it is not cannot be used.
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::string ErrnoText(const std::string& what, int err) {
+    return what + ": " + std::strerror(err);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+bool MakeParentDirectories(const std::string& path, std::string& error) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) return true;
+    fs::path current;
+    for (const auto& part : parent) {
+        current /= part;
+        if (::mkdir(current.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        error = ErrnoText("cannot create directory " + current.string(), errno);
+        return false;
+    }
+    return true;
+}
+
+// SQLite gives the -wal and -shm files the mode of the database file, so keeping this
+// one private keeps them private too.
+bool CreatePrivateFile(const std::string& path, std::string& error) {
+    bool created = true;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        error = ErrnoText("cannot open " + path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
+    ::close(fd);
+    if (created) {
+        // Make the new directory entry itself durable.
+        fs::path parent = fs::path(path).parent_path();
+        int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    return true;
+}
+
+// Renames without ever replacing an existing file.
+bool RenameNoReplace(const std::string& from, const std::string& to, int& err) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    err = errno;
+    if (err != EINVAL && err != ENOSYS) return false;
+    // File systems without RENAME_NOREPLACE: the caller has checked the name is free.
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    err = errno;
+    return false;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves path and its companions to path.damaged-<time>[-N]; the companions keep their
+// suffixes so the set-aside copy still opens as a whole.
+bool SetAside(const std::string& path, std::string& movedTo, std::string& error) {
+    const std::string base = path + ".damaged-" + Timestamp();
+    for (int counter = 1; counter < 1000; ++counter) {
+        std::string target = counter == 1 ? base : base + "-" + std::to_string(counter);
+        bool taken = Exists(target);
+        for (const char* suffix : kCompanionSuffixes) taken = taken || Exists(target + suffix);
+        if (taken) continue;
+
+        int err = 0;
+        if (!RenameNoReplace(path, target, err)) {
+            if (err == EEXIST) continue;
+            error = ErrnoText("cannot rename it to " + target, err);
+            return false;
+        }
+        movedTo = target;
+        for (const char* suffix : kCompanionSuffixes) {
+            if (!Exists(path + suffix)) continue;
+            // A stale WAL left beside a fresh file would be replayed into it.
+            if (!RenameNoReplace(path + suffix, target + suffix, err)) {
+                error = ErrnoText("moved it to " + target + " but cannot move " + path + suffix, err);
+                return false;
+            }
+        }
+        return true;
+    }
+    error = "no free name beside it to move it to";
+    return false;
+}
+
+void LogMemoryOnly(const std::string& path, const std::string& reason) {
+    log::Error("Cannot use preferences file " + path + " (" + reason +
+               "); preferences are kept in memory only and changes will not be saved");
+}
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// Text from a column, keeping any bytes it holds (embedded NULs included).
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    int bytes = sqlite3_column_bytes(stmt, column);
+    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+}
+
+// Binds text without SQLite turning an empty view's null pointer into NULL.
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+bool ReadRow(sqlite3_stmt* stmt, PrefValue& value) {
+    const std::string kind = ColumnText(stmt, 1);
+    const int type = sqlite3_column_type(stmt, 2);
+    if (kind == PrefKindName(PrefKind::String) && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+        value = ColumnText(stmt, 2);
+        return true;
+    }
+    if (type != SQLITE_INTEGER) return false;
+    const sqlite3_int64 number = sqlite3_column_int64(stmt, 2);
+    if (kind == PrefKindName(PrefKind::Int) && number >= std::numeric_limits<int32_t>::min() &&
+        number <= std::numeric_limits<int32_t>::max()) {
+        value = static_cast<int32_t>(number);
+        return true;
+    }
+    if (kind == PrefKindName(PrefKind::Float) && number >= 0 && number <= std::numeric_limits<uint32_t>::max()) {
+        const auto bits = static_cast<uint32_t>(number);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        value = f;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
+    std::string reason;
+    if (!MakeParentDirectories(path_, reason) || !CreatePrivateFile(path_, reason)) {
+        LogMemoryOnly(path_, reason);
+        return;
+    }
+    Outcome outcome = Open(reason);
+    if (outcome == Outcome::Damaged) {
+        // Closing would otherwise checkpoint the WAL into the damaged file and delete it.
+        if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Close();
+        cache_.Clear();
+        std::string movedTo, moveError;
+        if (!SetAside(path_, movedTo, moveError)) {
+            LogMemoryOnly(path_, "it is damaged: " + reason + "; " + moveError);
+            return;
+        }
+        log::Error("Preferences file " + path_ + " was damaged (" + reason + "); moved it to " + movedTo +
+                   " and started with empty preferences");
+        if (!CreatePrivateFile(path_, reason)) {
+            LogMemoryOnly(path_, reason);
+            return;
+        }
+        outcome = Open(reason);
+    }
+    if (outcome != Outcome::Ok) {
+        Close();
+        cache_.Clear();
+        LogMemoryOnly(path_, reason);
+    }
+}
+
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
+
+void SqlitePrefStore::Close() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason) {
+    auto fail = [&](int rc, const std::string& what) {
+        reason = what + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        const int primary = rc & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+    };
+
+    // The file was created just before with the right mode; SQLite must not create it.
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+
+    // Read-only checks first, so a file that gets set aside keeps exactly its bytes.
+    {
+        Statement check;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) return fail(rc, "");
+        const std::string verdict = ColumnText(check.stmt, 0);
+        if (verdict != "ok") {
+            reason = "integrity check failed: " + verdict;
+            return Outcome::Damaged;
+        }
+    }
+    bool haveTable = false;
+    {
+        Statement find;
+        rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &find.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(find.stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, "");
+        haveTable = rc == SQLITE_ROW;
+    }
+    if (haveTable) {
+        // The statements are fixed, so failing to prepare them means some other layout
+        // sits under our table name.
+        Statement probe;
+        rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &probe.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+        if (rc != SQLITE_OK) {
+            const Outcome outcome = fail(rc, "unusable table layout: ");
+            return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : outcome;
+        }
+    }
+
+    // WAL with synchronous=NORMAL: a commit is in the OS once it returns, so it survives
+    // the game being killed; only Save() waits for the disk.
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !haveTable) rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !upsert_) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "");
+
+    Statement select;
+    rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "");
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        std::string key = ColumnText(select.stmt, 0);
+        PrefValue value;
+        if (ReadRow(select.stmt, value))
+            cache_.Put(key, std::move(value));
+        else
+            log::Warning("Preferences file " + path_ + ": ignored the unreadable value of key \"" + key + "\"");
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "");
+    return Outcome::Ok;
+}
+
+void SqlitePrefStore::Write(std::string_view key, PrefValue value) {
+    if (db_) {
+        const PrefKind kind = static_cast<PrefKind>(value.index());
+        BindText(upsert_, 1, key);
+        sqlite3_bind_text(upsert_, 2, PrefKindName(kind), -1, SQLITE_STATIC);
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int64(upsert_, 3, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            // The bit pattern, so every float (-0, NaN payloads too) comes back exactly.
+            uint32_t bits;
+            std::memcpy(&bits, f, sizeof bits);
+            sqlite3_bind_int64(upsert_, 3, bits);
+        } else {
+            BindText(upsert_, 3, std::get<std::string>(value));
+        }
+        const int rc = sqlite3_step(upsert_);
+        if (rc != SQLITE_DONE)
+            log::Error("Could not save preference \"" + std::string(key) + "\" to " + path_ + ": " +
+                       sqlite3_errmsg(db_));
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+    }
+    cache_.Put(key, std::move(value));
+}
+
+int32_t SqlitePrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return cache_.GetInt(key, defaultValue);
+}
+float SqlitePrefStore::GetFloat(std::string_view key, float defaultValue) const {
+    return cache_.GetFloat(key, defaultValue);
+}
+std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return cache_.GetString(key, defaultValue);
+}
+bool SqlitePrefStore::HasKey(std::string_view key) const { return cache_.HasKey(key); }
+std::vector<PrefEntry> SqlitePrefStore::Entries() const { return cache_.Entries(); }
+
+void SqlitePrefStore::SetInt(std::string_view key, int32_t value) { Write(key, value); }
+void SqlitePrefStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+void SqlitePrefStore::Save() {
+    if (!db_) return;
+    // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        log::Error("Could not flush preferences file " + path_ + " to disk: " + sqlite3_errmsg(db_));
+}
+
+std::string SqlitePrefStore::DefaultPath() {
+    const fs::path tail = fs::path("cricket") / "prefs.db";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / tail).string();
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = ::getpwuid(::getuid());
+        home = pw && pw->pw_dir ? pw->pw_dir : ".";
+    }
+    return (fs::path(home) / ".local" / "share" / tail).string();
+}
+
+}  // namespace engine

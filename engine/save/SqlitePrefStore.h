@@ -1,0 +1,64 @@
+#pragma once
+// The player's preferences on disk: a small SQLite file, all of it cached in memory.
+//
+// Reads come from the cache (some keys are read every frame). Every Set writes through
+// to the file in its own transaction before returning, so killing the game right after
+// a Set loses nothing; Save() also makes it survive a power cut.
+//
+// A damaged file is moved aside (never deleted) and play starts with empty preferences.
+// If the file cannot be used at all, the store keeps values in memory for this run only
+// (IsPersistent() is false) so the game still starts.
+//
+// Not thread-safe: use it from the game thread.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/save/MemoryPrefStore.h"
+#include "engine/save/PrefStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePrefStore final : public PrefStore {
+public:
+    explicit SqlitePrefStore(std::string path);
+    ~SqlitePrefStore() override;
+    SqlitePrefStore(const SqlitePrefStore&) = delete;
+    SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const override;
+    float GetFloat(std::string_view key, float defaultValue) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    bool HasKey(std::string_view key) const override;
+    void Save() override;
+    std::vector<PrefEntry> Entries() const override;
+
+    // False when the file could not be used and values live in memory only.
+    bool IsPersistent() const { return db_ != nullptr; }
+    const std::string& Path() const { return path_; }
+
+    // $XDG_DATA_HOME/cricket/prefs.db, or ~/.local/share/cricket/prefs.db.
+    static std::string DefaultPath();
+
+private:
+    enum class Outcome { Ok, Damaged, Unavailable };
+
+    Outcome Open(std::string& reason);
+    void Close();
+    void Write(std::string_view key, PrefValue value);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    MemoryPrefStore cache_;
+};
+
+}  // namespace engine

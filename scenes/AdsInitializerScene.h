@@ -1,0 +1,11 @@
+#pragma once
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// The start-up scene: the match state's object, whose start writes the first-run defaults.
+void BuildAdsInitializer(engine::World& world);
+
+}  // namespace scenes

@@ -1,0 +1,75 @@
+// Runs the real `cricket` binary the way a player or a support script would.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/save/TempDir.h"
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string out;
+};
+
+class CricketProcess : public ::testing::Test {
+protected:
+    // Runs cricket with its save store in this test's own data folder.
+    ProcessResult Cricket(const std::string& args) {
+        const std::string cmd = "XDG_DATA_HOME='" + dir.Path().string() + "' " CRICKET_BINARY " " + args + " 2>/dev/null";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        if (!pipe) return {-1, ""};
+        std::string out;
+        std::array<char, 4096> buf;
+        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+        const int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+
+    nlohmann::json Dump() {
+        ProcessResult r = Cricket("--prefs-dump");
+        EXPECT_EQ(r.exitCode, 0);
+        return nlohmann::json::parse(r.out);
+    }
+
+    static nlohmann::json Entry(const nlohmann::json& dump, const std::string& key) {
+        for (const auto& e : dump)
+            if (e["key"] == key) return e;
+        return nullptr;
+    }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(CricketProcess, HeadlessRunWritesFirstRunDefaultsThatASettingChangeOutlives) {
+    ASSERT_EQ(Cricket("--headless --frames 120").exitCode, 0);
+    nlohmann::json dump = Dump();
+    for (const char* key : {"SoundManager", "MusicManager", "CommentaryManager", "CurrentBatToAvailable"}) {
+        const auto e = Entry(dump, key);
+        ASSERT_FALSE(e.is_null()) << key;
+        EXPECT_EQ(e["kind"], "int");
+        EXPECT_EQ(e["value"], 1);
+    }
+
+    ASSERT_EQ(Cricket("--prefs-set SoundManager int 0").exitCode, 0);
+    ASSERT_EQ(Cricket("--headless --frames 120").exitCode, 0);
+    dump = Dump();
+    EXPECT_EQ(Entry(dump, "SoundManager")["value"], 0);
+    EXPECT_EQ(Entry(dump, "MusicManager")["value"], 1);
+}
+
+TEST_F(CricketProcess, BadPrefsSetIsRefusedWithExitCodeTwoAndWritesNothing) {
+    EXPECT_EQ(Cricket("--prefs-set TotalCash int lots").exitCode, 2);
+    EXPECT_EQ(Cricket("--prefs-set TotalCash money 5").exitCode, 2);
+    EXPECT_TRUE(Dump().empty());
+    EXPECT_EQ(Cricket("--prefs-set PlayerName string 'Virat K'").exitCode, 0);
+    EXPECT_EQ(Entry(Dump(), "PlayerName")["value"], "Virat K");
+}
+
+}  // namespace
