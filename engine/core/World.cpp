@@ -26,6 +26,8 @@ World::~World() {
     for (GameObject* root : RootObjects()) DestroyNow(*root);
     objects_.clear();
     components_.clear();
+    subsystems_.clear();
+    while (!services_.empty()) services_.pop_back();  // newest first
     gCurrent = (saved == this) ? previous_ : saved;
 }
 

@@ -76,6 +76,24 @@ public:
     void AddSubsystem(Subsystem& subsystem);
     void RemoveSubsystem(Subsystem& subsystem);
 
+    // A service of this world (the physics world, the audio mixer...), created on first
+    // use with T(World&), stepped as a subsystem and destroyed after every object.
+    template <class T>
+    T& Service() {
+        if (T* found = FindService<T>()) return *found;
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        services_.push_back(std::move(created));
+        AddSubsystem(ref);
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
     // --- application ---
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -115,6 +133,7 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Subsystem*> subsystems_;
+    std::vector<std::unique_ptr<Subsystem>> services_;
     bool needsCompact_ = false;
     bool quitRequested_ = false;
     bool tearingDown_ = false;

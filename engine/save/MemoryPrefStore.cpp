@@ -27,9 +27,7 @@ std::string MemoryPrefStore::GetString(std::string_view key, std::string_view de
 
 void MemoryPrefStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
 void MemoryPrefStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-}
+void MemoryPrefStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 bool MemoryPrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 

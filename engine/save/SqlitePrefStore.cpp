@@ -34,9 +34,7 @@ constexpr const char* kUpsert =
 
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-std::string ErrnoText(const std::string& what, int err) {
-    return what + ": " + std::strerror(err);
-}
+std::string ErrnoText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -154,8 +152,7 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
 
 // Binds text without SQLite turning an empty view's null pointer into NULL.
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
+    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 bool ReadRow(sqlite3_stmt* stmt, PrefValue& value) {
@@ -338,8 +335,7 @@ void SqlitePrefStore::Save() {
     if (!db_) return;
     // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        log::Error("Could not flush preferences file " + path_ + " to disk: " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) log::Error("Could not flush preferences file " + path_ + " to disk: " + sqlite3_errmsg(db_));
 }
 
 std::string SqlitePrefStore::DefaultPath() {

@@ -1,15 +1,14 @@
 // A game killed with SIGKILL right after a Set returns must find that value on the next
 // start. A child process writes values one at a time and reports each finished Set
 // through a pipe; the parent kills it mid-stream and checks the file.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <charconv>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/save/SqlitePrefStore.h"
@@ -26,49 +25,55 @@ constexpr int kWrites = 20000;
 
 std::string Key(int i) { return "slot " + std::to_string(i % kKeys); }
 
-void WriteNumber(SqlitePrefStore& store, int i) {
+// What write i stores under Key(i).
+engine::PrefValue ValueOfWrite(int i) {
     switch (i % 3) {
-        case 0: store.SetInt(Key(i), i * 7); break;
-        case 1: store.SetFloat(Key(i), static_cast<float>(i) + 0.25f); break;
-        default: store.SetString(Key(i), "it's \"write\" " + std::to_string(i)); break;
+        case 0:
+            return i * 7;
+        case 1:
+            return static_cast<float>(i) + 0.25f;
+        default:
+            return "it's \"write\" " + std::to_string(i);
     }
 }
 
-// Which write left the value that slot holds now; nullopt if it is not one of them.
-std::optional<int> ReadNumber(const SqlitePrefStore& store, int slot) {
-    const std::string key = "slot " + std::to_string(slot);
-    std::optional<int> i;
-    const auto entries = store.Entries();
-    for (const auto& e : entries) {
+void Write(SqlitePrefStore& store, int i) {
+    const engine::PrefValue value = ValueOfWrite(i);
+    if (const auto* n = std::get_if<int32_t>(&value))
+        store.SetInt(Key(i), *n);
+    else if (const auto* f = std::get_if<float>(&value))
+        store.SetFloat(Key(i), *f);
+    else
+        store.SetString(Key(i), std::get<std::string>(value));
+}
+
+// Which write left the value the slot holds; nullopt if absent or not exactly what a
+// write to this slot stored.
+std::optional<int> WriteThatLeft(const SqlitePrefStore& store, int slot) {
+    const std::string key = Key(slot);
+    for (const auto& e : store.Entries()) {
         if (e.key != key) continue;
-        if (const auto* v = std::get_if<int32_t>(&e.value)) {
-            if (*v % 7 == 0) i = *v / 7;
+        int i = -1;
+        if (const auto* n = std::get_if<int32_t>(&e.value)) {
+            i = *n / 7;
         } else if (const auto* f = std::get_if<float>(&e.value)) {
             i = static_cast<int>(*f);
-            if (static_cast<float>(*i) + 0.25f != *f) i.reset();
         } else {
-            const auto& s = std::get<std::string>(e.value);
-            const std::string prefix = "it's \"write\" ";
-            if (s.rfind(prefix, 0) == 0) i = std::stoi(s.substr(prefix.size()));
+            const std::string& text = std::get<std::string>(e.value);
+            const size_t space = text.rfind(' ');
+            if (space != std::string::npos) std::from_chars(text.data() + space + 1, text.data() + text.size(), i);
         }
+        if (i >= 0 && i % kKeys == slot && ValueOfWrite(i) == e.value) return i;
+        return std::nullopt;
     }
-    if (i && (*i % kKeys != slot || Key(*i) != key)) return std::nullopt;
-    if (i) {
-        // The kind must be the one that write used.
-        SqlitePrefStore const& s = store;
-        const bool kindOk = (*i % 3 == 0 && s.HasKey(key) && s.GetInt(key, -1) == *i * 7) ||
-                            (*i % 3 == 1 && s.GetFloat(key, -1) == static_cast<float>(*i) + 0.25f) ||
-                            (*i % 3 == 2 && s.GetString(key, "") == "it's \"write\" " + std::to_string(*i));
-        if (!kindOk) return std::nullopt;
-    }
-    return i;
+    return std::nullopt;
 }
 
 [[noreturn]] void RunWriter(const std::string& path, int reportFd) {
     SqlitePrefStore store(path);
     if (!store.IsPersistent()) ::_exit(3);
     for (int i = 0; i < kWrites; ++i) {
-        WriteNumber(store, i);
+        Write(store, i);
         if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(4);
     }
     ::_exit(0);
@@ -116,7 +121,7 @@ TEST_P(CrashSafetyTest, EveryReportedWriteSurvivesSigkill) {
     // At most one write may have finished without being reported before the kill.
     for (int slot = 0; slot < kKeys; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        const std::optional<int> stored = ReadNumber(store, slot);
+        const std::optional<int> stored = WriteThatLeft(store, slot);
         const int lastForSlot = lastReported >= slot ? slot + (lastReported - slot) / kKeys * kKeys : -1;
         if (lastForSlot < 0) {
             EXPECT_TRUE(!store.HasKey(Key(slot)) || stored == lastReported + 1);

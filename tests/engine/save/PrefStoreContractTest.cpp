@@ -1,5 +1,7 @@
 // Both preference backends must behave the same. The SQLite store is run twice: read
 // back from the live store, and read back after closing and reopening the file.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,8 +10,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/save/MemoryPrefStore.h"
 #include "engine/save/SqlitePrefStore.h"
@@ -85,25 +85,39 @@ std::vector<Case> Cases() {
         {"EmptyStoreAbsent", {}, "anything", std::nullopt},
         {"Int", {{"runs", 42}}, "runs", PrefValue(42)},
         {"IntZero", {{"runs", 0}}, "runs", PrefValue(0)},
-        {"IntMin", {{"runs", std::numeric_limits<int32_t>::min()}}, "runs",
+        {"IntMin",
+         {{"runs", std::numeric_limits<int32_t>::min()}},
+         "runs",
          PrefValue(std::numeric_limits<int32_t>::min())},
-        {"IntMax", {{"runs", std::numeric_limits<int32_t>::max()}}, "runs",
+        {"IntMax",
+         {{"runs", std::numeric_limits<int32_t>::max()}},
+         "runs",
          PrefValue(std::numeric_limits<int32_t>::max())},
         {"FloatTenth", {{"volume", 0.1f}}, "volume", PrefValue(0.1f)},
         {"FloatNegativeZero", {{"volume", -0.0f}}, "volume", PrefValue(-0.0f)},
-        {"FloatDenormMin", {{"volume", std::numeric_limits<float>::denorm_min()}}, "volume",
+        {"FloatDenormMin",
+         {{"volume", std::numeric_limits<float>::denorm_min()}},
+         "volume",
          PrefValue(std::numeric_limits<float>::denorm_min())},
-        {"FloatMax", {{"volume", std::numeric_limits<float>::max()}}, "volume",
+        {"FloatMax",
+         {{"volume", std::numeric_limits<float>::max()}},
+         "volume",
          PrefValue(std::numeric_limits<float>::max())},
-        {"FloatLowest", {{"volume", std::numeric_limits<float>::lowest()}}, "volume",
+        {"FloatLowest",
+         {{"volume", std::numeric_limits<float>::lowest()}},
+         "volume",
          PrefValue(std::numeric_limits<float>::lowest())},
-        {"FloatInfinity", {{"volume", -std::numeric_limits<float>::infinity()}}, "volume",
+        {"FloatInfinity",
+         {{"volume", -std::numeric_limits<float>::infinity()}},
+         "volume",
          PrefValue(-std::numeric_limits<float>::infinity())},
         {"FloatNanPayload", {{"volume", nanWithPayload}}, "volume", PrefValue(nanWithPayload)},
         {"FloatOddDigits", {{"volume", FloatFromBits(0x15ae43fdu)}}, "volume", PrefValue(FloatFromBits(0x15ae43fdu))},
         {"String", {{"name", "Tendulkar"s}}, "name", PrefValue("Tendulkar"s)},
         {"StringEmpty", {{"name", ""s}}, "name", PrefValue(""s)},
-        {"StringQuotes", {{"name", "O'Brien said \"howzat\" \\ %_"s}}, "name",
+        {"StringQuotes",
+         {{"name", "O'Brien said \"howzat\" \\ %_"s}},
+         "name",
          PrefValue("O'Brien said \"howzat\" \\ %_"s)},
         {"StringSql", {{"name", "'); DROP TABLE prefs; --"s}}, "name", PrefValue("'); DROP TABLE prefs; --"s)},
         {"StringUnicode", {{"name", "Überschlag ñ 日本 🏏"s}}, "name", PrefValue("Überschlag ñ 日本 🏏"s)},
@@ -112,7 +126,10 @@ std::vector<Case> Cases() {
         {"StringLong", {{"name", kLongString}}, "name", PrefValue(kLongString)},
         {"KeySql", {{"k'); DROP TABLE prefs; --", 7}}, "k'); DROP TABLE prefs; --", PrefValue(7)},
         {"KeyQuotes", {{"say \"hi\" 'there'", 8}}, "say \"hi\" 'there'", PrefValue(8)},
-        {"KeyUnicode", {{"bowler/Muralitharan/ශ්‍රී", 9}}, "bowler/Muralitharan/ශ්‍රී", PrefValue(9)},
+        {"KeyUnicode",
+         {{"bowler/Muralitharan/ශ්‍රී", 9}},
+         "bowler/Muralitharan/ශ්‍රී",
+         PrefValue(9)},
         {"KeyEmpty", {{"", 10}}, "", PrefValue(10)},
         {"KeyEmbeddedNul", {{"a\0b"s, 11}, {"a", 12}}, "a\0b"s, PrefValue(11)},
         {"KeyPrefixIsOtherKey", {{"ab", 1}}, "a", std::nullopt},
@@ -178,6 +195,17 @@ TYPED_TEST(PrefStoreContractTest, ReadsBackWhatWasWritten) {
         EXPECT_EQ(s.GetString(c.key, "dflt"), str ? *str : "dflt");
         EXPECT_EQ(s.GetString(c.key, ""), str ? *str : "");
     }
+}
+
+// A default-constructed view has no data pointer at all, unlike "".
+TYPED_TEST(PrefStoreContractTest, NullViewsActAsEmptyStrings) {
+    PrefStore& s = this->backend_.Store();
+    s.SetInt(std::string_view{}, 5);
+    s.SetString("name", std::string_view{});
+    this->backend_.Reread();
+    EXPECT_EQ(this->backend_.Store().GetInt("", 0), 5);
+    EXPECT_TRUE(this->backend_.Store().HasKey("name"));
+    EXPECT_EQ(this->backend_.Store().GetString("name", "dflt"), "");
 }
 
 TYPED_TEST(PrefStoreContractTest, EntriesAreSortedByKeyBytesWithOneEntryPerKey) {

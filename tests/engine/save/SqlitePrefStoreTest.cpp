@@ -1,5 +1,6 @@
 // The SQLite preferences file: where it lives, who may read it, and what happens when
 // it is damaged or cannot be written.
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/save/SqlitePrefStore.h"
@@ -107,7 +106,10 @@ TEST_F(SqlitePrefStoreTest, SaveLeavesEverythingInTheMainFile) {
 }
 
 TEST_F(SqlitePrefStoreTest, RowWithUnknownKindIsSkippedAndTheRestLoads) {
-    { SqlitePrefStore store(path_); store.SetInt("runs", 50); }
+    {
+        SqlitePrefStore store(path_);
+        store.SetInt("runs", 50);
+    }
     RunSql(path_, "INSERT INTO prefs VALUES ('flag', 'bool', 1), ('big', 'int', 4294967296)");
     engine::log::LogCapture capture;
     SqlitePrefStore store(path_);
@@ -124,6 +126,7 @@ struct DamageCase {
     const char* name;
     // Lays the damaged file out at path.
     void (*make)(const std::string& path);
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void MakeRealStore(const std::string& path) {
@@ -145,15 +148,22 @@ std::string RandomBytes(size_t n) {
 }
 
 const DamageCase kDamageCases[] = {
-    {"TruncatedToHeader", [](const std::string& p) { MakeRealStore(p); fs::resize_file(p, 100); }},
+    {"TruncatedToHeader",
+     [](const std::string& p) {
+         MakeRealStore(p);
+         fs::resize_file(p, 100);
+     }},
     {"TruncatedToHalf", [](const std::string& p) { Truncate(p, 0.5); }},
     {"RandomBytes", [](const std::string& p) { WriteBytes(p, RandomBytes(8192)); }},
     {"HeaderThenGarbage",
      [](const std::string& p) { WriteBytes(p, std::string("SQLite format 3\0", 16) + RandomBytes(8176)); }},
     {"TextFile", [](const std::string& p) { WriteBytes(p, "volume=0.8\nname=Player One\n"); }},
-    {"OtherTableLayout", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
+    {"OtherTableLayout",
+     [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
     {"KeyNotUnique",
-     [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('a', 'int', 1)"); }},
+     [](const std::string& p) {
+         RunSql(p, "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('a', 'int', 1)");
+     }},
 };
 
 class DamagedFileTest : public SqlitePrefStoreTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -176,7 +186,8 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneErrorAndAFreshStoreStarts) {
     ASSERT_EQ(capture.Count(engine::log::Level::Error), 1);
     const std::string line = capture.Lines().back().text;
     EXPECT_TRUE(line.starts_with("Preferences file " + path_ + " was damaged (")) << line;
-    EXPECT_TRUE(line.ends_with("); moved it to " + dir_.File(moved[0]) + " and started with empty preferences")) << line;
+    EXPECT_TRUE(line.ends_with("); moved it to " + dir_.File(moved[0]) + " and started with empty preferences"))
+        << line;
 
     capture.Clear();
     SqlitePrefStore reopened(path_);
@@ -206,7 +217,10 @@ TEST_F(SqlitePrefStoreTest, CompanionFilesMoveWithTheDamagedFile) {
     WriteBytes(path_, "garbage");
     WriteBytes(path_ + "-wal", "old wal");
     WriteBytes(path_ + "-shm", "old shm");
-    { SqlitePrefStore store(path_); store.SetInt("runs", 1); }
+    {
+        SqlitePrefStore store(path_);
+        store.SetInt("runs", 1);
+    }
 
     const auto moved = SetAsideFiles(dir_.Path());
     ASSERT_EQ(moved.size(), 1u);
@@ -220,6 +234,7 @@ struct UnusableCase {
     const char* name;
     const char* relativePath;
     void (*make)(const TempDir& dir);
+    friend void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const UnusableCase kUnusableCases[] = {

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh private directory for one test, removed with everything in it afterwards.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace testing_support {
 
