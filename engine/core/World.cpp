@@ -292,8 +292,10 @@ void World::Compact() {
 }
 
 void World::UnloadSceneObjects() {
+    unloading_ = true;
     for (GameObject* root : RootObjects())
         if (!root->persistent_) DestroyNow(*root);
+    unloading_ = false;
     destroyQueue_.clear();
     std::erase_if(componentDestroyQueue_, [](const Ref<Component>& r) { return !r; });
 }

@@ -97,6 +97,8 @@ public:
     // --- application ---
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // True while a scene load or the world's end destroys objects wholesale.
+    bool unloading() const { return tearingDown_ || unloading_; }
     void ApplicationPause(bool paused);
     void ApplicationQuit();
 
@@ -137,6 +139,7 @@ private:
     bool needsCompact_ = false;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
+    bool unloading_ = false;
     World* previous_ = nullptr;
 };
 
