@@ -201,12 +201,12 @@ void World::Step(float realDeltaSeconds) {
     for (int s = 0; s < steps; ++s) {
         clock_.BeginFixedStep();
         ForEachReady([](Component& c) { c.FixedUpdate(); });
-        for (Subsystem* sys : subsystems_) sys->FixedStep(Clock::kFixedDeltaTime);
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(Clock::kFixedDeltaTime);
         clock_.EndFixedStep();
     }
     RunStarts();
     ForEachReady([](Component& c) { c.Update(); });
-    for (Subsystem* sys : subsystems_) sys->AfterUpdate(clock_.deltaTime());
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterUpdate(clock_.deltaTime());
     scheduler_.Run(clock_.time());
     sequences_.Run();
     ForEachReady([](Component& c) { c.LateUpdate(); });
@@ -231,7 +231,8 @@ void World::EndFrame() {
             if (r) DestroyComponentNow(*r);
     }
     scenes_.EndFrame(*this);
-    for (Subsystem* sys : subsystems_) sys->EndFrame();
+    // By index: a service may be created from inside another's step.
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->EndFrame();
     if (needsCompact_) Compact();
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The world's audio service: the backend every AudioSource plays through, and the
+// log of what played (kept whatever the backend, for tests and the match trace).
+//
+// The backend is chosen when the service is created, from the process-wide
+// preferred output: Silent (the default: tests, `--headless`) or Device (SDL2_mixer).
+// When the device cannot be opened the game logs one line and runs silent.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioEvent.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+enum class AudioOutput { Silent, Device };
+
+class AudioSystem : public Subsystem {
+public:
+    explicit AudioSystem(World& world);
+    ~AudioSystem() override;
+
+    // Read when a world's audio system is created; set it before building scenes.
+    static void SetPreferredOutput(AudioOutput output);
+    static AudioOutput PreferredOutput();
+
+    // What this world actually plays through (Silent after a failed device).
+    AudioOutput output() const { return output_; }
+
+    const std::vector<AudioEvent>& events() const { return events_; }
+    void ClearEvents() { events_.clear(); }
+    // Called for every event as it is logged (the match trace writer listens here).
+    void SetListener(std::function<void(const AudioEvent&)> listener) { listener_ = std::move(listener); }
+
+    // Used by AudioSource.
+    AudioBackend& backend() { return *backend_; }
+    double now() const { return world_.clock().unscaledTime(); }
+    void Record(AudioEvent::Kind kind, const std::string& source, const std::string& clip, float volume, bool loop);
+
+private:
+    World& world_;
+    std::unique_ptr<AudioBackend> backend_;
+    AudioOutput output_ = AudioOutput::Silent;
+    std::vector<AudioEvent> events_;
+    std::function<void(const AudioEvent&)> listener_;
+};
+
+}  // namespace engine
