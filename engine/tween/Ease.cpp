@@ -1,0 +1,134 @@
+#include "engine/tween/Ease.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kBack = 1.70158f;
+
+float Pow(float x, int n) {
+    float r = 1;
+    for (int i = 0; i < n; ++i) r *= x;
+    return r;
+}
+
+float InPow(float t, int n) { return Pow(t, n); }
+float OutPow(float t, int n) { return 1 - Pow(1 - t, n); }
+float InOutPow(float t, int n) {
+    return t < 0.5f ? Pow(2.0f, n - 1) * Pow(t, n) : 1 - Pow(-2 * t + 2, n) / 2;
+}
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+float FlashShape(Ease ease, float f) {
+    switch (ease) {
+        case Ease::InFlash: return f * f;
+        case Ease::OutFlash: return 1 - (1 - f) * (1 - f);
+        case Ease::InOutFlash: return InOutPow(f, 2);
+        default: return f;
+    }
+}
+
+float FlashCurve(Ease ease, float t) {
+    constexpr int kSwings = 3;
+    const float s = t * kSwings;
+    const int k = static_cast<int>(std::floor(s));
+    const float shaped = FlashShape(ease, s - static_cast<float>(k));
+    return k % 2 == 0 ? shaped : 1 - shaped;
+}
+
+constexpr std::array<std::string_view, 35> kNames = {
+    "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+    "InBounce",  "OutBounce",  "InOutBounce", "Flash",        "InFlash",   "OutFlash",   "InOutFlash",
+};
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+    if (!(t > 0)) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine: return std::sin(t * kPi / 2);
+        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad: return InPow(t, 2);
+        case Ease::OutQuad: return OutPow(t, 2);
+        case Ease::InOutQuad: return InOutPow(t, 2);
+        case Ease::InCubic: return InPow(t, 3);
+        case Ease::OutCubic: return OutPow(t, 3);
+        case Ease::InOutCubic: return InOutPow(t, 3);
+        case Ease::InQuart: return InPow(t, 4);
+        case Ease::OutQuart: return OutPow(t, 4);
+        case Ease::InOutQuart: return InOutPow(t, 4);
+        case Ease::InQuint: return InPow(t, 5);
+        case Ease::OutQuint: return OutPow(t, 5);
+        case Ease::InOutQuint: return InOutPow(t, 5);
+        case Ease::InExpo: return std::exp2(10 * t - 10);
+        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+        case Ease::InOutExpo: return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - Pow(-2 * t + 2, 2)) + 1) / 2;
+        case Ease::InElastic: return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+        case Ease::OutElastic: return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+        case Ease::InOutElastic: {
+            const float c = 2 * kPi / 4.5f;
+            return t < 0.5f ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * c)) / 2
+                            : std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * c) / 2 + 1;
+        }
+        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::OutBack: {
+            const float u = t - 1;
+            return 1 + (kBack + 1) * u * u * u + kBack * u * u;
+        }
+        case Ease::InOutBack: {
+            const float c = kBack * 1.525f;
+            return t < 0.5f ? (Pow(2 * t, 2) * ((c + 1) * 2 * t - c)) / 2
+                            : (Pow(2 * t - 2, 2) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
+        }
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::Flash:
+        case Ease::InFlash:
+        case Ease::OutFlash:
+        case Ease::InOutFlash: return FlashCurve(ease, t);
+    }
+    return t;
+}
+
+std::string_view EaseName(Ease ease) {
+    const auto i = static_cast<size_t>(ease);
+    return i < kNames.size() ? kNames[i] : std::string_view("Linear");
+}
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return static_cast<Ease>(i);
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+using testing_support::UiFixture;
+
+namespace {
+
+TEST(DrawList, BackToFrontWithResolvedCornersColoursAndVisibility) {
+    UiFixture ui;
+    Image& panel = ui.Box("Panel", nullptr, Vec2(0), Vec2(400, 200));
+    panel.color = Color(0, 0, 1, 1);
+    Text& title = ui.Rect("Title", &panel.gameObject(), Vec2(0, 50), Vec2(300, 40)).gameObject().AddComponent<Text>();
+    title.text = "Innings over";
+    Image& hidden = ui.Box("Hidden", nullptr, Vec2(0), Vec2(10, 10));
+    hidden.gameObject().SetActive(false);
+    Image& off = ui.Box("Off", nullptr, Vec2(0), Vec2(10, 10));
+    off.SetEnabled(false);
+    Image& button = ui.Box("Button", nullptr, Vec2(0, -50), Vec2(100, 40));
+    button.gameObject().AddComponent<Button>().SetInteractable(false);
+    panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+    ui.Frames(1);
+
+    const auto items = Canvas::CollectDrawList(ui.world);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].graphic, &panel);
+    EXPECT_EQ(items[1].graphic, &title);
+    EXPECT_EQ(items[2].graphic, &button);
+    EXPECT_EQ(items[1].depth, 2);
+
+    // Window pixels, y down: the panel's top-left corner is at (440, 260).
+    EXPECT_EQ(items[0].corners[0], Vec2(440, 260));
+    EXPECT_EQ(items[0].corners[2], Vec2(840, 460));
+    EXPECT_EQ(items[0].windowRect, Rect(440, 260, 400, 200));
+    EXPECT_EQ(items[1].graphic->kind(), GraphicKind::Text);
+    // The group halves the panel and everything in it.
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(items[0].color.b, 1.0f);
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.5f);
+    // A disabled button is drawn in its disabled tint.
+    EXPECT_FLOAT_EQ(items[2].color.a, ColorBlock{}.disabledColor.a);
+
+    // Rotation and scale come through for the drawer.
+    Screen::SetSize(1920, 1080);
+    button.gameObject().transform().SetLocalEulerAngles(Vec3(0, 0, 90));
+    const auto scaled = ui.canvas->CollectDrawList();
+    EXPECT_NEAR(scaled.back().rotationDegrees, 90, 1e-3f);
+    EXPECT_NEAR(scaled.back().pixelScale, 1.5f, 1e-4f);
+    EXPECT_NEAR(scaled.back().windowRect.width, 40 * 1.5f, 1e-2f);
+}
+
+TEST(TextScriptHint, DevanagariIsDetectedForShaping) {
+    Text t;
+    t.text = "Score 24";
+    EXPECT_EQ(t.ResolvedScript(), TextScript::Latin);
+    t.text = "\xE0\xA4\x9B\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\x95\xE0\xA4\xBE!";  // "chhakka!"
+    EXPECT_EQ(t.ResolvedScript(), TextScript::Devanagari);
+    t.script = TextScript::Latin;
+    EXPECT_EQ(t.ResolvedScript(), TextScript::Latin);
+}
+
+TEST(ImageGeometry, PreserveAspectAndLinearFills) {
+    Image image;
+    image.sprite = Sprite::File("ball", "ball.png", Vec2(100, 50));
+    EXPECT_EQ(image.DrawnRect(Rect(0, 0, 200, 200)), Rect(0, 0, 200, 200));
+    image.preserveAspect = true;
+    EXPECT_EQ(image.DrawnRect(Rect(0, 0, 200, 200)), Rect(0, 50, 200, 100));
+    EXPECT_EQ(image.DrawnRect(Rect(0, 0, 400, 100)), Rect(100, 0, 200, 100));
+
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 1.7f;
+    EXPECT_EQ(image.FilledRect(Rect(0, 0, 100, 10)), Rect(0, 0, 100, 10));
+    image.fillAmount = 0.25f;
+    image.fillOrigin = fill_origin::Right;
+    EXPECT_EQ(image.FilledRect(Rect(0, 0, 100, 10)), Rect(75, 0, 25, 10));
+    image.fillMethod = FillMethod::Vertical;
+    image.fillOrigin = fill_origin::Bottom;
+    EXPECT_EQ(image.FilledRect(Rect(0, 0, 10, 100)), Rect(0, 0, 10, 25));
+    // A sprite file that does not exist resolves to nothing (drawn as its colour).
+    EXPECT_EQ(image.sprite.ResolvedPath(), "");
+}
+
+}  // namespace
