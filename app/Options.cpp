@@ -8,6 +8,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     CLI::App cli{"A cricket batting game"};
     cli.add_flag("--headless", options.headless, "Run with no window and no sound");
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames (default 30) and exit");
     cli.add_option("--seed", options.seed, "Seed the game's randomness for a repeatable run");
     cli.add_flag("--prefs-dump", options.prefsDump, "Print the saved preferences as JSON and exit");
     cli.add_option("--prefs-set", options.prefsSet, "Write one saved preference and exit: KEY int|float|string VALUE")

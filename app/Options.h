@@ -10,6 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     int64_t frames = -1;  // -1: until the player quits
+    std::string screenshot;  // PNG of the window after `frames` frames (30 if not given), then exit
     std::optional<uint64_t> seed;
     bool prefsDump = false;
     std::vector<std::string> prefsSet;  // KEY KIND VALUE

@@ -4,6 +4,8 @@
 
 #include "app/Options.h"
 #include "app/PrefsCommands.h"
+#include "app/WindowedRun.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
+    // A window plays through the sound device; headless runs stay silent and keep a log.
+    engine::AudioSystem::SetPreferredOutput(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
+
     engine::World world;
     gWorld = &world;
     std::signal(SIGINT, OnSignal);
@@ -40,16 +45,20 @@ int main(int argc, char** argv) {
     scenes::RegisterAll(world.scenes());
     world.scenes().LoadScene(0);
 
-    engine::LoopOptions loop;
-    loop.frames = options.frames;
-    if (!options.headless) {
-        engine::log::Info("This build has no window yet: the game runs headless in real time (Ctrl+C quits)");
-        loop.realTime = true;
+    int exitCode = 0;
+    if (options.headless) {
+        engine::LoopOptions loop;
+        loop.frames = options.frames;
+        const int64_t frames = engine::RunHeadless(world, loop);
+        engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+    } else {
+        app::WindowedOptions windowed;
+        windowed.frames = options.frames;
+        windowed.screenshotPath = options.screenshot;
+        exitCode = app::RunWindowed(world, windowed);
     }
-    const int64_t frames = engine::RunHeadless(world, loop);
     world.ApplicationQuit();
     engine::PlayerPrefs::Save();
-    engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
     gWorld = nullptr;
-    return 0;
+    return exitCode;
 }

@@ -2,11 +2,22 @@
 
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
+#include "game/ui/LoadSceneManager.h"
+#include "scenes/PreviewScene.h"
 
 namespace scenes {
 
+namespace {
+// Long enough for the match state's first-run defaults to be written first.
+constexpr float kSecondsBeforeNextScene = 0.1f;
+}  // namespace
+
 void BuildAdsInitializer(engine::World& world) {
-    world.CreateObject("Constants").AddComponent<Constants>();
+    auto& root = world.CreateObject("Constants");
+    root.AddComponent<Constants>();
+    auto& loader = root.AddComponent<LoadSceneManager>();
+    loader.delay = kSecondsBeforeNextScene;
+    loader.sceneName = kPreview;
 }
 
 }  // namespace scenes

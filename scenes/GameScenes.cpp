@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/AdsInitializerScene.h"
+#include "scenes/PreviewScene.h"
 
 namespace scenes {
 
 void RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(kAdsInitializer, BuildAdsInitializer);
+    scenes.Register(kPreview, BuildPreview);
 }
 
 }  // namespace scenes

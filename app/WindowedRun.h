@@ -1,0 +1,26 @@
+#pragma once
+// The game in its window: real frame time into the world, the 3D view, the
+// interface on top, and an optional screenshot.
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct WindowedOptions {
+    engine::WindowOptions window;
+    int64_t frames = -1;         // stop after this many frames; -1 runs until the player quits
+    std::string screenshotPath;  // PNG of the frame `frames` (30 when frames is -1), then stop
+};
+
+// Runs until the player quits or the frames are done. Returns the process exit code:
+// 0, or 1 when no window can be opened (no display) or the screenshot cannot be written.
+// Screenshot runs feed a fixed 1/60 s per frame so the picture shows the same moment every time.
+int RunWindowed(engine::World& world, const WindowedOptions& options);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The built-in meshes every scene object is drawn with. Each fits a unit size and is
+// scaled by its object's transform:
+//   Box       1 m cube centred on the origin
+//   Sphere    diameter 1 m
+//   Cylinder  diameter 1 m, 2 m tall along y, centred
+//   Capsule   diameter 1 m, 2 m tall along y (hemispherical ends), centred
+//   Plane     1 m square in the x-z plane, facing +y
+//   Disc      diameter 1 m in the x-z plane, facing +y
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Disc };
+inline constexpr int kPrimitiveTypeCount = 6;
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
+// Triangles wind so that cross(b - a, c - a) points along the outward normal.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+MeshData BuildPrimitiveMesh(PrimitiveType type);
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/ui/draw/CanvasDrawer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/ImGuiLayer.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/draw/DevanagariTextCache.h"
+#include "engine/ui/draw/QuadFrame.h"
+#include "engine/ui/draw/ShapePainter.h"
+#include "engine/ui/draw/SpriteTextureCache.h"
+#include "engine/ui/draw/TextLayout.h"
+
+namespace engine {
+namespace {
+
+ImU32 Pack(const Color& c) {
+    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a));
+}
+
+ImVec2 Im(const Vec2& v) { return {v.x, v.y}; }
+
+// -1 left, 0 centre, +1 right; and the same for top, middle, bottom.
+int Horizontal(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft: return -1;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight: return 1;
+        default: return 0;
+    }
+}
+
+int Vertical(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight: return -1;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight: return 1;
+        default: return 0;
+    }
+}
+
+float Place(float start, float room, float size, int align) {
+    if (align < 0) return start;
+    if (align > 0) return start + room - size;
+    return start + (room - size) * 0.5f;
+}
+
+// The first `characters` code points of a UTF-8 string.
+std::string Prefix(const std::string& s, int characters) {
+    size_t i = 0;
+    int n = 0;
+    while (i < s.size() && n < characters) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        ++n;
+    }
+    return s.substr(0, i);
+}
+
+// The focused input field that shows this text, if any.
+const InputField* FocusedFieldShowing(const Text& text) {
+    const InputField* field = text.gameObject().GetComponentInParent<InputField>();
+    if (!field || !field->isFocused() || field->textComponent.get() != &text) return nullptr;
+    return field;
+}
+
+bool CaretVisible() { return std::fmod(ImGui::GetTime(), 1.0) < 0.55; }
+
+constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
+                                Key::End,       Key::Enter,  Key::Escape, Key::Tab};
+
+}  // namespace
+
+CanvasDrawer::CanvasDrawer(ImGuiLayer& imgui)
+    : imgui_(imgui), devanagari_(std::make_unique<DevanagariTextCache>()), sprites_(std::make_unique<SpriteTextureCache>()) {}
+
+CanvasDrawer::~CanvasDrawer() = default;
+
+std::vector<float> CanvasDrawer::FontSizes() {
+    return {theme::kBodyFontSize, 14, theme::kSmallFontSize, theme::kHeadingFontSize, theme::kTitleFontSize, 48,
+            theme::kHugeFontSize, 96};
+}
+
+void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses) {
+    world.MakeCurrent();
+    UiEventSystem& ui = world.Service<UiEventSystem>();
+    for (const PointerEvent& e : events) {
+        const Vec2 p = Screen::FromWindow(e.position);
+        switch (e.phase) {
+            case PointerEvent::Phase::Down: ui.PointerDown(e.pointerId, p); break;
+            case PointerEvent::Phase::Move: ui.PointerMove(e.pointerId, p); break;
+            case PointerEvent::Phase::Up: ui.PointerUp(e.pointerId, p); break;
+            case PointerEvent::Phase::Scroll: ui.Scroll(p, e.scroll); break;
+        }
+    }
+    if (!Input::inputString().empty()) ui.TextInput(Input::inputString());
+    for (Key k : keyPresses)
+        if (std::find(std::begin(kEditingKeys), std::end(kEditingKeys), k) != std::end(kEditingKeys)) ui.KeyDown(k);
+}
+
+void CanvasDrawer::Draw(const World& world) {
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    for (const DrawItem& item : Canvas::CollectDrawList(world)) {
+        if (!item.graphic) continue;
+        if (item.clipped)
+            list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
+        if (item.graphic->kind() == GraphicKind::Image)
+            DrawImage(item);
+        else
+            DrawText(item);
+        if (item.clipped) list->PopClipRect();
+    }
+    devanagari_->EndFrame();
+}
+
+void CanvasDrawer::DrawImage(const DrawItem& item) {
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    QuadFrame frame = QuadFrame::FromCorners(item.corners);
+    if (frame.empty() || item.color.a <= 0) return;
+    const Rect drawn = image.DrawnRect(Rect(0, 0, frame.width, frame.height));
+    frame.origin = frame.Map(drawn.x, drawn.y);
+    frame.width = drawn.width;
+    frame.height = drawn.height;
+
+    const Sprite& sprite = image.sprite;
+    if (sprite.shape == SpriteShape::File) {
+        if (const GlTexture* tex = sprites_->Get(sprite.ResolvedPath())) {
+            Rect part(0, 0, frame.width, frame.height);
+            const bool radial = image.filled() && image.fillMethod != FillMethod::Horizontal &&
+                                image.fillMethod != FillMethod::Vertical;
+            if (image.filled() && !radial) part = image.FilledRect(part);
+            if (part.width <= 0 || part.height <= 0) return;
+            // uv has v down the picture; local v goes up.
+            auto uv = [&](float u, float v) { return ImVec2(u / frame.width, 1 - v / frame.height); };
+            list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())), Im(frame.Map(part.xMax(), part.yMax())),
+                              Im(frame.Map(part.xMax(), part.yMin())), Im(frame.Map(part.xMin(), part.yMin())),
+                              uv(part.xMin(), part.yMax()), uv(part.xMax(), part.yMax()), uv(part.xMax(), part.yMin()),
+                              uv(part.xMin(), part.yMin()), Pack(item.color));
+            return;
+        }
+    }
+    if (sprite.shape == SpriteShape::Glyph && !sprite.glyph.empty()) {
+        const float size = std::min(frame.width, frame.height) * 0.8f;
+        ImFont* font = imgui_.Font(size, true);
+        if (!font) return;
+        const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, sprite.glyph.c_str());
+        const Vec2 centre = frame.Map(frame.width * 0.5f, frame.height * 0.5f);
+        list.AddText(font, size, {centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f}, Pack(item.color),
+                     sprite.glyph.c_str());
+        return;
+    }
+    ShapePainter(list).Paint(image, frame, item.pixelScale, item.color);
+}
+
+void CanvasDrawer::DrawText(const DrawItem& item) {
+    const auto& text = static_cast<const Text&>(*item.graphic);
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    const Rect& box = item.windowRect;
+    const InputField* field = FocusedFieldShowing(text);
+    if (text.text.empty() && !field) return;
+    const int hAlign = Horizontal(text.alignment);
+    const int vAlign = Vertical(text.alignment);
+    const ImU32 col = Pack(item.color);
+    const bool bold = text.bold();
+    float px = std::max(1.0f, text.fontSize * item.pixelScale);
+    const float caretWidth = std::max(2.0f, 2 * item.pixelScale);
+
+    if (text.ResolvedScript() == TextScript::Devanagari && devanagari_->available()) {
+        const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
+        const GlTexture* tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
+        const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
+        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) && px - 2 >= minPx) {
+            px -= 2;
+            tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
+        }
+        if (!tex) return;
+        const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+        const ImVec2 at(Place(box.x, box.width, w, hAlign), Place(box.y, box.height, h, vAlign));
+        list.AddImage(tex->imguiId(), at, {at.x + w, at.y + h}, {0, 0}, {1, 1}, col);
+        if (field && CaretVisible()) {
+            const float x = at.x + static_cast<float>(devanagari_->Width(Prefix(text.text, field->caretPosition()),
+                                                                         static_cast<int>(std::lround(px)), bold));
+            list.AddRectFilled({x, at.y}, {x + caretWidth, at.y + h}, Pack(theme::kCaret));
+        }
+        return;
+    }
+
+    ImFont* font = imgui_.Font(px, bold);
+    if (!font) return;
+    const TextLayout layout =
+        text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), text.text,
+                                           box.size(), text.wrap, text.lineSpacing)
+                     : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
+    float y = Place(box.y, box.height, layout.size.y, vAlign);
+    for (const TextLayout::Line& line : layout.lines) {
+        const float x = Place(box.x, box.width, line.width, hAlign);
+        if (!line.text.empty())
+            list.AddText(font, layout.fontSize, {x, y}, col, line.text.data(), line.text.data() + line.text.size());
+        y += layout.lineHeight;
+    }
+    if (field && CaretVisible()) {
+        // The caret sits on the first line (input fields are one line).
+        const TextLayout::Line first = layout.lines.empty() ? TextLayout::Line{{}, 0} : layout.lines.front();
+        const std::string before = Prefix(text.text, field->caretPosition());
+        const float offset =
+            font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(), before.c_str() + std::min(before.size(), first.text.size())).x;
+        const float x = Place(box.x, box.width, first.width, hAlign) + offset;
+        const float top = Place(box.y, box.height, layout.size.y > 0 ? layout.size.y : layout.fontSize, vAlign);
+        list.AddRectFilled({x, top}, {x + caretWidth, top + layout.fontSize}, Pack(theme::kCaret));
+    }
+}
+
+}  // namespace engine

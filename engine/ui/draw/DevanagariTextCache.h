@@ -1,0 +1,48 @@
+#pragma once
+// Hindi labels, shaped by HarfBuzz through SDL2_ttf with the Lohit Devanagari font
+// and kept as GL textures, one per distinct (text, size, weight, wrap, alignment).
+// ImGui cannot shape Devanagari, so these labels are drawn as pictures. Textures
+// unused for a few seconds of frames are let go.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/draw/GlTexture.h"
+
+namespace engine {
+
+class DevanagariTextCache {
+public:
+    DevanagariTextCache();
+    ~DevanagariTextCache();
+    DevanagariTextCache(const DevanagariTextCache&) = delete;
+    DevanagariTextCache& operator=(const DevanagariTextCache&) = delete;
+
+    bool available() const { return available_; }
+
+    // The label rendered white (tint it when drawing); null when it cannot be
+    // shaped. `align` is -1 left, 0 centre, +1 right for wrapped lines.
+    const GlTexture* Get(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, int align);
+    // Pixel width of a prefix of a label on one line (for the text caret).
+    int Width(const std::string& utf8, int pixelSize, bool bold);
+
+    // Call once a frame: drops textures that have not been used for a while.
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+
+private:
+    void* FontFor(int pixelSize, bool bold);  // TTF_Font*
+
+    using Key = std::tuple<std::string, int, bool, int, int>;
+    struct Entry {
+        GlTexture texture;
+        int64_t lastUsed = 0;
+    };
+    std::map<Key, Entry> entries_;
+    std::map<std::pair<int, bool>, void*> fonts_;
+    int64_t frame_ = 0;
+    bool available_ = false;
+};
+
+}  // namespace engine
