@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "game/ui/ScreenManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Registry : testing_support::TestWorld {
+    Registry() {
+        auto& canvas = Object("Canvas");
+        manager = &canvas.AddComponent<ScreenManager>();
+        for (int i = 0; i < ScreenManager::kScreenCount; ++i) {
+            auto& screen = Object("Screen" + std::to_string(i), &canvas);
+            screen.SetActive(false);
+            manager->screenInfos.push_back({100 + i, engine::Ref<engine::GameObject>(screen)});
+        }
+        engine::Trace::OpenMemory();
+    }
+    ~Registry() { engine::Trace::Close(); }
+    bool Shown(int id) { return manager->GetScreenStatus(id)->activeSelf(); }
+    ScreenManager* manager = nullptr;
+};
+
+TEST(ScreenManager, ScreensAreAddressedByPositionNotByTheirId) {
+    Registry r;
+    r.manager->ShowPanel(5);
+    EXPECT_TRUE(r.Shown(5));
+    EXPECT_EQ(r.manager->GetScreenStatus(5)->name(), "Screen5");
+    r.manager->HidePanel(5);
+    EXPECT_FALSE(r.Shown(5));
+    ASSERT_EQ(engine::Trace::Lines().size(), 2u);
+    EXPECT_EQ(engine::Trace::Lines()[0], R"({"t":0.0,"ev":"screen","id":5,"shown":true})");
+}
+
+TEST(ScreenManager, HideAllLeavesNothingShownPopupsIncluded) {
+    Registry r;
+    for (int id : {0, 13, 19, 20, 25}) r.manager->ShowPanel(id);
+    r.manager->HideAllPanels();
+    for (int id = 0; id < ScreenManager::kScreenCount; ++id) EXPECT_FALSE(r.Shown(id)) << id;
+}
+
+TEST(ScreenManager, DelayedShowCountsGameTimeAndWaitsWhilePaused) {
+    Registry r;
+    r.manager->ShowPanel(5, 6.0f);
+    r.Seconds(3);
+    r.world.clock().SetTimeScale(0);
+    r.Seconds(10);
+    EXPECT_FALSE(r.Shown(5));
+    r.world.clock().SetTimeScale(1);
+    r.Seconds(2.9);
+    EXPECT_FALSE(r.Shown(5));
+    r.Seconds(0.2);
+    EXPECT_TRUE(r.Shown(5));
+    // The trace gets the show when it happens, not when it was asked for.
+    EXPECT_EQ(engine::Trace::Lines().size(), 1u);
+    EXPECT_NE(engine::Trace::Lines()[0].find(R"("t":6.0)"), std::string::npos);
+}
+
+TEST(ScreenManager, BadIndexIsReportedAndIgnored) {
+    Registry r;
+    engine::log::LogCapture logs;
+    r.manager->ShowPanel(26);
+    r.manager->HidePanel(-1);
+    EXPECT_EQ(r.manager->GetScreenStatus(40), nullptr);
+    EXPECT_EQ(logs.Count(engine::log::Level::Error), 3);
+}
+
+}  // namespace
