@@ -1,0 +1,38 @@
+#include "game/ui/TopBarManager.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+constexpr int kStoreScreen = 8;
+constexpr int kSettingsScreen = 9;
+
+ScreenManager* Registry(engine::World& world) { return world.FindObjectOfType<ScreenManager>(true); }
+}  // namespace
+
+TopBarManager::TopBarManager() {
+    Expose("SetCash", &TopBarManager::SetCash);
+    Expose("StoreButtonPressed", &TopBarManager::StoreButtonPressed);
+    Expose("SettingsButtonPressed", &TopBarManager::SettingsButtonPressed);
+    Expose("BackButtonPressed", &TopBarManager::BackButtonPressed);
+}
+
+void TopBarManager::OnEnable() { SetCash(); }
+
+void TopBarManager::SetCash() {
+    if (totalCashText) totalCashText->text = std::to_string(Constants::GetPref(PrefKeys::TotalCash));
+}
+
+void TopBarManager::StoreButtonPressed() {
+    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(kStoreScreen);
+}
+
+void TopBarManager::SettingsButtonPressed() {
+    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(kSettingsScreen);
+}
+
+void TopBarManager::BackButtonPressed() {}
