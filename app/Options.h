@@ -14,6 +14,15 @@ struct Options {
     std::optional<uint64_t> seed;
     bool prefsDump = false;
     std::vector<std::string> prefsSet;  // KEY KIND VALUE
+    // Headless matches: a batting bot, the innings' set-up and the match trace.
+    std::optional<float> bot;         // skill 0..1
+    std::optional<int> balls;         // stop after this many deliveries are over
+    std::string mode;                 // "Chellenges", "BeatYourBest", "SingleWicket", "FiveOversMatch"
+    std::optional<int> target;        // runs to win
+    bool fast = false;                // no real-time pacing
+    std::string trace;                // JSON-lines match trace
+    // A match goes straight into the batting scene.
+    bool match() const { return bot.has_value() || !mode.empty(); }
 };
 
 // Fills `options`; returns an exit code when the program should stop at once

@@ -2,6 +2,9 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/BattingBot.h"
+#include "app/MatchSetup.h"
+#include "app/MatchTrace.h"
 #include "app/Options.h"
 #include "app/PrefsCommands.h"
 #include "app/WindowedRun.h"
@@ -9,10 +12,15 @@
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/save/MemoryPrefStore.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/save/SqlitePrefStore.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameplayScene.h"
 
 namespace {
 engine::World* gWorld = nullptr;
@@ -34,6 +42,19 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
+    // A match from the command line plays as a fresh install with the tutorial done,
+    // on a store of its own, so a seeded run repeats exactly and the saved game is untouched.
+    engine::MemoryPrefStore matchStore;
+    if (options.match()) {
+        engine::PlayerPrefs::Use(&matchStore);
+        for (std::string_view key : {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager,
+                                     PrefKeys::CurrentBatToAvailable})
+            Constants::SetPrefs(key, 1);
+        Constants::SetPrefs(PrefKeys::TutorialManager, 5);
+        app::SetUpInnings(options.mode, options.balls, options.target);
+    }
+    if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
+
     // A window plays through the sound device; headless runs stay silent and keep a log.
     engine::AudioSystem::SetPreferredOutput(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
 
@@ -43,7 +64,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     scenes::RegisterAll(world.scenes());
-    world.scenes().LoadScene(0);
+    if (!options.trace.empty()) app::TraceSounds(world);
+    if (options.match()) {
+        world.scenes().LoadScene(scenes::kGameplay);
+        if (options.bot) {
+            auto& botObject = world.CreateObject("Batting Bot");
+            world.DontDestroyOnLoad(botObject);
+            auto& bot = botObject.AddComponent<app::BattingBot>();
+            bot.skill = *options.bot;
+            bot.balls = options.balls.value_or(Constants::totalBalls);
+        }
+    } else {
+        world.scenes().LoadScene(0);
+    }
 
     int exitCode = 0;
     if (options.headless) {
@@ -59,6 +92,8 @@ int main(int argc, char** argv) {
     }
     world.ApplicationQuit();
     engine::PlayerPrefs::Save();
+    engine::Trace::Close();
+    engine::PlayerPrefs::Use(nullptr);
     gWorld = nullptr;
     return exitCode;
 }

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
 #include "game/ui/LoadSceneManager.h"
-#include "scenes/PreviewScene.h"
+#include "scenes/GameplayScene.h"
 
 namespace scenes {
 
@@ -17,7 +17,7 @@ void BuildAdsInitializer(engine::World& world) {
     root.AddComponent<Constants>();
     auto& loader = root.AddComponent<LoadSceneManager>();
     loader.delay = kSecondsBeforeNextScene;
-    loader.sceneName = kPreview;
+    loader.sceneName = kGameplay;
 }
 
 }  // namespace scenes

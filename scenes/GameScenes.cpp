@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/AdsInitializerScene.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/PreviewScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(kAdsInitializer, BuildAdsInitializer);
     scenes.Register(kPreview, BuildPreview);
+    scenes.Register(kGameplay, BuildGameplay);
 }
 
 }  // namespace scenes

@@ -1,0 +1,46 @@
+#pragma once
+// A batting bot for headless matches: it aims, picks a strength band and a distance
+// to swing at for each ball (the higher its skill, the nearer the perfect window),
+// and presses the shot button when the ball gets there, as a player would.
+// It starts the first delivery once the batting scene is up, and when a struck ball
+// comes to rest with no outcome it resets the bowler for the next ball a few
+// seconds later. It asks the game to quit once `balls` deliveries are over.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace app {
+
+class BattingBot : public engine::Component {
+public:
+    float skill = 0.7f;  // 0 (swings at random) .. 1 (nearly always perfect)
+    int balls = 60;      // deliveries to play; the bot stops the game after the last one is over
+
+    void LateUpdate() override;
+
+    // The deliveries the bot has seen to their end.
+    int ballsOver() const { return ballsOver_; }
+
+private:
+    void PlanBall();
+    void Aim() const;
+    bool BallOver() const;
+    void ResetForNextBall();
+
+    bool started_ = false;
+    double sceneSeenAt_ = -1;
+    int ballSeen_ = 0;
+    int ballsOver_ = 0;
+    bool swung_ = false;
+    bool overCounted_ = false;
+    float swingAt_ = 1.5f;  // metres from the measuring point
+    float stickX_ = 0, stickY_ = 1;
+    double restingSince_ = -1;
+    double deliveredAt_ = 0;
+    double quitAt_ = -1;
+    engine::Ref<engine::GameObject> ball_;
+};
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "game/gameplay/BallManager.h"
+
+#include <string>
+
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/SoundManager.h"
+#include "game/modes/CommentarySystem.h"
+
+namespace {
+constexpr float kStepsWait = 2.0f;         // missed ball to the next run-up
+constexpr float kAdDelay = 0.5f;
+constexpr float kCelebrationSeconds = 4.0f;
+constexpr float kNextBallAfterBoundary = 2.5f;
+
+void Sound(std::string_view id) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(id);
+}
+
+void Commentary(const std::string& id) {
+    if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound(id);
+}
+
+void Outcome(const char* kind, int runs) { engine::Trace::Event("outcome", {{"kind", kind}, {"runs", runs}}); }
+}  // namespace
+
+BallManager::BallManager() {
+    Expose("ResetBowlers", &BallManager::ResetBowlers);
+    Expose("Four", &BallManager::Four);
+    Expose("Six", &BallManager::Six);
+    Expose("Ad", &BallManager::Ad);
+    Expose("aaa", &BallManager::aaa);
+}
+
+void BallManager::OnTriggerEnter(engine::Collider& other) {
+    GameManager* game = GameManager::instance.get();
+    const engine::GameObject& hit = other.gameObject();
+    if (hit.CompareTag("Pitch") && oncePitch) {
+        if (game && game->ballHitVFX) game->ballHitVFX->SetActive(true);
+        oncePitch = false;
+        Sound("ball_pitch");
+        if (game && game->ballTipPointer)
+            if (auto* sprite = game->ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = false;
+    }
+    if (hit.CompareTag("MissedBallCollider") && missed) {
+        Constants::isFindDistance = false;
+        isMissed = true;
+        StartSequence(Steps());
+        missed = false;
+        Outcome("missed", 0);
+        SetEnabled(false);
+        Commentary("missed_ball" + std::to_string(GameManager::missed));
+        GameManager::missed = GameManager::missed >= 4 ? 1 : GameManager::missed + 1;
+    }
+}
+
+engine::Sequence BallManager::Steps() {
+    if (Constants::ballNumber >= Constants::totalBalls) co_return;
+    co_await engine::WaitForSeconds{kStepsWait};
+    if (GameManager* game = GameManager::instance.get()) game->ResetBowler();
+    ResetBowlers();
+}
+
+void BallManager::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Boundary")) Boundary();
+}
+
+void BallManager::Boundary() {
+    GameManager* game = GameManager::instance.get();
+    gameObject().SetTag("Untagged");
+    ++Constants::totalBoundaries;
+    const int runs = Constants::isBallGrounded ? 4 : 6;
+    Outcome(runs == 4 ? "four" : "six", runs);
+    const bool celebrate = Constants::totalBoundaries % 2 == 0 &&
+                           Constants::totalRuns + 6 < Constants::totalTarget && Constants::isCheerLeader;
+    if (celebrate) {
+        Constants::isCutScenePlaying = true;
+        if (game && game->cheerLeader) game->cheerLeader->SetActive(true);
+        if (game) game->ResetConstants();
+        CancelInvoke("Ad");
+        CancelInvoke("Four");
+        CancelInvoke("Six");
+        Invoke("Ad", kAdDelay);
+        Invoke(runs == 4 ? "Four" : "Six", kCelebrationSeconds);
+        Sound("cheerleader");
+    } else {
+        Constants::isCutScenePlaying = false;
+        if (game) game->ResetConstants();
+        CancelInvoke("Ad");
+        Invoke("Ad", kAdDelay);
+        if (game) game->ResetBowler();
+        Invoke("ResetBowlers", kNextBallAfterBoundary);
+        Sound("crowd_clapping");
+    }
+}
+
+void BallManager::Four() { EndCelebration(); }
+void BallManager::Six() { EndCelebration(); }
+
+void BallManager::EndCelebration() {
+    Constants::isCutScenePlaying = false;
+    if (SoundManager* sound = SoundManager::instance.get()) sound->SoundOff();
+    GameManager* game = GameManager::instance.get();
+    if (game) game->ResetBowler();
+    ResetBowlers();
+    if (game && game->cheerLeader) game->cheerLeader->SetActive(false);
+}
+
+void BallManager::ResetBowlers() {
+    // A decided innings bowls no more.
+    if (GameManager::InningsOver()) return;
+    GameManager* game = GameManager::instance.get();
+    if (!game) return;
+    game->SwitchToMainCamera();
+    game->StartBowling();
+    game->DestroyCurrentBall();
+}
+
+void BallManager::Ad() {
+    if (Constants::totalBoundaries == Constants::stepToBoundaryAd - 1 && Constants::GetPref(PrefKeys::RateOnce) == 0) {
+        Constants::SetPrefs(PrefKeys::RateOnce, 1);
+        engine::Trace::Event("rate_prompt");
+    }
+}
+
+void BallManager::aaa() { world().Destroy(gameObject()); }
+
+void BallManager::OnCollisionEnter(const engine::Collision& collision) {
+    const engine::GameObject* other = collision.gameObject.get();
+    if (!other) return;
+    if (other->CompareTag("Ground")) {
+        if (Constants::isBallPlayed) Constants::isBallGrounded = true;
+    } else if (other->CompareTag("fielder") && fake) {
+        fake = false;
+        Commentary("fake_fielding");
+    }
+}

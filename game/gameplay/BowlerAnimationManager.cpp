@@ -1,0 +1,39 @@
+#include "game/gameplay/BowlerAnimationManager.h"
+
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayerAnimationManager.h"
+
+BowlerAnimationManager::BowlerAnimationManager() {
+    Expose("Bowling", &BowlerAnimationManager::Bowling);
+    Expose("ball", &BowlerAnimationManager::ball);
+    Expose("Reset", &BowlerAnimationManager::Reset);
+    Expose("ad", &BowlerAnimationManager::ad);
+}
+
+void BowlerAnimationManager::Bowling() {
+    if (GameManager* game = GameManager::instance.get()) game->BallBowling();
+    if (ballInHand) ballInHand->SetActive(false);
+}
+
+void BowlerAnimationManager::ball() {
+    if (GameManager* game = GameManager::instance.get())
+        if (game->_playerAnimationManager) game->_playerAnimationManager->Reset();
+    transform().SetPosition(bowlerPosition);
+    transform().SetEulerAngles(bowlerRotation);
+    if (ballInHand) ballInHand->SetActive(true);
+    CancelInvoke("ad");
+    Invoke("ad", 1);
+}
+
+void BowlerAnimationManager::Reset() {
+    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("Idle");
+}
+
+void BowlerAnimationManager::ad() {
+    // The over-completed popup itself arrives with the screen registry.
+    if (Constants::ballCountForOverAd == 6 && Constants::isOverAdJson) {
+        Constants::ballCountForOverAd = 0;
+        Constants::gameOverAd = false;
+    }
+}

@@ -1,0 +1,20 @@
+#include "game/gameplay/DistanceDetector.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/Collider.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+
+void DistanceDetector::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Ball")) Constants::isFindDistance = true;
+}
+
+void DistanceDetector::Update() {
+    if (!Constants::isFindDistance || !distanceDetectorPoint) return;
+    GameManager* game = GameManager::instance.get();
+    if (!game) return;
+    engine::GameObject* ball = game->ballClone.get();
+    if (!ball) return;
+    distance = glm::distance(distanceDetectorPoint->transform().position(), ball->transform().position());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The measuring zone in front of the batsman: a ball entering it can be graded, and
+// its distance from the measuring point is taken every frame.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class DistanceDetector : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> distanceDetectorPoint;
+    float distance = 100;  // metres from the measuring point to the ball, as last measured
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void Update() override;
+};

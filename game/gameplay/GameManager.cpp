@@ -1,0 +1,375 @@
+#include "game/gameplay/GameManager.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/BowlerAnimationManager.h"
+#include "game/gameplay/BowlingManager.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/DirectionManager.h"
+#include "game/gameplay/DistanceDetector.h"
+#include "game/gameplay/PlayerAnimationManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/SoundManager.h"
+#include "game/modes/CommentarySystem.h"
+
+namespace {
+constexpr float kShotDelay = 0.05f;          // from the graded tap to the struck ball
+constexpr float kFollowCameraDelay = 0.35f;  // from the struck ball to the follow camera
+const engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
+
+int Advance(int index, int last) { return index >= last ? 1 : index + 1; }
+}  // namespace
+
+GameManager::GameManager() {
+    Expose("StartBowling", &GameManager::StartBowling);
+    Expose("BallBowling", &GameManager::BallBowling);
+    Expose("ShotTheBall", &GameManager::ShotTheBall);
+    Expose("PerfectShot", &GameManager::PerfectShot);
+    Expose("GoodShot", &GameManager::GoodShot);
+    Expose("OkayShot", &GameManager::OkayShot);
+    Expose("TooEarlyShot", &GameManager::TooEarlyShot);
+    Expose("LateShot", &GameManager::LateShot);
+    Expose("SwitchToBallFollowCamera", &GameManager::SwitchToBallFollowCamera);
+    Expose("SwitchToMainCamera", &GameManager::SwitchToMainCamera);
+    Expose("ResetBowler", &GameManager::ResetBowler);
+    Expose("ResetPlayer", &GameManager::ResetPlayer);
+    Expose("ResetConstants", &GameManager::ResetConstants);
+    Expose("DestroyCurrentBall", &GameManager::DestroyCurrentBall);
+    Expose("FinishBowling", &GameManager::FinishBowling);
+    Expose("ResetBeatYourBest", &GameManager::ResetBeatYourBest);
+    Expose("ChangeEnvironemnt", &GameManager::ChangeEnvironemnt);
+    Expose("OutWicket", &GameManager::OutWicket);
+    Expose("PlayerCelebrate", &GameManager::PlayerCelebrate);
+}
+
+void GameManager::Awake() { instance = this; }
+
+void GameManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void GameManager::Start() {
+    if (Constants::GetPref(PrefKeys::TutorialManager) != 0) {
+        if (stump) stump->SetActive(true);
+        Constants::ResetGameplayScene();
+        ResetPlayer();
+        if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("crowd", 0.3f);
+    } else {
+        if (stump) stump->SetActive(false);
+        if (Bowler) Bowler->SetActive(false);
+        engine::Time::SetTimeScale(1);
+    }
+    Constants::gameOverAd = true;
+    Constants::ballCountForOverAd = 0;
+}
+
+ShotGrade GameManager::Grade(float d, bool f) {
+    if (f && d >= 3.5f) return ShotGrade::TooEarly;
+    if (f && d >= 2.8f) return ShotGrade::Okay;
+    if (f && d >= 2.0f) return ShotGrade::Good;
+    if (f && d >= 1.0f) return ShotGrade::Perfect;
+    if (f && d > 0) return ShotGrade::Late;
+    return ShotGrade::TooEarly;
+}
+
+const char* GameManager::BannerText(ShotGrade grade) {
+    switch (grade) {
+        case ShotGrade::TooEarly: return "TOO EARLY";
+        case ShotGrade::Okay: return "OKAY";
+        case ShotGrade::Good: return "GOOD";
+        case ShotGrade::Perfect: return "PERFECT";
+        case ShotGrade::Late: return "TOO LATE";
+    }
+    return "";
+}
+
+bool GameManager::InningsOver() { return Constants::ballNumber >= Constants::totalBalls; }
+
+engine::Animator* GameManager::BowlerAnimator() const {
+    return Bowler ? Bowler->GetComponent<engine::Animator>() : nullptr;
+}
+
+engine::Animator* GameManager::PlayerAnimator() const {
+    return Player ? Player->GetComponent<engine::Animator>() : nullptr;
+}
+
+void GameManager::Sound(std::string_view id) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(id);
+}
+
+void GameManager::Commentary(const std::string& id) {
+    if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound(id);
+}
+
+void GameManager::StartBowling() {
+    if (Constants::GetPref(PrefKeys::TutorialManager) == 3) Constants::SetPrefs(PrefKeys::TutorialManager, 4);
+    if (ballTipPointer)
+        if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
+    if (_bowlingManager) _bowlingManager->SetBowlingPoint();
+    if (engine::Animator* animator = BowlerAnimator()) animator->SetTrigger("FastBowl");
+}
+
+void GameManager::BallBowling() {
+    if (!_directionManager || !_directionManager->ballBowlingPosition) return;
+    const float k = engine::Random::Range(1.15f, 1.2f);
+    const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
+    engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
+    if (!ball) return;
+    const engine::Vec3 p = bowlingPitchPoint ? bowlingPitchPoint->transform().position() : b;
+    if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
+        body->AddForce({k * (p.x - b.x), k * 0.81f, k * (p.z - b.z)}, engine::ForceMode::Impulse);
+        body->AddTorque(ball->transform().up() * 50.0f);
+    }
+    ballClone = ball;
+    ballCloneToDestroy = ball;
+    Sound("bowler");
+    ++Constants::ballNumber;
+    ++Constants::ballCountForOverAd;
+    engine::Trace::Event("delivery", {{"ball", Constants::ballNumber}});
+}
+
+void GameManager::FollowBall(float distance, float height) {
+    if (!ballFollowCamera) return;
+    if (auto* follow = ballFollowCamera->GetComponent<engine::FollowCamera>()) {
+        follow->target = ballClone;
+        follow->followDistance = distance;
+        follow->followHeight = height;
+    }
+}
+
+void GameManager::ShotTheBall() {
+    if (!ballClone) {
+        Sound("bat_swipe");
+        return;
+    }
+    const float d = _distanceDetector ? _distanceDetector->distance : 100.0f;
+    const ShotGrade grade = Grade(d, Constants::isFindDistance);
+    engine::Trace::Event("grade", {{"grade", BannerText(grade)}, {"d", d}});
+    switch (grade) {
+        case ShotGrade::Okay:
+            shotIndicationForCommentary = "Ok";
+            PlayShotSound();
+            FollowBall(15, 3.5f);
+            Invoke("OkayShot", kShotDelay);
+            break;
+        case ShotGrade::Good:
+            shotIndicationForCommentary = "Good";
+            PlayShotSound();
+            Sound("good");
+            FollowBall(18, 3.15f);
+            Invoke("GoodShot", kShotDelay);
+            break;
+        case ShotGrade::Perfect:
+            shotIndicationForCommentary = "Perfect";
+            PlayShotSound();
+            Sound("perfect");
+            FollowBall(22, 1.5f);
+            Invoke("PerfectShot", kShotDelay);
+            break;
+        case ShotGrade::Late: Invoke("LateShot", kShotDelay); break;
+        case ShotGrade::TooEarly: Invoke("TooEarlyShot", kShotDelay); break;
+    }
+    Constants::isFindDistance = false;
+}
+
+void GameManager::PlayShotSound() {
+    if (!_directionManager) return;
+    DirectionManager& dm = *_directionManager;
+    const std::string& g = shotIndicationForCommentary;
+    const float band = Constants::shortNumber;
+    auto set = [&](int forward, int up) {
+        dm.forwardForce = forward;
+        dm.upForce = up;
+    };
+    using engine::Random;
+    if (Constants::loftPower != 0) {
+        Commentary("shot_six" + std::to_string(six));
+        set(550, 400);
+    } else if (g == "Perfect" && band == 1.0f) {
+        Commentary("shot_six" + std::to_string(six));
+        set(Random::Range(650, 690), Random::Range(250, 330));
+        six = Advance(six, 3);
+    } else if (g == "Good" && band == 1.0f) {
+        Commentary("shot_four" + std::to_string(four));
+        set(Random::Range(650, 660), Random::Range(160, 190));
+        four = Advance(four, 3);
+    } else if (g == "Ok" && band == 1.0f) {
+        Commentary("missed_ball" + std::to_string(missed));
+        set(Random::Range(430, 440), Random::Range(200, 220));
+        missed = Advance(missed, 4);
+    } else if (g == "Perfect" && band == 0.8f) {
+        Commentary("shot_four" + std::to_string(four));
+        set(Random::Range(580, 590), Random::Range(80, 110));
+        four = Advance(four, 3);
+    } else if (g == "Good" && band == 0.8f) {
+        Commentary("shot_four" + std::to_string(four));
+        set(Random::Range(620, 630), Random::Range(140, 160));
+        four = Advance(four, 3);
+    } else if (g == "Ok" && band == 0.8f) {
+        Commentary("missed_ball" + std::to_string(missed));
+        set(Random::Range(470, 500), Random::Range(170, 185));
+        missed = Advance(missed, 4);
+    } else if (g == "Perfect" && band == 0.6f) {
+        Commentary("shot_four" + std::to_string(four));
+        set(550, Random::Range(80, 110));
+        four = Advance(four, 3);
+    } else if (g == "Good" && band == 0.6f) {
+        Commentary("simpleshot1");
+        set(Random::Range(360, 370), Random::Range(170, 185));
+        missed = Advance(missed, 4);
+    } else if (g == "Ok" && band == 0.6f) {
+        Commentary("simpleshot1");
+        set(Random::Range(470, 500), Random::Range(170, 185));
+    }
+}
+
+void GameManager::PerfectShot() { StrikeBall(ShotGrade::Perfect, 2.5f, 2.8f); }
+void GameManager::GoodShot() { StrikeBall(ShotGrade::Good, 1.7f, 1.9f); }
+void GameManager::OkayShot() { StrikeBall(ShotGrade::Okay, 1.0f, 1.2f); }
+
+void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax) {
+    // The tap was graded 0.05 s ago; a wicket or a reset may have taken the ball since.
+    engine::GameObject* ball = ballClone.get();
+    if (!ball || ball->pendingDestroy()) return;
+    try {
+        if (!_directionManager || !_directionManager->ballInstantiatePosition1)
+            throw std::runtime_error("no relaunch point for the struck ball");
+        auto* body = ball->GetComponent<engine::Rigidbody>();
+        if (!body) throw std::runtime_error("the ball has no rigid body");
+        if (batHitVFX) batHitVFX->SetActive(true);
+        const float m = engine::Random::Range(multiplierMin, multiplierMax);
+        const DirectionManager& dm = *_directionManager;
+        ball->transform().SetPosition(dm.ballInstantiatePosition1->transform().position());
+        body->SetVelocity(engine::Vec3(0));
+        ball->transform().SetRotation(engine::Euler(0, static_cast<float>(Constants::directionAngleForShot), 0));
+        const engine::Vec3 forward = ball->transform().forward();
+        const engine::Vec3 up = ball->transform().up();
+        body->AddForce(forward * (static_cast<float>(dm.forwardForce) * m));
+        body->AddForce(up * (static_cast<float>(dm.upForce) * m));
+        body->AddTorque(up * m);
+        Sound("hit_ball");
+        if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
+        Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
+        engine::Trace::Event("shot", {{"grade", BannerText(grade)},
+                                      {"band", Constants::shortNumber},
+                                      {"forwardForce", dm.forwardForce},
+                                      {"upForce", dm.upForce},
+                                      {"m", m},
+                                      {"angle", Constants::directionAngleForShot},
+                                      {"loft", Constants::loftPower != 0}});
+    } catch (const std::exception& e) {
+        engine::log::Error(e.what());
+    }
+    Constants::isFindDistance = false;
+    ballClone.reset();
+    Constants::isBallPlayed = true;
+}
+
+void GameManager::TooEarlyShot() { MissBall(ShotGrade::TooEarly); }
+void GameManager::LateShot() { MissBall(ShotGrade::Late); }
+
+void GameManager::MissBall(ShotGrade) {
+    Sound("bat_swipe");
+    Constants::isFindDistance = false;
+    if (_distanceDetector) _distanceDetector->distance = 100;
+    ballClone.reset();
+}
+
+void GameManager::SwitchToBallFollowCamera() {
+    Sound("crowd_out1");
+    if (mainCamera) mainCamera->SetActive(false);
+    if (ballFollowCamera) {
+        ballFollowCamera->SetActive(true);
+        ballFollowCamera->transform().SetRotation(engine::kIdentity);
+    }
+}
+
+void GameManager::SwitchToMainCamera() {
+    if (mainCamera) {
+        mainCamera->transform().SetLocalPosition(kMainCameraLocal);
+        mainCamera->SetActive(true);
+    }
+    if (ballFollowCamera) ballFollowCamera->SetActive(false);
+}
+
+void GameManager::ResetBowler() {
+    if (engine::Animator* animator = BowlerAnimator()) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("Idle");
+        animator->ResetTrigger("FastBowl");
+    }
+    if (Bowler)
+        if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
+}
+
+void GameManager::ResetPlayer() {
+    if (engine::Animator* animator = PlayerAnimator()) {
+        animator->SetEnabled(true);
+        animator->ResetTrigger("Disoppoint");
+        animator->ResetTrigger("Celebrate");
+        animator->SetFloat("Blend", 0);
+        animator->SetBool("Batting", false);
+    }
+}
+
+void GameManager::ResetConstants() {
+    Constants::isFielderRunning = false;
+    Constants::isBallGrounded = false;
+    Constants::isBallPlayed = false;
+}
+
+void GameManager::DestroyCurrentBall() {
+    if (engine::GameObject* ball = ballCloneToDestroy.get()) world().Destroy(*ball);
+}
+
+void GameManager::FinishBowling() {
+    if (engine::Animator* animator = BowlerAnimator()) animator->SetEnabled(false);
+}
+
+void GameManager::ResetBeatYourBest() {
+    SwitchToMainCamera();
+    ResetPlayer();
+    if (_bowlingManager) _bowlingManager->SetBowlingPoint();
+    if (engine::Animator* animator = BowlerAnimator()) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("Idle");
+        animator->SetTrigger("FastBowl");
+    }
+    if (Bowler)
+        if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
+}
+
+void GameManager::ChangeEnvironemnt() {
+    if (environements.empty()) return;
+    for (auto& environment : environements)
+        if (environment) environment->SetActive(false);
+    const size_t i = static_cast<size_t>(Constants::environmentIndex) % environements.size();
+    if (environements[i]) environements[i]->SetActive(true);
+    if (sky && i < skyboxes.size()) sky->settings = skyboxes[i];
+    ++Constants::environmentIndex;
+    if (Constants::environmentIndex >= static_cast<int>(environements.size())) Constants::environmentIndex = 0;
+}
+
+void GameManager::OutWicket() {
+    if (Constants::selectedMode == "SingleWicket") Constants::isWonSingleWicketMatch = false;
+    engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
+    DestroyCurrentBall();
+}
+
+void GameManager::PlayerCelebrate() {
+    if (Bowler) Bowler->SetActive(false);
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->PlayCommentrySound("crowd_six");
+        sound->PlaySound("crowd_clapping");
+    }
+}

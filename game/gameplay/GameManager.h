@@ -1,0 +1,101 @@
+#pragma once
+// The batting scene's controller: bowls, grades the swing by the ball's distance,
+// relaunches the struck ball, switches cameras, and prepares the next ball.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Environment.h"
+
+class DirectionManager;
+class PlayerAnimationManager;
+class DistanceDetector;
+class BowlingManager;
+namespace engine {
+class Animator;
+}
+
+// How a tap was timed, by the ball's distance from the measuring point.
+enum class ShotGrade { TooEarly, Okay, Good, Perfect, Late };
+
+class GameManager : public engine::Component {
+public:
+    static inline engine::Ref<GameManager> instance;
+
+    // Commentary clip indices of each family, 1 at start; they carry over between matches.
+    static inline int six = 1;
+    static inline int four = 1;
+    static inline int missed = 1;
+    static inline int fielding = 1;
+
+    std::string ballPrefab = "Ball";  // template of the delivered ball
+    std::vector<engine::Ref<engine::GameObject>> environements;
+    std::vector<engine::EnvironmentSettings> skyboxes;  // same indices as environements
+    engine::Ref<engine::Environment> sky;                // the scene's sky, set per environment
+
+    engine::Ref<DirectionManager> _directionManager;
+    engine::Ref<PlayerAnimationManager> _playerAnimationManager;
+    engine::Ref<DistanceDetector> _distanceDetector;
+    engine::Ref<BowlingManager> _bowlingManager;
+
+    engine::Ref<engine::GameObject> Player;
+    engine::Ref<engine::GameObject> Bowler;
+    engine::Ref<engine::GameObject> ballClone;           // the ball while it can still be struck
+    engine::Ref<engine::GameObject> ballCloneToDestroy;  // the ball until it is destroyed
+    engine::Ref<engine::GameObject> bowlingPitchPoint;   // where the delivery is aimed
+    engine::Ref<engine::GameObject> mainCamera;
+    engine::Ref<engine::GameObject> ballFollowCamera;
+    engine::Ref<engine::GameObject> batHitVFX;
+    engine::Ref<engine::GameObject> ballHitVFX;
+    engine::Ref<engine::GameObject> ballTipPointer;
+    engine::Ref<engine::GameObject> stump;
+    engine::Ref<engine::GameObject> cheerLeader;
+    std::string shotIndicationForCommentary;
+
+    GameManager();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The grade of a tap at distance d (metres) while the ball is (f) or is not in the measuring zone.
+    static ShotGrade Grade(float d, bool f);
+    // "PERFECT", "GOOD", "OKAY", "TOO EARLY", "TOO LATE".
+    static const char* BannerText(ShotGrade grade);
+
+    void StartBowling();
+    void BallBowling();
+    void ShotTheBall();
+    void PlayShotSound();
+    void PerfectShot();
+    void GoodShot();
+    void OkayShot();
+    void TooEarlyShot();
+    void LateShot();
+    void SwitchToBallFollowCamera();
+    void SwitchToMainCamera();
+    void ResetBowler();
+    void ResetPlayer();
+    void ResetConstants();
+    void DestroyCurrentBall();
+    void FinishBowling();
+    void ResetBeatYourBest();
+    void ChangeEnvironemnt();
+    void OutWicket();
+    void PlayerCelebrate();
+
+    // True once the innings has used its balls: the next-ball resets then bowl no more.
+    static bool InningsOver();
+
+private:
+    void StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax);
+    void MissBall(ShotGrade grade);
+    void FollowBall(float distance, float height);
+    void Sound(std::string_view id);
+    void Commentary(const std::string& id);
+    engine::Animator* BowlerAnimator() const;
+    engine::Animator* PlayerAnimator() const;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Speaks short commentary lines by id, in English or Hindi, on one voice channel.
+// The stored "CommentaryManager" must be 1 and "LanguageIndex" 0 (English) or 1 (Hindi).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+class CommentarySystem : public engine::Component {
+public:
+    // One line of the catalogue: its clips in speaking order, per language.
+    struct SoundInfo {
+        std::string soundId;
+        std::vector<std::shared_ptr<engine::AudioClip>> soundClip;         // Hindi
+        std::vector<std::shared_ptr<engine::AudioClip>> soundClipEnglish;  // English
+    };
+
+    static inline engine::Ref<CommentarySystem> instance;
+
+    engine::Ref<engine::AudioSource> playSound;
+    std::vector<SoundInfo> soundInfos;
+    int index = 0;
+    int subIndex = 0;
+
+    CommentarySystem();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PlayCommentrySound(std::string_view soundId);
+    void StopCommentary();
+
+    // The catalogue of assets/commentary/index.json; false (and an error line) if unreadable.
+    static bool FillFromIndex(CommentarySystem& system);
+
+private:
+    engine::Sequence ClipSequence(bool english);
+    void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
+    engine::SequenceId sequence_;
+};

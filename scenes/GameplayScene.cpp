@@ -1,0 +1,191 @@
+#include "scenes/GameplayScene.h"
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "game/gameplay/BallManager.h"
+#include "game/gameplay/BowlerAnimationManager.h"
+#include "game/gameplay/BowlingManager.h"
+#include "game/gameplay/DirectionManager.h"
+#include "game/gameplay/DistanceDetector.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayerAnimationManager.h"
+#include "game/gameplay/SoundManager.h"
+#include "game/modes/CommentarySystem.h"
+#include "game/modes/UIManager.h"
+#include "scenes/gameplay/CharacterBuilder.h"
+#include "scenes/gameplay/GameplayTuning.h"
+#include "scenes/gameplay/GroundBuilder.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vec3;
+using namespace scenes::gameplay;
+
+const Color kBallColor = Color::Hex(0xb3141b);
+
+GameObject& Point(engine::World& world, const char* name, const Vec3& at, GameObject* parent = nullptr) {
+    GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+    o.transform().SetLocalPosition(at);
+    return o;
+}
+
+GameObject& TriggerBox(engine::World& world, const char* name, const char* tag, const Vec3& centre, const Vec3& size) {
+    GameObject& o = Point(world, name, centre);
+    o.SetTag(tag);
+    o.AddComponent<engine::BoxCollider>(size).SetTrigger(true);
+    return o;
+}
+
+GameObject& BuildBall(engine::World& world) {
+    GameObject& ball = world.CreateObject("Ball");
+    ball.SetTag("Ball");
+    // First child: the trail shown once the ball is struck.
+    Part(world, "Trail", PrimitiveType::Sphere, Color::Hex(0xfff2b0), {0, 0, 0}, Vec3(kBallRadius * 3.2f), &ball)
+        .gameObject()
+        .SetActive(false);
+    Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball).groundShadow = true;
+    auto& body = ball.AddComponent<engine::Rigidbody>();
+    body.SetMass(kBallMass);
+    body.SetDrag(kBallDrag);
+    body.SetAngularDrag(kBallAngularDrag);
+    auto& collider = ball.AddComponent<engine::SphereCollider>(kBallRadius);
+    collider.SetSharedMaterial(std::make_shared<engine::PhysicMaterial>(kBallBounce, kTurfFriction, kTurfFriction));
+    ball.AddComponent<BallManager>();
+    return ball;
+}
+
+void BuildSound(engine::World& world) {
+    GameObject& root = world.CreateObject("Sound Manager");
+    auto& sound = root.AddComponent<SoundManager>();
+    sound.playSound = Point(world, "effects", {0, 0, 0}, &root).AddComponent<engine::AudioSource>();
+    sound.playSoundForCommentry = Point(world, "reactions", {0, 0, 0}, &root).AddComponent<engine::AudioSource>();
+    auto& music = Point(world, "music", {0, 0, 0}, &root).AddComponent<engine::AudioSource>();
+    music.SetLoop(true);
+    sound.playMusic = music;
+    SoundManager::FillDefaultClips(sound);
+
+    GameObject& voice = world.CreateObject("Commentary");
+    auto& commentary = voice.AddComponent<CommentarySystem>();
+    commentary.playSound = voice.AddComponent<engine::AudioSource>();
+    CommentarySystem::FillFromIndex(commentary);
+}
+
+}  // namespace
+
+void RegisterBallTemplate() { engine::Templates::Register("Ball", BuildBall); }
+
+void BuildGameplay(engine::World& world) {
+    RegisterBallTemplate();
+    BuildSound(world);
+
+    const auto skies = Skies();
+    auto& sky = world.CreateObject("Sky").AddComponent<engine::Environment>();
+    sky.settings = skies[0];
+
+    BuildField(world);
+    const auto stadiums = BuildStadiums(world, static_cast<int>(skies.size()));
+    const PitchObjects pitch = BuildPitch(world);
+
+    // Cameras: the fixed one behind the batsman, and the one that chases a struck ball.
+    GameObject& rig = Point(world, "Camera Rig", kMainCameraWorld - kMainCameraLocal);
+    GameObject& mainCamera = Point(world, "Main Camera", kMainCameraLocal, &rig);
+    auto& camera = mainCamera.AddComponent<engine::Camera>();
+    camera.fieldOfView = 46;
+    camera.nearClipPlane = 0.3f;
+    mainCamera.transform().LookAt(kCameraAim);
+    GameObject& followCamera = Point(world, "Ball Follow Camera", kMainCameraWorld);
+    followCamera.AddComponent<engine::Camera>().fieldOfView = 55;
+    followCamera.AddComponent<engine::FollowCamera>();
+    followCamera.SetActive(false);
+
+    GameObject& batsman = BuildBatsman(world);
+    auto& player = batsman.AddComponent<PlayerAnimationManager>();
+    player.animator = batsman.GetComponent<engine::Animator>();
+
+    const BowlerObjects bowler = BuildBowler(world);
+    auto& bowlerAnimation = bowler.bowler->AddComponent<BowlerAnimationManager>();
+    bowlerAnimation.ballInHand = bowler.ballInHand;
+    bowlerAnimation.bowlerPosition = bowler.bowler->transform().position();
+    bowlerAnimation.bowlerRotation = bowler.bowler->transform().eulerAngles();
+
+    BuildFielders(world);
+
+    // Launch points.
+    GameObject& directionRoot = world.CreateObject("Direction Manager");
+    auto& direction = directionRoot.AddComponent<DirectionManager>();
+    direction.ballBowlingPosition = Point(world, "Ball Bowling Position", kRelease, &directionRoot);
+    direction.ballInstantiatePosition1 = Point(world, "Ball Instantiate Position 1", kBatPoint, &directionRoot);
+
+    // Where the next ball pitches, and the marker shown on that spot during the run-up.
+    GameObject& area = Point(world, "Pitching Area", kPitchingAreaOrigin);
+    area.transform().SetLocalScale(kPitchingAreaScale);
+    GameObject& pitchPoint = Point(world, "Bowling Pitch Point", {0.44f, -0.81f, 1.19f}, &area);
+    auto& bowling = world.CreateObject("Bowling Manager").AddComponent<BowlingManager>();
+    bowling.bowler = bowler.bowler;
+    bowling.bowlingPitchPoint = pitchPoint;
+    bowling.xMinPos = kPitchXMin;
+    bowling.xMaxPos = kPitchXMax;
+    bowling.zMinPos = kPitchZMin;
+    bowling.zMaxPos = kPitchZMax;
+    auto& tip = Part(world, "Ball Tip Pointer", PrimitiveType::Disc, Color::Hex(0xffe14d), {0, 0.03f, 0},
+                     Vec3(0.35f), nullptr);
+    tip.lit = false;
+    tip.visible = false;
+
+    // Zones the ball reacts to.
+    GameObject& zone = TriggerBox(world, "Distance Detector", "Untagged", kMeasuringZoneCentre, kMeasuringZoneSize);
+    auto& detector = zone.AddComponent<DistanceDetector>();
+    detector.distanceDetectorPoint = Point(world, "Distance Detector Point", kMeasuringPoint);
+    TriggerBox(world, "Missed Ball Collider", "MissedBallCollider", kMissedZoneCentre, kMissedZoneSize);
+
+    GameObject& batHit = Part(world, "Bat Hit VFX", PrimitiveType::Sphere, Color::Hex(0xfff6c0), kBatPoint, Vec3(0.25f))
+                             .gameObject();
+    batHit.SetActive(false);
+    GameObject& ballHit = Part(world, "Ball Hit VFX", PrimitiveType::Disc, Color::Hex(0xe8d9b0), {0, 0.025f, -5},
+                               Vec3(0.6f))
+                              .gameObject();
+    ballHit.SetActive(false);
+    GameObject& cheerLeader = world.CreateObject("Cheer Leader");
+    for (int i = 0; i < 4; ++i)
+        Part(world, "Dancer", PrimitiveType::Capsule, Color::Hex(0xe8407a),
+             {-6 + 4 * static_cast<float>(i), 0.85f, kBoundaryRadius - 3}, {0.35f, 0.85f, 0.35f}, &cheerLeader);
+    cheerLeader.SetActive(false);
+
+    world.CreateObject("UI Manager").AddComponent<UIManager>();
+
+    GameObject& gameRoot = world.CreateObject("Game Manager");
+    auto& game = gameRoot.AddComponent<GameManager>();
+    for (GameObject* stadium : stadiums) game.environements.push_back(stadium);
+    game.skyboxes = skies;
+    game.sky = sky;
+    game._directionManager = direction;
+    game._playerAnimationManager = player;
+    game._distanceDetector = detector;
+    game._bowlingManager = bowling;
+    game.Player = batsman;
+    game.Bowler = bowler.bowler;
+    game.bowlingPitchPoint = pitchPoint;
+    game.mainCamera = mainCamera;
+    game.ballFollowCamera = followCamera;
+    game.batHitVFX = batHit;
+    game.ballHitVFX = ballHit;
+    game.ballTipPointer = tip.gameObject();
+    game.stump = pitch.batsmanWicket;
+    game.cheerLeader = cheerLeader;
+    (void)pitch.bowlerWicket;
+}
+
+}  // namespace scenes

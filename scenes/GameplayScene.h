@@ -1,0 +1,17 @@
+#pragma once
+// The batting scene "Gameplay": the ground, the players, the zones the ball reacts
+// to, the cameras and the controllers of a match.
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+inline constexpr const char* kGameplay = "Gameplay";
+
+void BuildGameplay(engine::World& world);
+
+// The template "Ball" every delivery is made from.
+void RegisterBallTemplate();
+
+}  // namespace scenes

@@ -1,0 +1,143 @@
+#include "scenes/gameplay/CharacterBuilder.h"
+
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "scenes/gameplay/GameplayTuning.h"
+#include "scenes/gameplay/GroundBuilder.h"
+
+namespace scenes::gameplay {
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimatorController;
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vec3;
+
+const Color kSkin = Color::Hex(0x8d5a3b);
+const Color kWhites = Color::Hex(0xf4f4f0);
+const Color kFieldingKit = Color::Hex(0x1d5fa8);
+
+// A player of a handful of parts; "Arms" is a pivot at the shoulders.
+GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at, float yaw, const Color& kit,
+                   const Color& cap) {
+    GameObject& root = world.CreateObject(name);
+    root.transform().SetPosition(at);
+    root.transform().SetEulerAngles({0, yaw, 0});
+    for (float side : {-0.12f, 0.12f})
+        Part(world, "Leg", PrimitiveType::Capsule, kit, {side, 0.45f, 0}, {0.16f, 0.45f, 0.16f}, &root);
+    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 1.2f, 0}, {0.42f, 0.38f, 0.28f}, &root);
+    Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 1.72f, 0}, Vec3(0.23f), &root);
+    Part(world, "Cap", PrimitiveType::Sphere, cap, {0, 1.78f, 0.01f}, {0.245f, 0.16f, 0.245f}, &root);
+    GameObject& arms = world.CreateObject("Arms", &root.transform());
+    arms.transform().SetLocalPosition({0, 1.45f, 0.05f});
+    for (float side : {-0.27f, 0.27f})
+        Part(world, "Arm", PrimitiveType::Capsule, kit, {side, -0.25f, 0}, {0.11f, 0.32f, 0.11f}, &arms);
+    return root;
+}
+
+std::shared_ptr<AnimatorController> BatsmanController() {
+    auto stance = std::make_shared<AnimationClip>("Stance", 1.0f, true);
+    stance->Euler("Arms", 0, {0, 0, 0}).Euler("Arms/Bat", 0, {0, 0, -12});
+    auto swing = std::make_shared<AnimationClip>("Shot", kSwingSeconds);
+    swing->Euler("Arms", 0, {0, 0, 0})
+        .Euler("Arms", kSwingStrike, {0, -80, 0})
+        .Euler("Arms", kSwingSeconds, {0, -140, 0})
+        .Euler("Arms/Bat", 0, {-100, 0, -12})
+        .Euler("Arms/Bat", kSwingStrike, {-20, 0, -12})
+        .Euler("Arms/Bat", kSwingSeconds, {40, 0, -12})
+        .Event(kSwingStrike, "PlayShot");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddFloat("Blend");
+    c->AddBool("Batting");
+    c->AddTrigger("Disoppoint");
+    c->AddTrigger("Celebrate");
+    c->AddState("Stance", stance);
+    c->AddState("Shot", swing);
+    c->AddTransition("Stance", "Shot").When("Batting");
+    c->AddTransition("Shot", "Stance").WhenNot("Batting").Blend(0.2f);
+    return c;
+}
+
+std::shared_ptr<AnimatorController> BowlerController() {
+    const Vec3 start{kRelease.x + 0.3f, 0, kRunUpStartZ};
+    const Vec3 crease{kRelease.x + 0.3f, 0, kRelease.z + 0.4f};
+    const Vec3 followThrough{kRelease.x + 0.6f, 0, kRelease.z - 2.5f};
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    idle->Position("", 0, start).Euler("Arms", 0, {0, 0, 0});
+    auto runUp = std::make_shared<AnimationClip>("FastBowl", kRunUpSeconds + kFollowThroughSeconds);
+    runUp->Position("", 0, start)
+        .Position("", kRunUpSeconds, crease)
+        .Position("", kRunUpSeconds + kFollowThroughSeconds, followThrough)
+        .Euler("Arms", 0, {0, 0, 0})
+        .Euler("Arms", kRunUpSeconds - 0.35f, {40, 0, 0})
+        .Euler("Arms", kRunUpSeconds, {-160, 0, 0})
+        .Euler("Arms", kRunUpSeconds + kFollowThroughSeconds, {-300, 0, 0})
+        .Event(kRunUpSeconds, "Bowling");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("FastBowl");
+    c->AddTrigger("Idle");
+    c->AddState("Idle", idle);
+    c->AddState("FastBowl", runUp);
+    c->AddTransition("Idle", "FastBowl").When("FastBowl");
+    c->AddAnyStateTransition("Idle").When("Idle");
+    return c;
+}
+
+}  // namespace
+
+GameObject& BuildBatsman(engine::World& world) {
+    GameObject& batsman = Figure(world, "Batsman", {-0.45f, kPitchTop, kBatsmanZ}, 90, kWhites, Color::Hex(0x1f3f8f));
+    GameObject* arms = batsman.transform().Find("Arms") ? &batsman.transform().Find("Arms")->gameObject() : nullptr;
+    GameObject& bat = world.CreateObject("Bat", &arms->transform());
+    bat.transform().SetLocalPosition({0.2f, -0.55f, 0.3f});
+    Part(world, "Blade", PrimitiveType::Box, Color::Hex(0xd9b77a), {0, -0.2f, 0}, {0.11f, 0.62f, 0.04f}, &bat);
+    for (float side : {-0.12f, 0.12f})
+        Part(world, "Pad", PrimitiveType::Box, Color::Hex(0xffffff), {side, 0.32f, 0.07f}, {0.15f, 0.5f, 0.06f}, &batsman);
+    batsman.AddComponent<engine::Animator>().SetController(BatsmanController());
+    return batsman;
+}
+
+BowlerObjects BuildBowler(engine::World& world) {
+    BowlerObjects out;
+    GameObject& bowler = Figure(world, "Bowler", {kRelease.x + 0.3f, 0, kRunUpStartZ}, 180, kWhites, Color::Hex(0x8f1f2a));
+    GameObject& arms = bowler.transform().Find("Arms")->gameObject();
+    out.ballInHand = &Part(world, "Ball In Hand", PrimitiveType::Sphere, Color::Hex(0xb3141b), {0.3f, -0.6f, 0.1f},
+                           Vec3(kBallRadius * 2), &arms)
+                          .gameObject();
+    bowler.AddComponent<engine::Animator>().SetController(BowlerController());
+    out.bowler = &bowler;
+    return out;
+}
+
+GameObject& BuildFielders(engine::World& world) {
+    struct Spot {
+        const char* name;
+        Vec3 at;
+    };
+    // Keeper standing back for pace, slip, and a ring of the usual positions.
+    const Spot spots[] = {
+        {"Wicket Keeper", {0.3f, 0, -kHalfPitch - 12}}, {"Slip", {-2.2f, 0, -kHalfPitch - 11.5f}},
+        {"Point", {-24, 0, -12}},                        {"Cover", {-28, 0, 6}},
+        {"Mid Off", {-12, 0, 30}},                       {"Mid On", {12, 0, 30}},
+        {"Mid Wicket", {28, 0, 4}},                      {"Square Leg", {26, 0, -14}},
+        {"Fine Leg", {30, 0, -48}},
+    };
+    GameObject& root = world.CreateObject("Fielders");
+    for (const Spot& spot : spots) {
+        GameObject& f = Figure(world, spot.name, spot.at, 180, kFieldingKit, Color::Hex(0x0f2f5f));
+        f.transform().SetParent(&root.transform());
+        f.SetTag("fielder");
+        f.transform().LookAt({0, 0, kBatsmanZ});
+        f.AddComponent<engine::CapsuleCollider>(0.3f, 1.8f, 1).SetCenter({0, 0.9f, 0});
+    }
+    return root;
+}
+
+}  // namespace scenes::gameplay

@@ -1,0 +1,176 @@
+#include "scenes/gameplay/GroundBuilder.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PlaneCollider.h"
+#include "scenes/gameplay/GameplayTuning.h"
+
+namespace scenes::gameplay {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vec3;
+
+constexpr float kReturnCreaseX = 1.32f;
+constexpr float kCreaseLine = 0.05f;
+constexpr float kStumpHeight = 0.71f;
+constexpr float kStumpDiameter = 0.038f;
+constexpr float kWicketWidth = 0.2286f;
+// The boundary volume: a tall cylinder (a capsule) over the field; leaving it is crossing the rope.
+constexpr float kBoundaryVolumeHeight = 600;
+
+const Color kGrassLight = Color::Hex(0x4f9a3e);
+const Color kGrassDark = Color::Hex(0x43893a);
+const Color kSurround = Color::Hex(0x35702f);
+const Color kPitchColor = Color::Hex(0xcdb98a);
+const Color kCrease = Color::Hex(0xf6f4ec);
+const Color kStumpColor = Color::Hex(0xeadbb4);
+
+}  // namespace
+
+engine::MeshRenderer& Part(engine::World& world, const char* name, PrimitiveType type, const Color& color,
+                           const Vec3& position, const Vec3& scale, GameObject* parent) {
+    GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
+    o.transform().SetLocalPosition(position);
+    o.transform().SetLocalScale(scale);
+    return o.AddComponent<engine::MeshRenderer>(type, color);
+}
+
+std::vector<engine::EnvironmentSettings> Skies() {
+    std::vector<engine::EnvironmentSettings> skies(4);
+    // Day.
+    skies[0].skyTop = Color::Hex(0x2f6fc4);
+    skies[0].skyHorizon = Color::Hex(0xcfe3f2);
+    skies[0].groundColor = Color::Hex(0x3d5a2e);
+    skies[0].sunDirection = engine::Environment::SunFromAngles(48, 215);
+    skies[0].sunIntensity = 0.85f;
+    skies[0].ambientIntensity = 0.6f;
+    // Evening.
+    skies[1].skyTop = Color::Hex(0x3a4f8f);
+    skies[1].skyHorizon = Color::Hex(0xf2b27a);
+    skies[1].sunColor = Color::Hex(0xffc58a);
+    skies[1].sunDirection = engine::Environment::SunFromAngles(14, 250);
+    skies[1].sunIntensity = 0.8f;
+    skies[1].ambientIntensity = 0.5f;
+    // Floodlit night.
+    skies[2].skyTop = Color::Hex(0x0b1330);
+    skies[2].skyHorizon = Color::Hex(0x2a3a66);
+    skies[2].sunColor = Color::Hex(0xe8eeff);
+    skies[2].sunDirection = engine::Environment::SunFromAngles(70, 180);
+    skies[2].sunIntensity = 0.9f;
+    skies[2].ambientIntensity = 0.45f;
+    // Overcast.
+    skies[3].skyTop = Color::Hex(0x7d8794);
+    skies[3].skyHorizon = Color::Hex(0xc9ced4);
+    skies[3].sunDirection = engine::Environment::SunFromAngles(55, 160);
+    skies[3].sunIntensity = 0.45f;
+    skies[3].ambientIntensity = 0.75f;
+    return skies;
+}
+
+void BuildField(engine::World& world) {
+    GameObject& ground = world.CreateObject("Ground");
+    ground.SetTag("Ground");
+    auto& plane = ground.AddComponent<engine::PlaneCollider>();
+    plane.SetSharedMaterial(std::make_shared<engine::PhysicMaterial>(kBallBounce, kTurfFriction, kTurfFriction));
+
+    GameObject& boundary = world.CreateObject("Boundary");
+    boundary.SetTag("Boundary");
+    auto& volume = boundary.AddComponent<engine::CapsuleCollider>(kBoundaryRadius, kBoundaryVolumeHeight, 1);
+    volume.SetTrigger(true);
+
+    const float d = kBoundaryRadius * 2;
+    Part(world, "Surround", PrimitiveType::Disc, kSurround, {0, -0.06f, 0}, {d + 120, 1, d + 120});
+    Part(world, "Boundary Rope", PrimitiveType::Disc, kCrease, {0, -0.03f, 0}, {d + 0.8f, 1, d + 0.8f});
+    constexpr int kRings = 7;
+    for (int i = 0; i < kRings; ++i) {
+        const float f = 1.0f - static_cast<float>(i) / kRings;
+        Part(world, "Outfield", PrimitiveType::Disc, i % 2 ? kGrassDark : kGrassLight,
+             {0, 0.002f * static_cast<float>(i), 0}, {d * f, 1, d * f});
+    }
+    for (float end : {-1.0f, 1.0f})
+        Part(world, "Sight Screen", PrimitiveType::Box, Color::Hex(0xf2f2ee), {0, 3, end * (kBoundaryRadius + 4)},
+             {14, 6, 0.4f});
+}
+
+std::vector<GameObject*> BuildStadiums(engine::World& world, int count) {
+    const Color palettes[4][3] = {
+        {Color::Hex(0x8a93a6), Color::Hex(0x6f7b92), Color::Hex(0x9c8f7c)},
+        {Color::Hex(0x9b6b5a), Color::Hex(0x7e5a4f), Color::Hex(0xb38b6d)},
+        {Color::Hex(0x3d4660), Color::Hex(0x2c3450), Color::Hex(0x525c78)},
+        {Color::Hex(0x6c7a6a), Color::Hex(0x88947f), Color::Hex(0x5a6657)},
+    };
+    std::vector<GameObject*> stadiums;
+    for (int s = 0; s < count; ++s) {
+        GameObject& root = world.CreateObject("Stadium " + std::to_string(s + 1));
+        constexpr int kStands = 30;
+        for (int i = 0; i < kStands; ++i) {
+            const float a = 2 * 3.14159265f * static_cast<float>(i) / kStands;
+            const Vec3 at(std::sin(a) * kStandsRadius, 6, std::cos(a) * kStandsRadius);
+            auto& stand = Part(world, "Stand", PrimitiveType::Box, palettes[s % 4][i % 3], at, {18, 12, 9}, &root);
+            stand.transform().SetEulerAngles({18, glm::degrees(a), 0});  // terraces lean back
+        }
+        // Floodlight towers on four corners.
+        for (int i = 0; i < 4; ++i) {
+            const float a = 3.14159265f * (0.25f + 0.5f * static_cast<float>(i));
+            Part(world, "Floodlight", PrimitiveType::Cylinder, Color::Hex(0xb8bcc4),
+                 {std::sin(a) * (kStandsRadius + 6), 18, std::cos(a) * (kStandsRadius + 6)}, {0.8f, 18, 0.8f}, &root);
+            Part(world, "Lamp", PrimitiveType::Box, Color::Hex(0xfff6d8),
+                 {std::sin(a) * (kStandsRadius + 6), 36.5f, std::cos(a) * (kStandsRadius + 6)}, {5, 3, 1}, &root)
+                .lit = false;
+        }
+        root.SetActive(s == 0);
+        stadiums.push_back(&root);
+    }
+    return stadiums;
+}
+
+PitchObjects BuildPitch(engine::World& world) {
+    GameObject& pitch = Part(world, "Pitch", PrimitiveType::Box, kPitchColor, {0, kPitchTop / 2, 0},
+                             {kPitchWidth, kPitchTop, kPitchLength})
+                            .gameObject();
+    // The bounce itself is on the ground; the strip only reports that the ball pitched.
+    GameObject& pitchTrigger = world.CreateObject("Pitch Surface");
+    pitchTrigger.SetTag("Pitch");
+    pitchTrigger.transform().SetPosition({0, 0.05f, 0});
+    pitchTrigger.AddComponent<engine::BoxCollider>(Vec3(kPitchWidth, 0.2f, kPitchLength)).SetTrigger(true);
+    (void)pitch;
+
+    auto line = [&](const char* name, const Vec3& centre, const Vec3& size) {
+        Part(world, name, PrimitiveType::Box, kCrease, centre + Vec3(0, kPitchTop + 0.002f, 0), {size.x, 0.004f, size.z})
+            .lit = false;
+    };
+    PitchObjects out;
+    for (float end : {-1.0f, 1.0f}) {
+        const float stumps = end * kHalfPitch;
+        const float popping = end * (kHalfPitch - kPoppingCrease);
+        line("Bowling Crease", {0, 0, stumps}, {2.64f, 0, kCreaseLine});
+        line("Popping Crease", {0, 0, popping}, {kPitchWidth + 0.6f, 0, kCreaseLine});
+        for (float side : {-1.0f, 1.0f})
+            line("Return Crease", {side * kReturnCreaseX, 0, (stumps + popping) / 2 + end * 0.5f},
+                 {kCreaseLine, 0, kPoppingCrease + 1.0f});
+
+        GameObject& wicket = world.CreateObject(end < 0 ? "Stumps" : "Bowler Stumps");
+        wicket.transform().SetPosition({0, kPitchTop, stumps});
+        const float gap = (kWicketWidth - kStumpDiameter) / 2;
+        for (int s = -1; s <= 1; ++s)
+            Part(world, "Stump", PrimitiveType::Cylinder, kStumpColor, {static_cast<float>(s) * gap, kStumpHeight / 2, 0},
+                 {kStumpDiameter, kStumpHeight / 2, kStumpDiameter}, &wicket);
+        for (float side : {-0.5f, 0.5f})
+            Part(world, "Bail", PrimitiveType::Capsule, kStumpColor, {side * gap, kStumpHeight + 0.008f, 0},
+                 {0.014f, gap * 0.45f, 0.014f}, &wicket)
+                .transform()
+                .SetLocalEulerAngles({0, 0, 90});
+        (end < 0 ? out.batsmanWicket : out.bowlerWicket) = &wicket;
+    }
+    return out;
+}
+
+}  // namespace scenes::gameplay

@@ -1,0 +1,32 @@
+#pragma once
+// The batting ground made of primitives: outfield, rope, pitch with creases and
+// wickets, stadium rings, and the physics surfaces and volumes the ball reacts to.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace scenes::gameplay {
+
+engine::MeshRenderer& Part(engine::World& world, const char* name, engine::PrimitiveType type, const engine::Color& color,
+                           const engine::Vec3& position, const engine::Vec3& scale, engine::GameObject* parent = nullptr);
+
+// The sky of each stadium environment, in the order ChangeEnvironemnt shows them.
+std::vector<engine::EnvironmentSettings> Skies();
+
+// Grass, rope, the "Ground" surface and the "Boundary" volume.
+void BuildField(engine::World& world);
+
+// One stadium ring per sky; the first is active.
+std::vector<engine::GameObject*> BuildStadiums(engine::World& world, int count);
+
+struct PitchObjects {
+    engine::GameObject* batsmanWicket = nullptr;
+    engine::GameObject* bowlerWicket = nullptr;
+};
+// The strip with its creases, the "Pitch" trigger and both sets of stumps and bails.
+PitchObjects BuildPitch(engine::World& world);
+
+}  // namespace scenes::gameplay

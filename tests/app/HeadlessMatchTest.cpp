@@ -1,0 +1,59 @@
+// Headless matches from the command line: the bot, the mode set-up and the trace.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/save/TempDir.h"
+
+namespace {
+
+class HeadlessMatch : public ::testing::Test {
+protected:
+    int Cricket(const std::string& args) {
+        const std::string cmd =
+            "XDG_DATA_HOME='" + dir.Path().string() + "' " CRICKET_BINARY " " + args + " >/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::map<std::string, int> Count(const std::string& file, const std::string& field = "ev") {
+        std::map<std::string, int> out;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            EXPECT_TRUE(j.contains("t"));
+            if (j.contains(field)) ++out[j[field].get<std::string>()];
+        }
+        return out;
+    }
+    std::string TraceFile() const { return (dir.Path() / "t.jsonl").string(); }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(HeadlessMatch, BotInningsStopsAfterItsBallsAndTracesThem) {
+    ASSERT_EQ(Cricket("--headless --bot 0.7 --seed 1 --balls 12 --fast --trace " + TraceFile()), 0);
+    const auto events = Count(TraceFile());
+    EXPECT_EQ(events.at("delivery"), 12);
+    EXPECT_GE(events.at("grade"), 10);
+    EXPECT_GE(events.at("sound"), 12);
+    const auto channels = Count(TraceFile(), "channel");
+    EXPECT_GE(channels.at("effects"), 12);
+    EXPECT_GE(channels.at("music"), 1);
+}
+
+TEST_F(HeadlessMatch, ModeSetsTheInningsBallLimit) {
+    ASSERT_EQ(Cricket("--headless --bot 1 --seed 2 --mode SingleWicket --balls 100 --fast --trace " + TraceFile()), 0);
+    EXPECT_EQ(Count(TraceFile()).at("delivery"), 6);
+}
+
+TEST_F(HeadlessMatch, UnknownModeIsRefused) {
+    EXPECT_NE(Cricket("--headless --mode Quickie --frames 10"), 0);
+}
+
+}  // namespace

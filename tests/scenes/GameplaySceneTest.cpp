@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/BattingBot.h"
+#include "app/MatchSetup.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "scenes/GameplayScene.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A seeded innings of the bot in the real batting scene; returns how the balls ended.
+std::map<std::string, int> PlayInnings(uint64_t seed, int balls, std::vector<std::string>* lines = nullptr) {
+    testing_support::TestWorld t;
+    engine::Random::Seed(seed);
+    engine::Trace::OpenMemory();
+    t.prefs.SetInt(PrefKeys::TutorialManager, 5);
+    t.prefs.SetInt(PrefKeys::SoundManager, 1);
+    t.prefs.SetInt(PrefKeys::CommentaryManager, 1);
+    app::SetUpInnings("", balls, std::nullopt);
+    scenes::BuildGameplay(t.world);
+    auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
+    bot.skill = 0.7f;
+    bot.balls = balls;
+    for (int frame = 0; frame < 60 * 60 * 20 && !t.world.quitRequested(); ++frame) t.Frames(1);
+    EXPECT_TRUE(t.world.quitRequested());
+    std::map<std::string, int> out;
+    for (const auto& line : engine::Trace::Lines()) {
+        auto j = nlohmann::json::parse(line);
+        if (j["ev"] == "outcome") ++out[j["kind"].get<std::string>()];
+        if (j["ev"] == "delivery") ++out["deliveries"];
+    }
+    if (lines) *lines = engine::Trace::Lines();
+    engine::Trace::Close();
+    return out;
+}
+
+TEST(GameplayInnings, BotInningsShowsSixesFoursAndMissedBalls) {
+    std::vector<std::string> first;
+    const auto outcomes = PlayInnings(1, 24, &first);
+    EXPECT_EQ(outcomes.at("deliveries"), 24);
+    EXPECT_GE(outcomes.count("six") ? outcomes.at("six") : 0, 1);
+    EXPECT_GE(outcomes.count("four") ? outcomes.at("four") : 0, 1);
+    EXPECT_GE(outcomes.count("missed") ? outcomes.at("missed") : 0, 1);
+}
+
+TEST(GameplayInnings, SameSeedSameInnings) {
+    std::vector<std::string> a, b;
+    PlayInnings(7, 6, &a);
+    // Process-wide match state carries over between innings, as in the game: start both alike.
+    Constants::ballNumber = 0;
+    Constants::totalBoundaries = 0;
+    Constants::isFindDistance = Constants::isBallPlayed = Constants::isBallGrounded = false;
+    GameManager::six = GameManager::four = GameManager::missed = 1;
+    PlayInnings(7, 6, &b);
+    EXPECT_EQ(a, b);
+}
+
+}  // namespace
