@@ -140,8 +140,10 @@ void BuildGameplay(engine::World& world) {
     bowling.xMaxPos = kPitchXMax;
     bowling.zMinPos = kPitchZMin;
     bowling.zMaxPos = kPitchZMax;
+    // The marker rides on the pitching point, so it shows where the next ball lands;
+    // its scale undoes the pitching area's stretch to stay a round 35 cm disc.
     auto& tip = Part(world, "Ball Tip Pointer", PrimitiveType::Disc, Color::Hex(0xffe14d), {0, 0.03f, 0},
-                     Vec3(0.35f), nullptr);
+                     Vec3(0.35f) / kPitchingAreaScale, &pitchPoint);
     tip.lit = false;
     tip.visible = false;
 
