@@ -2,6 +2,8 @@
 
 #include "engine/save/PlayerPrefs.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/MenuManager.h"
 
 using engine::PlayerPrefs;
 
@@ -17,6 +19,16 @@ void Constants::ResetGameplayScene() {
     oversCount = 0;
     ballNumber = 0;
     totalRuns = 0;
+    MenuManager* menu = MenuManager::instance.get();
+    if (!menu || !menu->_hudManager) return;
+    HudManager& hud = *menu->_hudManager;
+    hud.SetTotalRuns(0);
+    hud.SetTotalRunsBeatYourBest(0);
+    hud.SetBallsFiveOversMatch();
+    hud.SetTotalRunsFiveOversMatch(0);
+    hud.SetTotalRunsSingleWicket(0);
+    hud.ResetBalls();
+    hud.ResetBallsForSingleWicket();
 }
 
 void Constants::Start() {

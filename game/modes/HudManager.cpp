@@ -1,0 +1,270 @@
+#include "game/modes/HudManager.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/SoundManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+
+constexpr int kCustomizationScreen = 1;
+constexpr float kTutorialCrowdVolume = 0.3f;
+
+// Scene references may be left unset in a cut-down canvas; writing to one is then a no-op.
+void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void Show(const engine::Ref<engine::Text>& label, int number) { Show(label, std::to_string(number)); }
+
+void Show(const engine::Ref<engine::Image>& image, const engine::Sprite* sprite) {
+    if (image && sprite) image->sprite = *sprite;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void WriteCell(const std::vector<engine::Ref<engine::Text>>& cells, int runs) {
+    // The scoring writes the ball being scored; a ball past the sixth (a tutorial's
+    // endless innings, a reset after the last ball) has no cell to write into.
+    const int cell = Constants::ballNumber - 1;
+    if (cell < 0 || cell >= static_cast<int>(cells.size())) return;
+    Show(cells[static_cast<size_t>(cell)], runs);
+}
+
+void ClearCells(const std::vector<engine::Ref<engine::Text>>& cells) {
+    for (const auto& cell : cells) Show(cell, std::string());
+}
+
+}  // namespace
+
+HudManager::HudManager() {
+    Expose("HudUIChellenges", &HudManager::HudUIChellenges);
+    Expose("HudUIBeatYourBest", &HudManager::HudUIBeatYourBest);
+    Expose("HudUIFiveOvers", &HudManager::HudUIFiveOvers);
+    Expose("HudUISingleWicket", &HudManager::HudUISingleWicket);
+    Expose("HudUIForActivity", &HudManager::HudUIForActivity);
+    Expose("ResetBalls", &HudManager::ResetBalls);
+    Expose("ResetBallsForSingleWicket", &HudManager::ResetBallsForSingleWicket);
+    Expose("SetBallsFiveOversMatch", &HudManager::SetBallsFiveOversMatch);
+    Expose("CustomizationButtonPressed", &HudManager::CustomizationButtonPressed);
+    Expose("CountDown", &HudManager::CountDown);
+}
+
+// --- mode set-ups ---
+
+bool HudManager::ShowModePanel(Mode mode) {
+    if (Constants::GetPref(PrefKeys::TutorialManager) == 0) {
+        ShowTutorialPanel();
+        return false;
+    }
+    PauseButtonHandler(true);
+    SetActive(hudForChellenges, mode == Mode::Chellenges);
+    SetActive(hudForBeatYourBest, mode == Mode::BeatYourBest);
+    SetActive(hudForFiveOversMatch, mode == Mode::FiveOvers);
+    SetActive(hudForSingleWicketMatch, mode == Mode::SingleWicket);
+    SetActive(hudForActivityScene, mode == Mode::Activity);
+    SetActive(hudForTutorial, false);
+    switch (mode) {
+        case Mode::Chellenges:
+            Show(totalRun, 0);
+            break;
+        case Mode::BeatYourBest:
+            Show(beatYourBestTotalRuns, 0);
+            break;
+        case Mode::FiveOvers:
+            Show(fiveOversTotalRuns, 0);
+            break;
+        case Mode::SingleWicket:
+            Show(singleWicketTotalRuns, 0);
+            break;
+        case Mode::Activity:
+            break;
+    }
+    PauseButtonHandler(true);
+    return true;
+}
+
+void HudManager::ShowTutorialPanel() {
+    SetActive(hudForChellenges, false);
+    SetActive(hudForBeatYourBest, false);
+    SetActive(hudForFiveOversMatch, false);
+    SetActive(hudForSingleWicketMatch, false);
+    SetActive(hudForActivityScene, false);
+    SetActive(hudForTutorial, true);
+    if (MenuManager* menu = MenuManager::instance.get()) {
+        SetActive(menu->battingSlider, true);
+        SetActive(menu->fixedJoystickForGameplay, false);
+        SetActive(menu->fixedJoystickTutorial, false);
+    }
+    PauseButtonHandler(false);
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("crowd", kTutorialCrowdVolume);
+    if (Constants::isSkipTutorialJson && Constants::stepToSkipTutorialButton == 0) SetActive(skipTutorialBtn, true);
+}
+
+void HudManager::HudUIChellenges() {
+    if (ShowModePanel(Mode::Chellenges)) SetPlayerAvatarChellenges(Constants::GetPref(PrefKeys::SelectedPlayer));
+}
+
+void HudManager::HudUIBeatYourBest() { ShowModePanel(Mode::BeatYourBest); }
+
+void HudManager::HudUIFiveOvers() {
+    if (ShowModePanel(Mode::FiveOvers)) SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
+}
+
+void HudManager::HudUISingleWicket() { ShowModePanel(Mode::SingleWicket); }
+
+void HudManager::HudUIForActivity() { ShowModePanel(Mode::Activity); }
+
+// --- per-ball writers ---
+
+void HudManager::SetBallScore(int runs) { WriteCell(ballScore, runs); }
+void HudManager::SetTotalRuns(int runs) { Show(totalRun, runs); }
+void HudManager::SetBallScoreForSingleWicket(int runs) { WriteCell(ballScoreForSingleWicket, runs); }
+void HudManager::SetTotalRunsSingleWicket(int runs) { Show(singleWicketTotalRuns, runs); }
+void HudManager::SetTotalRunsFiveOversMatch(int runs) { Show(fiveOversTotalRuns, runs); }
+
+void HudManager::SetBallScoreFiveOversMatch(int count) {
+    const int ballOfOver = count % 6;
+    if (ballOfOver == 0) ++Constants::oversCount;
+    Show(ballsCountFiveOvers, "OVERS: " + std::to_string(Constants::oversCount) + "." + std::to_string(ballOfOver));
+}
+
+void HudManager::SetTotalRunsBeatYourBest(int score) {
+    if (Constants::GetPref(PrefKeys::HighScoreBeatYourBest) < score)
+        Constants::SetPrefs(PrefKeys::HighScoreBeatYourBest, score);
+    Show(beatYourBestTotalRuns, score);
+    Show(highTotalRuns, Constants::GetPref(PrefKeys::HighScoreBeatYourBest));
+}
+
+// --- targets and opponents ---
+
+void HudManager::SetTarget(int runs) { Show(target, runs); }
+void HudManager::SetTargetRunsFiveOversMatch(int runs) { Show(fiveOversTarget, runs); }
+void HudManager::SetTargetRunsSingleWicket(int runs) { Show(singleWicketTarget, runs); }
+
+const engine::Sprite* HudManager::Avatar(int index) const {
+    if (index < 0 || index >= PoolSize()) {
+        engine::log::Error("No player avatar " + std::to_string(index) + " of " + std::to_string(PoolSize()));
+        return nullptr;
+    }
+    return &playerAvatars[static_cast<size_t>(index)];
+}
+
+const std::string* HudManager::NameAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(playerNames.size())) {
+        engine::log::Error("No player name " + std::to_string(index) + " of " + std::to_string(playerNames.size()));
+        return nullptr;
+    }
+    return &playerNames[static_cast<size_t>(index)];
+}
+
+void HudManager::SetPlayerAvatarChellenges(int index) {
+    const int n = PoolSize();
+    if (n == 0) {
+        engine::log::Error("HudManager has no player avatars to draw an opponent from");
+        return;
+    }
+    Show(playerAvatarImage, Avatar(index));
+    Show(playerName, Constants::GetPrefString(PrefKeys::PlayerName));
+    // The drawn opponent may wear the player's own avatar.
+    const int opponent = engine::Random::Range(0, n);
+    Show(opponentAvatarImage, Avatar(opponent));
+    if (const std::string* name = NameAt(opponent)) Show(opponentName, *name);
+    Constants::SetPrefs(PrefKeys::SelectedOpponent, (index + 1) % n);
+}
+
+void HudManager::SetPlayerAvatarFiveOvers(int index) {
+    const int n = PoolSize();
+    if (n == 0) {
+        engine::log::Error("HudManager has no player avatars to draw an opponent from");
+        return;
+    }
+    Show(playerAvatarImageFiveOvers, Avatar(index));
+    Show(playerNameFiveOvers, Constants::GetPrefString(PrefKeys::PlayerName));
+    // Avatar and name are chosen independently here: the avatar is drawn, the name follows the player.
+    Show(opponentAvatarImageFiveOvers, Avatar(engine::Random::Range(0, n)));
+    const int opponent = (index + 1) % n;
+    if (const std::string* name = NameAt(opponent)) Show(opponentNameFiveOvers, *name);
+    Constants::SetPrefs(PrefKeys::SelectedOpponent, opponent);
+    Constants::totalTarget = engine::Random::Range(kFiveOversTargetMin, kFiveOversTargetMax + 1);
+    SetTargetRunsFiveOversMatch(Constants::totalTarget);
+}
+
+void HudManager::SetPlayerAvatarSingleWicket(int index, int opponentIndex) {
+    Show(opponentAvatarImageSingleWicket, Avatar(opponentIndex));
+    if (const std::string* name = NameAt(opponentIndex)) Show(opponentNameSingleWicket, *name);
+    Show(playerAvatarImageSingleWicket, Avatar(index));
+    Show(playerNameSingleWicket, Constants::GetPrefString(PrefKeys::PlayerName));
+}
+
+void HudManager::SetAlPlayerAvatarsFromGameplay(int index) {
+    const engine::Sprite* avatar = Avatar(index);
+    Show(playerAvatarImage, avatar);
+    Show(playerAvatarImageSingleWicket, avatar);
+    Show(playerAvatarImageFiveOvers, avatar);
+}
+
+// --- resets ---
+
+void HudManager::ResetBalls() { ClearCells(ballScore); }
+void HudManager::ResetBallsForSingleWicket() { ClearCells(ballScoreForSingleWicket); }
+void HudManager::SetBallsFiveOversMatch() { Show(ballsCountFiveOvers, "OVERS: 0.0"); }
+
+// --- buttons ---
+
+void HudManager::PauseButtonHandler(bool dec) {
+    SetActive(pauseButton, dec);
+    SetActive(customization, dec);
+}
+
+void HudManager::CustomizationButtonPressed() {
+    if (MenuManager* menu = MenuManager::instance.get(); menu && menu->_screenManager)
+        menu->_screenManager->ShowPanel(kCustomizationScreen);
+    world().clock().SetTimeScale(0);
+}
+
+void HudManager::SetBowlerAnimating(bool on) {
+    if (!on) {
+        stoppedBowler_.reset();
+        if (GameManager* game = GameManager::instance.get(); game && game->Bowler)
+            stoppedBowler_ = game->Bowler->GetComponentInChildren<engine::Animator>(true);
+    }
+    // The same animator comes back on, even if the scene's controller has gone meanwhile.
+    if (stoppedBowler_) stoppedBowler_->SetEnabled(on);
+}
+
+void HudManager::CountDown() {
+    if (countdownSequence_) StopSequence(countdownSequence_);
+    countDown = 3;
+    Show(countDownText, countDown);
+    SetActive(countdownPanel, true);
+    SetBowlerAnimating(false);
+    countdownSequence_ = StartSequence(CountdownSequence());
+}
+
+engine::Sequence HudManager::CountdownSequence() {
+    if (countDown < 0) co_return;
+    co_await engine::WaitForSeconds(kCountdownLeadIn);
+    for (int i = 0; i < 3; ++i) {
+        Show(countDownText, countDown);
+        --countDown;
+        if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound("button_clicked");
+        co_await engine::WaitForSeconds(kCountdownStep);
+    }
+    Show(countDownText, "START");
+    --countDown;
+    co_await engine::WaitForSeconds(kCountdownStep);
+    SetActive(countdownPanel, false);
+    SetBowlerAnimating(true);
+    countdownSequence_ = {};
+}

@@ -1,0 +1,75 @@
+#include "game/ui/MenuManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/tween/CollectEffect.h"
+#include "engine/ui/UiRect.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+constexpr int kMainMenuScreen = 0;
+constexpr int kStartupScreen = 12;
+constexpr const char* kMenuScene = "MainMenu";
+// The tutorial innings never runs out of balls or reaches its target.
+constexpr int kTutorialInnings = 1000000;
+}  // namespace
+
+MenuManager::MenuManager() {
+    Expose("LoadScene", &MenuManager::LoadScene);
+    Expose("RateUs", &MenuManager::RateUs);
+    Expose("PlayTutorial", &MenuManager::PlayTutorial);
+    Expose("SkipTutorial", &MenuManager::SkipTutorial);
+}
+
+void MenuManager::Awake() {
+    instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void MenuManager::Start() {
+    Invoke("LoadScene", kLoadSceneDelay);
+    Invoke("RateUs", kRateUsDelay);
+}
+
+void MenuManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void MenuManager::LoadScene() {
+    if (_screenManager) {
+        _screenManager->ShowPanel(kMainMenuScreen);
+        _screenManager->HidePanel(kStartupScreen);
+    }
+    world().scenes().LoadSceneAsync(kMenuScene);
+}
+
+void MenuManager::RateUs() {
+    if (Constants::GetPref(PrefKeys::MainMenuRate) == 1) {
+        engine::log::Info("Asking for a rating from the main menu");
+        engine::Trace::Event("rate_prompt", {{"from", "main_menu"}});
+    }
+    if (Constants::GetPref(PrefKeys::MainMenuRate) == 0) Constants::SetPrefs(PrefKeys::MainMenuRate, 1);
+    if (Constants::GetPref(PrefKeys::HighScoreOnce) == 1) Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);
+}
+
+void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec2 dispatchPos) {
+    engine::UiRect* canvas = gameObject().GetComponent<engine::UiRect>();
+    if (!canvas) {
+        engine::log::Error("The menu root has no interface rectangle to play the coin animation on");
+        return;
+    }
+    engine::CollectEffectSettings settings;
+    settings.count = amount;
+    engine::CollectEffect::Play(*canvas, popPos, dispatchPos, settings);
+}
+
+void MenuManager::PlayTutorial() {
+    Constants::totalBalls = kTutorialInnings;
+    Constants::totalTarget = kTutorialInnings;
+    Constants::SetPrefs(PrefKeys::TutorialManager, 0);
+}
+
+void MenuManager::SkipTutorial() { Constants::SetPrefs(PrefKeys::TutorialManager, 1); }

@@ -1,0 +1,48 @@
+#pragma once
+// The root of the persistent interface canvas. Created in the start-up scene, it
+// survives every scene load; every other component reaches the screen registry,
+// the gameplay interface, the heads-up display and the shared batting controls
+// through MenuManager::instance.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class ScreenManager;
+class UIManager;
+class HudManager;
+
+class MenuManager : public engine::Component {
+public:
+    static constexpr float kLoadSceneDelay = 0.2f;  // seconds after the root starts
+    static constexpr float kRateUsDelay = 3.0f;
+
+    // The one menu root; empty once it is destroyed.
+    static inline engine::Ref<MenuManager> instance;
+
+    engine::Ref<ScreenManager> _screenManager;
+    engine::Ref<UIManager> _gameplayUIManager;
+    engine::Ref<HudManager> _hudManager;
+    engine::Ref<engine::GameObject> fixedJoystickForGameplay;
+    engine::Ref<engine::GameObject> battingSlider;
+    engine::Ref<engine::GameObject> fixedJoystickTutorial;
+    engine::Ref<engine::GameObject> tutorialPlaySHotText;
+    engine::Ref<engine::GameObject> fader;
+    engine::Ref<engine::GameObject> notchScreen;
+
+    MenuManager();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Leaves the start-up screen for the main menu and loads the menu scene in the background.
+    void LoadScene();
+    // From the second launch on, asks for a rating; also arms the new-high-score badge.
+    void RateUs();
+    // `amount` coins pop at popPos and fly to dispatchPos (screen points, pixels from the bottom-left).
+    void PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec2 dispatchPos);
+    // The first-run tutorial's buttons.
+    void PlayTutorial();
+    void SkipTutorial();
+};
