@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/gameplay/GameplayTuning.h"
+#include "scenes/gameplay/GroundBuilder.h"
 
 namespace scenes {
 namespace {
@@ -28,20 +30,10 @@ using engine::Vec2;
 using engine::Vec3;
 namespace theme = engine::theme;
 
-// --- the ground, in metres ---
-constexpr float kStumpsApart = 20.12f;  // stumps to stumps
-constexpr float kHalfPitch = kStumpsApart / 2;
-constexpr float kPitchWidth = 3.05f;
-constexpr float kPitchLength = 22.0f;
-constexpr float kPitchTop = 0.02f;
-constexpr float kPoppingCrease = 1.22f;     // in front of the stumps
-constexpr float kReturnCreaseX = 1.32f;     // either side of the middle stump
-constexpr float kCreaseLine = 0.05f;
-constexpr float kStumpHeight = 0.71f;
-constexpr float kStumpDiameter = 0.038f;
-constexpr float kWicketWidth = 0.2286f;
-constexpr float kBallRadius = 0.036f;
-constexpr float kBoundaryX = 68, kBoundaryZ = 62;  // outfield half-axes
+// The preview stands on the batting scene's ground.
+constexpr float kPitchTop = scenes::gameplay::kPitchTop;
+constexpr float kHalfPitch = scenes::gameplay::kHalfPitch;
+constexpr float kBallRadius = scenes::gameplay::kBallRadius;
 
 // --- the camera behind the batsman ---
 constexpr float kCameraBack = -19.5f;
@@ -55,21 +47,9 @@ const Vec3 kBounce{0.12f, kPitchTop + kBallRadius, -4.2f};
 const Vec3 kAtBat{0.02f, 0.85f, -9.4f};
 constexpr float kToBounce = 0.55f, kToBat = 0.33f;  // seconds
 
-const Color kGrassLight = Color::Hex(0x4f9a3e);
-const Color kGrassDark = Color::Hex(0x43893a);
-const Color kSurround = Color::Hex(0x35702f);
-const Color kPitchColor = Color::Hex(0xcdb98a);
-const Color kCrease = Color::Hex(0xf6f4ec);
-const Color kStumpColor = Color::Hex(0xeadbb4);
 const Color kBallColor = Color::Hex(0xb3141b);
 
-MeshRenderer& Part(engine::World& world, const char* name, PrimitiveType type, const Color& color, const Vec3& position,
-                   const Vec3& scale, GameObject* parent = nullptr) {
-    GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalScale(scale);
-    return o.AddComponent<MeshRenderer>(type, color);
-}
+using scenes::gameplay::Part;
 
 // Moves the ball along a bowled path: release, bounce on a good length, up to the bat.
 class PreviewDelivery : public engine::Component {
@@ -101,62 +81,6 @@ private:
 void PlaceCamera(engine::Camera& camera, float height) {
     camera.transform().SetPosition({0, height, kCameraBack});
     camera.transform().LookAt(kCameraAim);
-}
-
-void BuildGround(engine::World& world) {
-    // Outfield: an oval with mown rings, on a darker surround.
-    Part(world, "Surround", PrimitiveType::Disc, kSurround, {0, -0.06f, 0}, {kBoundaryX * 2 + 60, 1, kBoundaryZ * 2 + 60});
-    Part(world, "Boundary Rope", PrimitiveType::Disc, kCrease, {0, -0.03f, 0}, {kBoundaryX * 2 + 0.8f, 1, kBoundaryZ * 2 + 0.8f});
-    constexpr int kRings = 7;
-    for (int i = 0; i < kRings; ++i) {
-        const float f = 1.0f - static_cast<float>(i) / kRings;
-        Part(world, "Outfield", PrimitiveType::Disc, i % 2 ? kGrassDark : kGrassLight,
-             {0, 0.002f * static_cast<float>(i), 0}, {kBoundaryX * 2 * f, 1, kBoundaryZ * 2 * f});
-    }
-
-    // Stands beyond the rope.
-    constexpr int kStands = 28;
-    const Color standColors[3] = {Color::Hex(0x8a93a6), Color::Hex(0x6f7b92), Color::Hex(0x9c8f7c)};
-    for (int i = 0; i < kStands; ++i) {
-        const float a = 2 * 3.14159265f * static_cast<float>(i) / kStands;
-        const Vec3 at(std::sin(a) * (kBoundaryX + 16), 5, std::cos(a) * (kBoundaryZ + 16));
-        auto& stand = Part(world, "Stand", PrimitiveType::Box, standColors[i % 3], at, {17, 10, 8});
-        stand.transform().SetEulerAngles({18, glm::degrees(a), 0});  // terraces lean back
-    }
-    for (float end : {-1.0f, 1.0f})
-        Part(world, "Sight Screen", PrimitiveType::Box, Color::Hex(0xf2f2ee), {0, 3, end * (kBoundaryZ - 2)}, {14, 6, 0.4f});
-}
-
-void BuildPitch(engine::World& world) {
-    GameObject& pitch = Part(world, "Pitch", PrimitiveType::Box, kPitchColor, {0, kPitchTop / 2, 0},
-                             {kPitchWidth, kPitchTop, kPitchLength})
-                            .gameObject();
-    (void)pitch;
-    auto line = [&](const char* name, const Vec3& centre, const Vec3& size) {
-        Part(world, name, PrimitiveType::Box, kCrease, centre + Vec3(0, kPitchTop + 0.002f, 0), {size.x, 0.004f, size.z}).lit =
-            false;
-    };
-    for (float end : {-1.0f, 1.0f}) {
-        const float stumps = end * kHalfPitch;
-        const float popping = end * (kHalfPitch - kPoppingCrease);
-        line("Bowling Crease", {0, 0, stumps}, {2.64f, 0, kCreaseLine});
-        line("Popping Crease", {0, 0, popping}, {kPitchWidth + 0.6f, 0, kCreaseLine});
-        for (float side : {-1.0f, 1.0f})
-            line("Return Crease", {side * kReturnCreaseX, 0, (stumps + popping) / 2 + end * 0.5f},
-                 {kCreaseLine, 0, kPoppingCrease + 1.0f});
-
-        GameObject& wicket = world.CreateObject("Wicket");
-        wicket.transform().SetPosition({0, kPitchTop, stumps});
-        const float gap = (kWicketWidth - kStumpDiameter) / 2;
-        for (int s = -1; s <= 1; ++s)
-            Part(world, "Stump", PrimitiveType::Cylinder, kStumpColor, {s * gap, kStumpHeight / 2, 0},
-                 {kStumpDiameter, kStumpHeight / 2, kStumpDiameter}, &wicket);
-        for (float side : {-0.5f, 0.5f})
-            Part(world, "Bail", PrimitiveType::Capsule, kStumpColor, {side * gap, kStumpHeight + 0.008f, 0},
-                 {0.014f, gap * 0.45f, 0.014f}, &wicket)
-                .transform()
-                .SetLocalEulerAngles({0, 0, 90});
-    }
 }
 
 void BuildPlayers(engine::World& world) {
@@ -311,8 +235,9 @@ void BuildPreview(engine::World& world) {
     camera.nearClipPlane = 0.3f;
     PlaceCamera(camera, kCameraHeightDefault);
 
-    BuildGround(world);
-    BuildPitch(world);
+    gameplay::BuildField(world);
+    gameplay::BuildStadiums(world, 1);
+    gameplay::BuildPitch(world);
     BuildPlayers(world);
 
     auto& ball = Part(world, "Ball", PrimitiveType::Sphere, kBallColor, PreviewDelivery::At(0), Vec3(kBallRadius * 2));
