@@ -17,6 +17,7 @@
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
@@ -24,6 +25,7 @@
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
+#include "scenes/gameplay/WicketBuilder.h"
 
 namespace scenes {
 namespace {
@@ -98,6 +100,7 @@ void BuildGameplay(engine::World& world) {
     BuildField(world);
     const auto stadiums = BuildStadiums(world, static_cast<int>(skies.size()));
     const PitchObjects pitch = BuildPitch(world);
+    const BatsmanWicket wicket = BuildBatsmanWicket(world);
 
     // Cameras: the fixed one behind the batsman, and the one that chases a struck ball.
     GameObject& rig = Point(world, "Camera Rig", kMainCameraWorld - kMainCameraLocal);
@@ -185,7 +188,8 @@ void BuildGameplay(engine::World& world) {
     game.batHitVFX = batHit;
     game.ballHitVFX = ballHit;
     game.ballTipPointer = tip.gameObject();
-    game.stump = pitch.batsmanWicket;
+    game.stump = wicket.wicket;
+    game._outManager = wicket.outManager;
     game.cheerLeader = cheerLeader;
     (void)pitch.bowlerWicket;
 }

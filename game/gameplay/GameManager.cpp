@@ -17,6 +17,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
+#include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
@@ -50,6 +51,7 @@ GameManager::GameManager() {
     Expose("ChangeEnvironemnt", &GameManager::ChangeEnvironemnt);
     Expose("OutWicket", &GameManager::OutWicket);
     Expose("PlayerCelebrate", &GameManager::PlayerCelebrate);
+    Expose("BowlerCelebrate", &GameManager::BowlerCelebrate);
 }
 
 void GameManager::Awake() { instance = this; }
@@ -93,7 +95,11 @@ const char* GameManager::BannerText(ShotGrade grade) {
     return "";
 }
 
-bool GameManager::InningsOver() { return Constants::ballNumber >= Constants::totalBalls; }
+bool GameManager::InningsOver() {
+    if (Constants::ballNumber >= Constants::totalBalls) return true;
+    const GameManager* game = instance.get();
+    return game && game->wicketDown;
+}
 
 engine::Animator* GameManager::BowlerAnimator() const {
     return Bowler ? Bowler->GetComponent<engine::Animator>() : nullptr;
@@ -337,6 +343,8 @@ void GameManager::FinishBowling() {
 }
 
 void GameManager::ResetBeatYourBest() {
+    if (_outManager) _outManager->WicketReset();
+    wicketDown = false;
     SwitchToMainCamera();
     ResetPlayer();
     if (_bowlingManager) _bowlingManager->SetBowlingPoint();
@@ -362,9 +370,12 @@ void GameManager::ChangeEnvironemnt() {
 
 void GameManager::OutWicket() {
     if (Constants::selectedMode == "SingleWicket") Constants::isWonSingleWicketMatch = false;
+    wicketDown = true;
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
     DestroyCurrentBall();
 }
+
+void GameManager::BowlerCelebrate() { engine::Trace::Event("celebration", {{"scene", 0}}); }
 
 void GameManager::PlayerCelebrate() {
     if (Bowler) Bowler->SetActive(false);

@@ -14,6 +14,7 @@ class DirectionManager;
 class PlayerAnimationManager;
 class DistanceDetector;
 class BowlingManager;
+class OutManager;
 namespace engine {
 class Animator;
 }
@@ -40,6 +41,7 @@ public:
     engine::Ref<PlayerAnimationManager> _playerAnimationManager;
     engine::Ref<DistanceDetector> _distanceDetector;
     engine::Ref<BowlingManager> _bowlingManager;
+    engine::Ref<OutManager> _outManager;
 
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::GameObject> Bowler;
@@ -54,6 +56,7 @@ public:
     engine::Ref<engine::GameObject> stump;
     engine::Ref<engine::GameObject> cheerLeader;
     std::string shotIndicationForCommentary;
+    bool wicketDown = false;  // a wicket has ended the innings; ResetBeatYourBest carries it on
 
     GameManager();
 
@@ -86,8 +89,12 @@ public:
     void ChangeEnvironemnt();
     void OutWicket();
     void PlayerCelebrate();
+    // The bowler's celebration after a wicket. Its cut scene is not in the game yet,
+    // so for now this is only the moment the wicket hands over to it.
+    void BowlerCelebrate();
 
-    // True once the innings has used its balls: the next-ball resets then bowl no more.
+    // True once the innings has used its balls or lost its wicket: the next-ball resets
+    // then bowl no more.
     static bool InningsOver();
 
 private:

@@ -56,6 +56,28 @@ inline constexpr engine::Vec3 kMissedZoneSize{6.0f, 3.0f, 2.6f};
 // Where a struck ball leaves the bat.
 inline constexpr engine::Vec3 kBatPoint{0, 0.8f, -8.6f};
 
+// --- the wickets ---
+inline constexpr float kStumpHeight = 0.71f;
+inline constexpr float kStumpDiameter = 0.038f;
+inline constexpr float kWicketWidth = 0.2286f;  // outside edge to outside edge
+inline constexpr float kBailDiameter = 0.014f;
+// A broken wicket's kicks act for one 0.02 s step: 50-110 N on the stumps, 50-100 N
+// down on the bails and spins of 30-200 N m. A 1.2 kg stump is knocked away at 1-2 m/s
+// and turns over a few times (about 20-40 rad/s) instead of spinning off like a 0.6 kg
+// real one would under the same kick.
+inline constexpr float kStumpMass = 1.2f;
+inline constexpr float kStumpAngularDrag = 1.5f;
+// A bail is thin, so even at 0.5 kg the 200 N m twist spins it at thousands of rad/s;
+// that spin rubbing on the stumps and the turf would send it rolling away for tens of
+// metres. Its spin dies in a few steps instead (a quick twirl off the stumps), and a
+// broken wicket ends up spread over 1-4 m around the crease.
+inline constexpr float kBailMass = 0.5f;
+inline constexpr float kBailAngularDrag = 150.0f;
+// The wicket's trigger is the stumps' own outline and a little more: the ball is sent
+// back off a stump it hits (it has to touch a stump or a bail to be out), and a ball
+// that only shaves the outside of the wicket is out as well.
+inline constexpr float kWicketTriggerMargin = 0.02f;
+
 // --- the cameras ---
 // The main camera's parent is placed so the camera's own local position (which the
 // game resets to 10.68, 17.92, -10.57) stands behind the batsman, 4 m up.

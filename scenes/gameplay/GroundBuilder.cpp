@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PlaneCollider.h"
 #include "scenes/gameplay/GameplayTuning.h"
+#include "scenes/gameplay/WicketBuilder.h"
 
 namespace scenes::gameplay {
 namespace {
@@ -20,9 +21,6 @@ using engine::Vec3;
 
 constexpr float kReturnCreaseX = 1.32f;
 constexpr float kCreaseLine = 0.05f;
-constexpr float kStumpHeight = 0.71f;
-constexpr float kStumpDiameter = 0.038f;
-constexpr float kWicketWidth = 0.2286f;
 // The boundary volume: a tall cylinder (a capsule) over the field; leaving it is crossing the rope.
 constexpr float kBoundaryVolumeHeight = 600;
 
@@ -31,7 +29,6 @@ const Color kGrassDark = Color::Hex(0x43893a);
 const Color kSurround = Color::Hex(0x35702f);
 const Color kPitchColor = Color::Hex(0xcdb98a);
 const Color kCrease = Color::Hex(0xf6f4ec);
-const Color kStumpColor = Color::Hex(0xeadbb4);
 
 }  // namespace
 
@@ -157,19 +154,16 @@ PitchObjects BuildPitch(engine::World& world) {
             line("Return Crease", {side * kReturnCreaseX, 0, (stumps + popping) / 2 + end * 0.5f},
                  {kCreaseLine, 0, kPoppingCrease + 1.0f});
 
-        GameObject& wicket = world.CreateObject(end < 0 ? "Stumps" : "Bowler Stumps");
-        wicket.transform().SetPosition({0, kPitchTop, stumps});
-        const float gap = (kWicketWidth - kStumpDiameter) / 2;
-        for (int s = -1; s <= 1; ++s)
-            Part(world, "Stump", PrimitiveType::Cylinder, kStumpColor, {static_cast<float>(s) * gap, kStumpHeight / 2, 0},
-                 {kStumpDiameter, kStumpHeight / 2, kStumpDiameter}, &wicket);
-        for (float side : {-0.5f, 0.5f})
-            Part(world, "Bail", PrimitiveType::Capsule, kStumpColor, {side * gap, kStumpHeight + 0.008f, 0},
-                 {0.014f, gap * 0.45f, 0.014f}, &wicket)
-                .transform()
-                .SetLocalEulerAngles({0, 0, 90});
-        (end < 0 ? out.batsmanWicket : out.bowlerWicket) = &wicket;
     }
+    // The batsman's wicket is a physical one (WicketBuilder); this end's is only seen.
+    GameObject& wicket = world.CreateObject("Bowler Stumps");
+    wicket.transform().SetPosition({0, kPitchTop, kHalfPitch});
+    for (int i = 0; i < kWicketPieces; ++i) {
+        GameObject& piece = world.CreateObject("Piece", &wicket.transform());
+        piece.transform().SetLocalPosition(WicketPieceCentre(i));
+        WicketPieceLook(world, i, piece);
+    }
+    out.bowlerWicket = &wicket;
     return out;
 }
 

@@ -23,10 +23,9 @@ void BuildField(engine::World& world);
 std::vector<engine::GameObject*> BuildStadiums(engine::World& world, int count);
 
 struct PitchObjects {
-    engine::GameObject* batsmanWicket = nullptr;
     engine::GameObject* bowlerWicket = nullptr;
 };
-// The strip with its creases, the "Pitch" trigger and both sets of stumps and bails.
+// The strip with its creases, the "Pitch" trigger and the bowler's end stumps and bails.
 PitchObjects BuildPitch(engine::World& world);
 
 }  // namespace scenes::gameplay
