@@ -21,6 +21,7 @@ constexpr float kRestSpeed = 0.3f;        // m/s: below this the ball is at rest
 constexpr double kRestBeforeReset = 3.0;  // seconds at rest before the bowler is reset
 constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset after this
 constexpr double kQuitDelay = 0.5;
+constexpr double kReviveDelay = 3.0;  // seconds between a wicket and the revive in a practice innings
 
 // A standard normal draw from the game's random source.
 float Normal() {
@@ -40,12 +41,13 @@ void BattingBot::PlanBall() {
     swung_ = false;
     overCounted_ = false;
     restingSince_ = -1;
-    // A badly read ball: the swing can come anywhere along the zone.
-    // The ball moves about 0.35 m a physics step near the bat, so the swing lands up to
-    // a step short of the distance picked: aim a little long of the window's centre.
+    // A badly read ball: the swing comes far too soon or far too late, as often one as
+    // the other. Otherwise the ball moves about 0.35 m a physics step near the bat, so
+    // the swing lands up to a step short of the distance picked: aim a little long of
+    // the window's centre.
     const float misread = 0.5f * (1 - skill);
     if (engine::Random::Value() < misread)
-        swingAt_ = engine::Random::Range(0.5f, 5.0f);
+        swingAt_ = engine::Random::Value() < 0.5f ? engine::Random::Range(3.5f, 5.5f) : engine::Random::Range(0.2f, 1.0f);
     else
         swingAt_ = 1.75f + (0.2f + 1.1f * (1 - skill)) * Normal();
     float r = engine::Random::Value();
@@ -85,6 +87,22 @@ void BattingBot::ResetForNextBall() {
     game->DestroyCurrentBall();
 }
 
+// True when nothing more is to be bowled: the bot then quits (or, in a practice
+// innings, takes the revive after a wicket a few seconds later).
+bool BattingBot::EndOfInnings(double now) {
+    if (ballsOver_ >= balls) {
+        quitAt_ = now + kQuitDelay;
+        return true;
+    }
+    if (!GameManager::InningsOver()) return false;
+    GameManager* game = GameManager::instance.get();
+    if (reviveAfterWicket && game && game->wicketDown)
+        reviveAt_ = now + kReviveDelay;
+    else
+        quitAt_ = now + kQuitDelay;
+    return true;
+}
+
 void BattingBot::LateUpdate() {
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
@@ -93,6 +111,13 @@ void BattingBot::LateUpdate() {
         return;
     }
     if (!game) return;
+    if (reviveAt_ >= 0) {
+        if (now < reviveAt_) return;
+        reviveAt_ = -1;
+        engine::Trace::Event("revive", {{"ball", Constants::ballNumber}});
+        game->ResetBeatYourBest();  // puts the stumps back and bowls the next ball
+        return;
+    }
     if (!started_) {
         if (sceneSeenAt_ < 0) sceneSeenAt_ = now;
         if (now - sceneSeenAt_ < kFirstBallDelay) return;
@@ -125,7 +150,7 @@ void BattingBot::LateUpdate() {
     if (!overCounted_ && BallOver()) {
         overCounted_ = true;
         ++ballsOver_;
-        if (ballsOver_ >= balls || GameManager::InningsOver()) quitAt_ = now + kQuitDelay;
+        EndOfInnings(now);
         return;
     }
     if (overCounted_) return;
@@ -140,10 +165,7 @@ void BattingBot::LateUpdate() {
     if (rested || now - deliveredAt_ >= kGiveUpAfter) {
         overCounted_ = true;
         ++ballsOver_;
-        if (ballsOver_ >= balls || GameManager::InningsOver()) {
-            quitAt_ = now + kQuitDelay;
-            return;
-        }
+        if (EndOfInnings(now)) return;
         ResetForNextBall();
     }
 }

@@ -17,6 +17,9 @@ class BattingBot : public engine::Component {
 public:
     float skill = 0.7f;  // 0 (swings at random) .. 1 (nearly always perfect)
     int balls = 60;      // deliveries to play; the bot stops the game after the last one is over
+    // In a practice innings the bot carries on after a wicket, as a beat-your-best
+    // player does by taking the revive: the stumps go back and the next ball comes.
+    bool reviveAfterWicket = false;
 
     void LateUpdate() override;
 
@@ -28,6 +31,7 @@ private:
     void Aim() const;
     bool BallOver() const;
     void ResetForNextBall();
+    bool EndOfInnings(double now);
 
     bool started_ = false;
     double sceneSeenAt_ = -1;
@@ -40,6 +44,7 @@ private:
     double restingSince_ = -1;
     double deliveredAt_ = 0;
     double quitAt_ = -1;
+    double reviveAt_ = -1;
     engine::Ref<engine::GameObject> ball_;
 };
 

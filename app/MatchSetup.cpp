@@ -26,7 +26,9 @@ void SetUpInnings(const std::string& mode, std::optional<int> balls, std::option
             Constants::totalBalls = kSixBalls;
         }
     } else if (balls) {
-        // No mode: a practice innings of exactly that many balls, with no target in reach.
+        // No mode: a practice innings of exactly that many balls, played as beat your
+        // best (no target in reach; a wicket is answered by the revive).
+        Constants::selectedMode = "BeatYourBest";
         Constants::totalBalls = *balls;
         Constants::totalTarget = kBeatYourBestTarget;
     }

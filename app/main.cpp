@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
             auto& bot = botObject.AddComponent<app::BattingBot>();
             bot.skill = *options.bot;
             bot.balls = options.balls.value_or(Constants::totalBalls);
+            bot.reviveAfterWicket = options.mode.empty();
         }
     } else {
         world.scenes().LoadScene(0);

@@ -1,5 +1,6 @@
 #include "game/gameplay/GameManager.h"
 
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -267,10 +268,11 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
         Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
         engine::Trace::Event("shot", {{"grade", BannerText(grade)},
-                                      {"band", Constants::shortNumber},
+                                      // bands are 0.2 .. 1 in steps of 0.2: print them as such
+                                      {"band", std::round(Constants::shortNumber * 10.0) / 10.0},
                                       {"forwardForce", dm.forwardForce},
                                       {"upForce", dm.upForce},
-                                      {"m", m},
+                                      {"m", std::round(m * 1000.0) / 1000.0},
                                       {"angle", Constants::directionAngleForShot},
                                       {"loft", Constants::loftPower != 0}});
     } catch (const std::exception& e) {

@@ -28,6 +28,7 @@ std::map<std::string, int> PlayInnings(uint64_t seed, int balls, std::vector<std
     auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
     bot.skill = 0.7f;
     bot.balls = balls;
+    bot.reviveAfterWicket = true;  // a practice innings, as `--balls` without `--mode` plays it
     for (int frame = 0; frame < 60 * 60 * 20 && !t.world.quitRequested(); ++frame) t.Frames(1);
     EXPECT_TRUE(t.world.quitRequested());
     std::map<std::string, int> out;
