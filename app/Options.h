@@ -21,6 +21,7 @@ struct Options {
     std::optional<int> target;        // runs to win
     bool fast = false;                // no real-time pacing
     std::string trace;                // JSON-lines match trace
+    std::string scene;                // open this scene instead of the start-up chain
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

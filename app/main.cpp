@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
             bot.balls = options.balls.value_or(Constants::totalBalls);
             bot.reviveAfterWicket = options.mode.empty();
         }
+    } else if (!options.scene.empty()) {
+        if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {
         world.scenes().LoadScene(0);
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
+#include "scenes/gameplay/WicketBuilder.h"
 
 namespace scenes {
 namespace {
@@ -238,6 +239,7 @@ void BuildPreview(engine::World& world) {
     gameplay::BuildField(world);
     gameplay::BuildStadiums(world, 1);
     gameplay::BuildPitch(world);
+    gameplay::BuildBatsmanWicket(world);
     BuildPlayers(world);
 
     auto& ball = Part(world, "Ball", PrimitiveType::Sphere, kBallColor, PreviewDelivery::At(0), Vec3(kBallRadius * 2));

@@ -72,4 +72,9 @@ TEST_F(CricketProcess, BadPrefsSetIsRefusedWithExitCodeTwoAndWritesNothing) {
     EXPECT_EQ(Entry(Dump(), "PlayerName")["value"], "Virat K");
 }
 
+TEST_F(CricketProcess, UnknownSceneIsRefused) {
+    EXPECT_EQ(Cricket("--headless --scene Nowhere --frames 5").exitCode, 2);
+    EXPECT_EQ(Cricket("--headless --scene Gameplay --frames 5").exitCode, 0);
+}
+
 }  // namespace
