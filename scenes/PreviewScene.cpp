@@ -224,12 +224,7 @@ void BuildPanel(engine::World& world, engine::Camera& camera, PreviewDelivery& d
 
 void BuildPreview(engine::World& world) {
     auto& env = world.CreateObject("Environment").AddComponent<engine::Environment>();
-    env.settings.skyTop = Color::Hex(0x2f6fc4);
-    env.settings.skyHorizon = Color::Hex(0xcfe3f2);
-    env.settings.groundColor = Color::Hex(0x3d5a2e);
-    env.settings.sunDirection = engine::Environment::SunFromAngles(48, 215);
-    env.settings.sunIntensity = 0.85f;
-    env.settings.ambientIntensity = 0.6f;
+    env.settings = gameplay::Skies().front();  // the batting ground's day sky
 
     auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.fieldOfView = 46;
