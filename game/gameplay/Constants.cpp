@@ -16,6 +16,7 @@ void Constants::SetPrefsString(std::string_view key, std::string_view value) { P
 
 void Constants::ResetGameplayScene() {
     isWonSingleWicketMatch = false;
+    matchDecided = false;
     oversCount = 0;
     ballNumber = 0;
     totalRuns = 0;

@@ -43,6 +43,8 @@ public:
     static inline bool isBallGrounded = false;
     static inline bool isBallPlayed = false;
     static inline bool isWonSingleWicketMatch = false;
+    // The innings has a result waiting for its screen: nothing more is scored or bowled.
+    static inline bool matchDecided = false;
     // Remote switches, all written together when the remote record arrives.
     static inline bool isSkipTutorialJson = false;
     static inline bool isBoundaryAdJson = false;
