@@ -8,19 +8,24 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
+#include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
 
 namespace app {
 namespace {
-constexpr double kFirstBallDelay = 0.5;   // scene up to the first run-up
+constexpr double kReadObjective = 1.0;   // seconds the objective stays up before OK
 constexpr float kRestSpeed = 0.3f;        // m/s: below this the ball is at rest
 constexpr double kRestBeforeReset = 3.0;  // seconds at rest before the bowler is reset
 constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset after this
 constexpr double kQuitDelay = 0.5;
+// A decided match quits once its result screen is up (6 s at most).
+constexpr double kQuitAfterResult = 7.0;
 constexpr double kReviveDelay = 3.0;  // seconds between a wicket and the revive in a practice innings
 
 // A standard normal draw from the game's random source.
@@ -61,9 +66,20 @@ void BattingBot::PlanBall() {
     stickY_ = stick - std::abs(stickX_);
 }
 
+UIManager* BattingBot::Interface() const {
+    MenuManager* menu = MenuManager::instance.get();
+    return menu ? menu->_gameplayUIManager.get() : nullptr;
+}
+
+bool BattingBot::Press(const char* buttonName) const {
+    engine::GameObject* object = world().Find(buttonName);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->Click();
+}
+
 void BattingBot::Aim() const {
     // What the batting joystick does every frame while it is held.
-    if (auto* ui = world().FindObjectOfType<UIManager>()) ui->SetShotNumber(stickX_, stickY_);
+    if (UIManager* ui = Interface()) ui->SetShotNumber(stickX_, stickY_);
     Constants::directionAngleForShot = static_cast<int>(stickX_ * (stickY_ < 0 ? -70.0f : 70.0f));
 }
 
@@ -76,31 +92,29 @@ bool BattingBot::BallOver() const {
 }
 
 void BattingBot::ResetForNextBall() {
-    GameManager* game = GameManager::instance.get();
-    if (!game) return;
-    // The steps of the bowler-reset button that exist so far.
-    engine::Trace::Event("bowler_reset", {{"ball", Constants::ballNumber}});
-    game->ResetBowler();
-    game->ResetConstants();
-    game->StartBowling();
-    game->SwitchToMainCamera();
-    game->DestroyCurrentBall();
+    // The in-match button that bowls a stuck delivery again.
+    if (!Press("BowlerResetButton/Button"))
+        if (UIManager* ui = Interface()) ui->ClickedBowlerResetButton();
 }
 
 // True when nothing more is to be bowled: the bot then quits (or, in a practice
 // innings, takes the revive after a wicket a few seconds later).
 bool BattingBot::EndOfInnings(double now) {
-    if (ballsOver_ >= balls) {
+    GameManager* game = GameManager::instance.get();
+    const bool wicket = game && game->wicketDown;
+    if (reviveAfterWicket && wicket && ballsOver_ < balls) {
+        reviveAt_ = now + kReviveDelay;
+        return true;
+    }
+    if (Constants::matchDecided || wicket) {
+        quitAt_ = now + kQuitAfterResult;
+        return true;
+    }
+    if (ballsOver_ >= balls || GameManager::InningsOver()) {
         quitAt_ = now + kQuitDelay;
         return true;
     }
-    if (!GameManager::InningsOver()) return false;
-    GameManager* game = GameManager::instance.get();
-    if (reviveAfterWicket && game && game->wicketDown)
-        reviveAt_ = now + kReviveDelay;
-    else
-        quitAt_ = now + kQuitDelay;
-    return true;
+    return false;
 }
 
 void BattingBot::LateUpdate() {
@@ -119,31 +133,36 @@ void BattingBot::LateUpdate() {
         return;
     }
     if (!started_) {
+        // The objective screen opens the match; its OK starts the countdown and the bowling.
+        auto* objective = world().FindObjectOfType<ObjectiveScreenListner>();
+        if (!objective) return;
         if (sceneSeenAt_ < 0) sceneSeenAt_ = now;
-        if (now - sceneSeenAt_ < kFirstBallDelay) return;
+        if (now - sceneSeenAt_ < kReadObjective) return;
         started_ = true;
         PlanBall();
-        game->StartBowling();
+        if (!Press("Objective/DialogueBox/OkButton")) objective->OkButtonPressed();
         return;
     }
 
-    if (Constants::ballNumber != ballSeen_) {
-        ballSeen_ = Constants::ballNumber;
-        ball_ = game->ballCloneToDestroy;
+    engine::GameObject* delivered = game->ballCloneToDestroy.get();
+    if (delivered && !delivered->pendingDestroy() && delivered != ball_.get()) {
+        ball_ = delivered;
         deliveredAt_ = now;
+        rebowling_ = false;
         PlanBall();
     }
-    if (ballSeen_ == 0) {
-        Aim();
+    if (!ball_ && !overCounted_) {
+        Aim();  // waiting for the run-up
         return;
     }
+    if (rebowling_) return;
 
     if (!swung_) {
         Aim();
         const DistanceDetector* detector = game->_distanceDetector.get();
         if (game->ballClone && Constants::isFindDistance && detector && detector->distance <= swingAt_) {
             swung_ = true;
-            if (auto* ui = world().FindObjectOfType<UIManager>()) ui->ClickedShotButton();
+            if (UIManager* ui = Interface()) ui->ClickedShotButton();
         }
     }
 
@@ -163,10 +182,9 @@ void BattingBot::LateUpdate() {
     if (!resting) restingSince_ = -1;
     const bool rested = restingSince_ >= 0 && now - restingSince_ >= kRestBeforeReset;
     if (rested || now - deliveredAt_ >= kGiveUpAfter) {
-        overCounted_ = true;
-        ++ballsOver_;
-        if (EndOfInnings(now)) return;
+        // The delivery is bowled again under the same number: it is not over yet.
         ResetForNextBall();
+        rebowling_ = true;
     }
 }
 

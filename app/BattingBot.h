@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+class UIManager;
+
 namespace app {
 
 class BattingBot : public engine::Component {
@@ -31,11 +33,13 @@ private:
     void Aim() const;
     bool BallOver() const;
     void ResetForNextBall();
+    UIManager* Interface() const;
+    bool Press(const char* buttonName) const;
     bool EndOfInnings(double now);
 
     bool started_ = false;
     double sceneSeenAt_ = -1;
-    int ballSeen_ = 0;
+    bool rebowling_ = false;  // a stuck delivery is being bowled again
     int ballsOver_ = 0;
     bool swung_ = false;
     bool overCounted_ = false;

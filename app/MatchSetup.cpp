@@ -8,6 +8,8 @@ constexpr int kBeatYourBestBalls = 1000090;
 constexpr int kBeatYourBestTarget = 10000000;
 constexpr int kFiveOversBalls = 30;
 constexpr int kSixBalls = 6;
+// A challenge started without a target plays the first level's.
+constexpr int kDefaultChallengeTarget = 12;
 }  // namespace
 
 bool IsModeId(const std::string& mode) {
@@ -24,6 +26,7 @@ void SetUpInnings(const std::string& mode, std::optional<int> balls, std::option
             Constants::totalBalls = kFiveOversBalls;
         } else {
             Constants::totalBalls = kSixBalls;
+            if (mode == "Chellenges") Constants::totalTarget = kDefaultChallengeTarget;
         }
     } else if (balls) {
         // No mode: a practice innings of exactly that many balls, played as beat your

@@ -7,6 +7,7 @@
 #include "app/MatchTrace.h"
 #include "app/Options.h"
 #include "app/PrefsCommands.h"
+#include "app/QuickStart.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
@@ -24,6 +25,17 @@
 
 namespace {
 engine::World* gWorld = nullptr;
+
+// Lives across the start-up chain and enters the match once the menu scene is up.
+void StartMatchFromMenu(engine::World& world, const app::Options& options, const std::string& mode) {
+    auto& object = world.CreateObject("Quick Start");
+    world.DontDestroyOnLoad(object);
+    auto& start = object.AddComponent<app::QuickStart>();
+    start.mode = mode;
+    start.balls = options.balls;
+    start.target = options.target;
+}
+
 void OnSignal(int) {
     if (gWorld) gWorld->RequestQuit();
 }
@@ -66,7 +78,8 @@ int main(int argc, char** argv) {
     scenes::RegisterAll(world.scenes());
     if (!options.trace.empty()) app::TraceSounds(world);
     if (options.match()) {
-        world.scenes().LoadScene(scenes::kGameplay);
+        world.scenes().LoadScene(scenes::kAdsInitializer);
+        StartMatchFromMenu(world, options, options.mode);
         if (options.bot) {
             auto& botObject = world.CreateObject("Batting Bot");
             world.DontDestroyOnLoad(botObject);
@@ -79,6 +92,9 @@ int main(int argc, char** argv) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {
         world.scenes().LoadScene(0);
+        // Until the menus and the tutorial are in, the game opens on a beat-your-best innings.
+        if (Constants::GetPref(PrefKeys::TutorialManager) == 0) Constants::SetPrefs(PrefKeys::TutorialManager, 5);
+        StartMatchFromMenu(world, options, "BeatYourBest");
     }
 
     int exitCode = 0;

@@ -2,22 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
-#include "game/ui/LoadSceneManager.h"
-#include "scenes/GameplayScene.h"
+#include "scenes/MenuRoot.h"
 
 namespace scenes {
 
-namespace {
-// Long enough for the match state's first-run defaults to be written first.
-constexpr float kSecondsBeforeNextScene = 0.1f;
-}  // namespace
-
 void BuildAdsInitializer(engine::World& world) {
-    auto& root = world.CreateObject("Constants");
-    root.AddComponent<Constants>();
-    auto& loader = root.AddComponent<LoadSceneManager>();
-    loader.delay = kSecondsBeforeNextScene;
-    loader.sceneName = kGameplay;
+    world.CreateObject("Constants").AddComponent<Constants>();
+    // The interface canvas for the whole run; its root moves on to the menu scene.
+    BuildMenuRoot(world);
 }
 
 }  // namespace scenes

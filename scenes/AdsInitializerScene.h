@@ -6,7 +6,7 @@ class World;
 namespace scenes {
 
 // The start-up scene: the match state's object, whose start writes the first-run
-// defaults, and the loader that moves on to the next scene.
+// defaults, and the persistent menu root, which moves on to the menu scene.
 void BuildAdsInitializer(engine::World& world);
 
 }  // namespace scenes

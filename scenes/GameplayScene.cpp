@@ -21,7 +21,6 @@
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
-#include "game/modes/UIManager.h"
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
@@ -168,8 +167,6 @@ void BuildGameplay(engine::World& world) {
         Part(world, "Dancer", PrimitiveType::Capsule, Color::Hex(0xe8407a),
              {-6 + 4 * static_cast<float>(i), 0.85f, kBoundaryRadius - 3}, {0.35f, 0.85f, 0.35f}, &cheerLeader);
     cheerLeader.SetActive(false);
-
-    world.CreateObject("UI Manager").AddComponent<UIManager>();
 
     GameObject& gameRoot = world.CreateObject("Game Manager");
     auto& game = gameRoot.AddComponent<GameManager>();

@@ -19,6 +19,9 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
+#include "scenes/menu/InMatchIndicators.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ObjectiveScreen.h"
 
 namespace scenes {
 namespace {
@@ -34,6 +37,7 @@ using engine::UiFactory;
 using engine::UiRect;
 using engine::Vec2;
 namespace theme = engine::theme;
+using namespace scenes::menu;
 
 // Drawn over every scene's own canvas.
 constexpr int kMenuCanvasOrder = 10;
@@ -43,6 +47,7 @@ constexpr int kInMatchLayer = -1;
 
 constexpr int kStartupScreen = 12;
 constexpr int kInMatchScreen = 13;
+constexpr int kObjectiveScreen = 16;
 
 struct ScreenEntry {
     const char* name;   // object name
@@ -112,7 +117,6 @@ constexpr float kSideColumnX = 300;  // avatar columns from the scoreboard's cen
 constexpr float kBallCellSize = 46;
 constexpr float kBallCellPitch = 56;
 constexpr float kScoreFontSize = 52;
-constexpr float kCaptionFontSize = 15;
 constexpr float kCountdownDiscSize = 240;
 constexpr float kCountdownFontSize = 120;
 constexpr float kJoystickSize = 230;
@@ -123,58 +127,6 @@ constexpr float kBattingSliderMin = 0, kBattingSliderMax = 100, kBattingSliderSt
 constexpr Vec2 kPopupSize{680, 380};
 
 // --- small builders ---
-
-UiRect& Anchored(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    UiRect& r = UiFactory::CreateRect(parent, name, Vec2(0), size);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    return r;
-}
-
-UiRect& FullScreen(GameObject& parent, const std::string& name) {
-    UiRect& r = UiFactory::CreateRect(parent, name, Vec2(0), Vec2(0));
-    r.Stretch();
-    return r;
-}
-
-Image& Fill(GameObject& object, Sprite sprite, Color color) {
-    Image& i = object.AddComponent<Image>();
-    i.sprite = std::move(sprite);
-    i.color = color;
-    return i;
-}
-
-Image& Disc(GameObject& parent, const std::string& name, Vec2 centre, float size, Color color) {
-    Image& i = UiFactory::CreateImage(parent, name, centre, Vec2(size));
-    i.sprite = Sprite::Circle(name);
-    i.color = color;
-    i.raycastTarget = false;
-    return i;
-}
-
-Image& Ring(GameObject& parent, const std::string& name, Vec2 centre, float size, float thickness, Color color) {
-    Image& i = UiFactory::CreateImage(parent, name, centre, Vec2(size));
-    i.sprite = Sprite::Ring(name, thickness);
-    i.color = color;
-    i.raycastTarget = false;
-    return i;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
-            float fontSize, Color color = theme::kText, bool bold = false) {
-    Text& t = UiFactory::CreateText(parent, name, text, centre, size, fontSize);
-    t.color = color;
-    t.wrap = false;
-    t.bestFit = true;
-    if (bold) t.fontStyle = FontStyle::Bold;
-    return t;
-}
-
-Text& Caption(GameObject& parent, const std::string& name, const std::string& text, Vec2 centre, float width) {
-    Text& t = Label(parent, name, text, centre, Vec2(width, 20), kCaptionFontSize, theme::kTextMuted, true);
-    return t;
-}
 
 Image& HudCard(GameObject& parent, const std::string& name, Vec2 size) {
     Image& panel = Fill(Anchored(parent, name, Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), size).gameObject(),
@@ -379,7 +331,7 @@ void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
     hud.skipTutorialBtn = &skip.gameObject();
 }
 
-void BuildTopBar(GameObject& screen) {
+void BuildTopBar(GameObject& screen, UIManager& ui) {
     UiRect& bar = Anchored(screen, "TopBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge), Vec2(210, 60));
     Fill(bar.gameObject(), Sprite::RoundedRect("pill", 30), kHudPanel);
     Disc(bar.gameObject(), "Coin", Vec2(-72, 0), 40, theme::kGold);
@@ -389,6 +341,7 @@ void BuildTopBar(GameObject& screen) {
     cash.alignment = TextAnchor::MiddleRight;
     TopBarManager& topBar = bar.gameObject().AddComponent<TopBarManager>();
     topBar.totalCashText = cash;
+    ui.allCashText.push_back(cash);
 }
 
 GameObject& BuildJoystickBase(GameObject& screen, const std::string& name) {
@@ -426,7 +379,7 @@ void BuildCountdown(GameObject& screen, HudManager& hud) {
     hud.countdownPanel = &overlay.gameObject();
 }
 
-void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud) {
+void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud, UIManager& ui) {
     auto& layer = screen.AddComponent<engine::Canvas>();
     layer.overrideSorting = true;
     layer.sortingOrder = kInMatchLayer;
@@ -439,7 +392,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
 
     BuildModePanels(screen, hud);
     BuildButtons(screen, screens, hud);
-    BuildTopBar(screen);
+    BuildTopBar(screen, ui);
 
     menu.fixedJoystickForGameplay = &BuildJoystickBase(screen, "FixedJoystickForGameplay");
     GameObject& tutorialStick = BuildJoystickBase(screen, "FixedJoystickTutorial");
@@ -457,6 +410,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     hint.gameObject().SetActive(false);
     menu.tutorialPlaySHotText = &hint.gameObject();
 
+    BuildInMatchIndicators(screen, ui);
     BuildCountdown(screen, hud);
 }
 
@@ -491,7 +445,9 @@ GameObject& BuildMenuRoot(engine::World& world) {
         if (i == kStartupScreen)
             BuildStartupScreen(screen);
         else if (i == kInMatchScreen)
-            BuildInMatchScreen(screen, menu, screens, hud);
+            BuildInMatchScreen(screen, menu, screens, hud, gameplayUi);
+        else if (i == kObjectiveScreen)
+            BuildObjectiveScreen(screen);
         else
             BuildEmptyScreen(screen, i);
         screen.SetActive(i == kStartupScreen);

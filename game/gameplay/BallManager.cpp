@@ -11,6 +11,8 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
 
 namespace {
 constexpr float kStepsWait = 2.0f;         // missed ball to the next run-up
@@ -24,6 +26,11 @@ void Sound(std::string_view id) {
 
 void Commentary(const std::string& id) {
     if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound(id);
+}
+
+UIManager* Interface() {
+    MenuManager* menu = MenuManager::instance.get();
+    return menu ? menu->_gameplayUIManager.get() : nullptr;
 }
 
 void Outcome(const char* kind, int runs) { engine::Trace::Event("outcome", {{"kind", kind}, {"runs", runs}}); }
@@ -53,6 +60,7 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
         StartSequence(Steps());
         missed = false;
         Outcome("missed", 0);
+        if (UIManager* ui = Interface()) ui->GetScoreFromMissedBall();
         SetEnabled(false);
         Commentary("missed_ball" + std::to_string(GameManager::missed));
         GameManager::missed = GameManager::missed >= 4 ? 1 : GameManager::missed + 1;
@@ -62,7 +70,13 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
 engine::Sequence BallManager::Steps() {
     if (Constants::ballNumber >= Constants::totalBalls) co_return;
     co_await engine::WaitForSeconds{kStepsWait};
-    if (GameManager* game = GameManager::instance.get()) game->ResetBowler();
+    if (MenuManager* menu = MenuManager::instance.get())
+        if (menu->fader) menu->fader->SetActive(true);
+    if (GameManager* game = GameManager::instance.get()) {
+        game->ResetBowler();
+        game->ResetFielders();
+        game->CloseAllCutScenes();
+    }
     ResetBowlers();
 }
 
@@ -76,11 +90,15 @@ void BallManager::Boundary() {
     ++Constants::totalBoundaries;
     const int runs = Constants::isBallGrounded ? 4 : 6;
     Outcome(runs == 4 ? "four" : "six", runs);
+    UIManager* ui = Interface();
     const bool celebrate = Constants::totalBoundaries % 2 == 0 &&
                            Constants::totalRuns + 6 < Constants::totalTarget && Constants::isCheerLeader;
     if (celebrate) {
         Constants::isCutScenePlaying = true;
         if (game && game->cheerLeader) game->cheerLeader->SetActive(true);
+        if (game) game->ResetFieldersAnimation();
+        if (ui) ui->RunsSlider(false);
+        if (ui) ui->GetScoreForThisBoundary(runs);
         if (game) game->ResetConstants();
         CancelInvoke("Ad");
         CancelInvoke("Four");
@@ -90,6 +108,9 @@ void BallManager::Boundary() {
         Sound("cheerleader");
     } else {
         Constants::isCutScenePlaying = false;
+        if (game) game->ResetFieldersAnimation();
+        if (ui) ui->RunsSlider(false);
+        if (ui) ui->GetScoreForThisBoundary(runs);
         if (game) game->ResetConstants();
         CancelInvoke("Ad");
         Invoke("Ad", kAdDelay);
@@ -104,6 +125,7 @@ void BallManager::Six() { EndCelebration(); }
 
 void BallManager::EndCelebration() {
     Constants::isCutScenePlaying = false;
+    if (UIManager* ui = Interface()) ui->Wait1();
     if (SoundManager* sound = SoundManager::instance.get()) sound->SoundOff();
     GameManager* game = GameManager::instance.get();
     if (game) game->ResetBowler();
@@ -119,6 +141,7 @@ void BallManager::ResetBowlers() {
     game->SwitchToMainCamera();
     game->StartBowling();
     game->DestroyCurrentBall();
+    game->ResetFielders();
 }
 
 void BallManager::Ad() {

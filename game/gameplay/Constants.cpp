@@ -3,6 +3,7 @@
 #include "engine/save/PlayerPrefs.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 
 using engine::PlayerPrefs;
@@ -21,6 +22,7 @@ void Constants::ResetGameplayScene() {
     ballNumber = 0;
     totalRuns = 0;
     MenuManager* menu = MenuManager::instance.get();
+    if (menu && menu->_gameplayUIManager) menu->_gameplayUIManager->lastScoredBall = 0;
     if (!menu || !menu->_hudManager) return;
     HudManager& hud = *menu->_hudManager;
     hud.SetTotalRuns(0);

@@ -23,13 +23,58 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
+#include "game/modes/HudManager.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
 
 namespace {
 constexpr float kShotDelay = 0.05f;          // from the graded tap to the struck ball
 constexpr float kFollowCameraDelay = 0.35f;  // from the struck ball to the follow camera
 const engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 
+constexpr float kResultScreenAfterWicket = 6.0f;
+constexpr int kLevelFailedScreen = 3;
+constexpr int kSingleWicketResultScreen = 7;
+constexpr int kInMatchScreen = 13;
+constexpr int kBeatYourBestResultScreen = 14;
+constexpr int kObjectiveScreen = 16;
+// Celebration scenes.
+constexpr int kBowlerCelebration = 0;
+constexpr int kBatsmanDisappointment = 3;
+
 int Advance(int index, int last) { return index >= last ? 1 : index + 1; }
+
+MenuManager* Menu() { return MenuManager::instance.get(); }
+
+ScreenManager* Screens() {
+    MenuManager* menu = Menu();
+    return menu ? menu->_screenManager.get() : nullptr;
+}
+
+HudManager* Hud() {
+    MenuManager* menu = Menu();
+    return menu ? menu->_hudManager.get() : nullptr;
+}
+
+UIManager* Interface() {
+    MenuManager* menu = Menu();
+    return menu ? menu->_gameplayUIManager.get() : nullptr;
+}
+
+void Banner(const std::string& text) {
+    if (UIManager* ui = Interface()) ui->ShotIndicationFunction(text);
+}
+
+void SetPauseButton(bool shown) {
+    if (HudManager* hud = Hud())
+        if (hud->pauseButton) hud->pauseButton->SetActive(shown);
+}
+
+void SetNotch(bool shown) {
+    if (MenuManager* menu = Menu())
+        if (menu->notchScreen) menu->notchScreen->SetActive(shown);
+}
 }  // namespace
 
 GameManager::GameManager() {
@@ -53,17 +98,33 @@ GameManager::GameManager() {
     Expose("OutWicket", &GameManager::OutWicket);
     Expose("PlayerCelebrate", &GameManager::PlayerCelebrate);
     Expose("BowlerCelebrate", &GameManager::BowlerCelebrate);
+    Expose("PlayerDisoppoint", &GameManager::PlayerDisoppoint);
+    Expose("ResetFielders", &GameManager::ResetFielders);
+    Expose("Wait", &GameManager::Wait);
+    Expose("PlayNextTutorialStep", &GameManager::PlayNextTutorialStep);
+    Expose("waitForSec", &GameManager::waitForSec);
 }
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+    instance = this;
+    // The persistent canvas still shows whatever led here: the match has its own screen.
+    if (ScreenManager* screens = Screens()) {
+        screens->HideAllPanels();
+        screens->ShowPanel(kInMatchScreen);
+    }
+}
+
+void GameManager::OnDisable() { SetNotch(true); }
 
 void GameManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
 void GameManager::Start() {
+    SetNotch(false);
     if (Constants::GetPref(PrefKeys::TutorialManager) != 0) {
         if (stump) stump->SetActive(true);
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(kObjectiveScreen);
         Constants::ResetGameplayScene();
         ResetPlayer();
         if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("crowd", 0.3f);
@@ -97,7 +158,7 @@ const char* GameManager::BannerText(ShotGrade grade) {
 }
 
 bool GameManager::InningsOver() {
-    if (Constants::ballNumber >= Constants::totalBalls) return true;
+    if (Constants::matchDecided || Constants::ballNumber >= Constants::totalBalls) return true;
     const GameManager* game = instance.get();
     return game && game->wicketDown;
 }
@@ -124,6 +185,7 @@ void GameManager::StartBowling() {
         if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
     if (_bowlingManager) _bowlingManager->SetBowlingPoint();
     if (engine::Animator* animator = BowlerAnimator()) animator->SetTrigger("FastBowl");
+    SetPauseButton(true);
 }
 
 void GameManager::BallBowling() {
@@ -187,6 +249,15 @@ void GameManager::ShotTheBall() {
         case ShotGrade::TooEarly: Invoke("TooEarlyShot", kShotDelay); break;
     }
     Constants::isFindDistance = false;
+    // A struck ball is in play: the controls come back with the next ball.
+    if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) SetBattingControls(false);
+}
+
+void GameManager::SetBattingControls(bool shown) {
+    MenuManager* menu = Menu();
+    if (!menu) return;
+    if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(shown);
+    if (menu->battingSlider) menu->battingSlider->SetActive(shown);
 }
 
 void GameManager::PlayShotSound() {
@@ -265,8 +336,11 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         body->AddForce(up * (static_cast<float>(dm.upForce) * m));
         body->AddTorque(up * m);
         Sound("hit_ball");
+        SetPauseButton(false);
+        if (UIManager* ui = Interface()) ui->RunsSlider(true);
         if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
         Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
+        Banner(BannerText(grade));
         engine::Trace::Event("shot", {{"grade", BannerText(grade)},
                                       // bands are 0.2 .. 1 in steps of 0.2: print them as such
                                       {"band", std::round(Constants::shortNumber * 10.0) / 10.0},
@@ -286,10 +360,11 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
 void GameManager::TooEarlyShot() { MissBall(ShotGrade::TooEarly); }
 void GameManager::LateShot() { MissBall(ShotGrade::Late); }
 
-void GameManager::MissBall(ShotGrade) {
+void GameManager::MissBall(ShotGrade grade) {
     Sound("bat_swipe");
     Constants::isFindDistance = false;
     if (_distanceDetector) _distanceDetector->distance = 100;
+    Banner(BannerText(grade));
     ballClone.reset();
 }
 
@@ -334,6 +409,19 @@ void GameManager::ResetConstants() {
     Constants::isFielderRunning = false;
     Constants::isBallGrounded = false;
     Constants::isBallPlayed = false;
+    if (UIManager* ui = Interface()) ui->RunsSlider(false);
+}
+
+void GameManager::ResetFielders() {
+    // INTEGRATE fielders
+}
+
+void GameManager::ResetFieldersAnimation() {
+    // INTEGRATE fielders
+}
+
+void GameManager::CloseAllCutScenes() {
+    // INTEGRATE cut scenes
 }
 
 void GameManager::DestroyCurrentBall() {
@@ -357,6 +445,7 @@ void GameManager::ResetBeatYourBest() {
     }
     if (Bowler)
         if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
+    if (ScreenManager* screens = Screens()) screens->HidePanel(kBeatYourBestResultScreen);
 }
 
 void GameManager::ChangeEnvironemnt() {
@@ -371,13 +460,34 @@ void GameManager::ChangeEnvironemnt() {
 }
 
 void GameManager::OutWicket() {
-    if (Constants::selectedMode == "SingleWicket") Constants::isWonSingleWicketMatch = false;
     wicketDown = true;
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
+    const std::string& mode = Constants::selectedMode;
+    int screen = -1;
+    if (mode == "BeatYourBest") {
+        screen = kBeatYourBestResultScreen;
+    } else if (mode == "Chellenges" || mode == "FiveOversMatch") {
+        screen = kLevelFailedScreen;
+    } else if (mode == "SingleWicket") {
+        Constants::isWonSingleWicketMatch = false;
+        screen = kSingleWicketResultScreen;
+    }
+    if (screen >= 0) {
+        engine::Trace::Event("status", {{"status", "out"}});
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(screen, kResultScreenAfterWicket);
+    }
+    if (HudManager* hud = Hud()) hud->PauseButtonHandler(false);
+    SetBattingControls(false);
+    Banner("OUT");
     DestroyCurrentBall();
 }
 
-void GameManager::BowlerCelebrate() { engine::Trace::Event("celebration", {{"scene", 0}}); }
+void GameManager::PlayCutscene(int index) {
+    engine::Trace::Event("celebration", {{"scene", index}});
+    // INTEGRATE cut scenes
+}
+
+void GameManager::BowlerCelebrate() { PlayCutscene(kBowlerCelebration); }
 
 void GameManager::PlayerCelebrate() {
     if (Bowler) Bowler->SetActive(false);
@@ -385,4 +495,27 @@ void GameManager::PlayerCelebrate() {
         sound->PlayCommentrySound("crowd_six");
         sound->PlaySound("crowd_clapping");
     }
+    Banner("YOU WON");
+    PlayCutscene(engine::Random::Range(1, 3));
+}
+
+void GameManager::PlayerDisoppoint() { PlayCutscene(kBatsmanDisappointment); }
+
+void GameManager::Wait() {
+    FinishBowling();
+    if (ScreenManager* screens = Screens()) screens->ShowPanel(kLevelFailedScreen);
+    Constants::ResetGameplayScene();
+}
+
+void GameManager::PlayNextTutorialStep() {
+    if (MenuManager* menu = Menu())
+        if (menu->battingSlider) menu->battingSlider->SetActive(true);
+}
+
+void GameManager::waitForSec() {
+    if (HudManager* hud = Hud()) {
+        if (hud->pauseButton) hud->pauseButton->SetActive(false);
+        if (hud->customizationHandIcon) hud->customizationHandIcon->SetActive(true);
+    }
+    engine::Time::SetTimeScale(0);
 }

@@ -15,6 +15,9 @@ class PlayerAnimationManager;
 class DistanceDetector;
 class BowlingManager;
 class OutManager;
+class FieldngManager;
+class CutSceneManager;
+class UIManager;
 namespace engine {
 class Animator;
 }
@@ -42,6 +45,8 @@ public:
     engine::Ref<DistanceDetector> _distanceDetector;
     engine::Ref<BowlingManager> _bowlingManager;
     engine::Ref<OutManager> _outManager;
+    engine::Ref<FieldngManager> _fieldingManager;
+    engine::Ref<CutSceneManager> _cutSceneManager;
 
     engine::Ref<engine::GameObject> Player;
     engine::Ref<engine::GameObject> Bowler;
@@ -62,6 +67,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // The grade of a tap at distance d (metres) while the ball is (f) or is not in the measuring zone.
@@ -83,18 +89,29 @@ public:
     void ResetBowler();
     void ResetPlayer();
     void ResetConstants();
+    void ResetFielders();
+    // The fielders back to idle (boundaries, scoring) and every celebration scene closed.
+    void ResetFieldersAnimation();
+    void CloseAllCutScenes();
     void DestroyCurrentBall();
     void FinishBowling();
     void ResetBeatYourBest();
     void ChangeEnvironemnt();
     void OutWicket();
     void PlayerCelebrate();
+    void PlayerDisoppoint();
+    // Bound in the scene: the bowler stops and the level-failed screen opens on a fresh innings.
+    void Wait();
+    // Bound in the scene: the batting slider comes up.
+    void PlayNextTutorialStep();
+    // Bound in the scene: the match freezes with the customization hint showing.
+    void waitForSec();
     // The bowler's celebration after a wicket. Its cut scene is not in the game yet,
     // so for now this is only the moment the wicket hands over to it.
     void BowlerCelebrate();
 
-    // True once the innings has used its balls or lost its wicket: the next-ball resets
-    // then bowl no more.
+    // True once the innings has used its balls, lost its wicket or has a result waiting:
+    // the next-ball resets then bowl no more.
     static bool InningsOver();
 
 private:
@@ -105,4 +122,6 @@ private:
     void Commentary(const std::string& id);
     engine::Animator* BowlerAnimator() const;
     engine::Animator* PlayerAnimator() const;
+    void PlayCutscene(int index);
+    void SetBattingControls(bool shown);
 };

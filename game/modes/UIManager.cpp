@@ -2,11 +2,322 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/OutManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
 
-UIManager::UIManager() { Expose("ClickedShotButton", &UIManager::ClickedShotButton); }
+namespace {
+constexpr int kLevelFailedScreen = 3;
+constexpr int kChallengeSuccessScreen = 5;
+constexpr int kSingleWicketResultScreen = 7;
+constexpr int kFiveOversSuccessScreen = 15;
+constexpr int kChallengesPopup = 20;
+constexpr int kMultiplayerPopup = 21;
+constexpr int kTutorialHandedOver = 3;
+
+enum class Mode { Chellenges, BeatYourBest, SingleWicket, FiveOversMatch, Other };
+
+Mode CurrentMode() {
+    const std::string& m = Constants::selectedMode;
+    if (m == "Chellenges") return Mode::Chellenges;
+    if (m == "BeatYourBest") return Mode::BeatYourBest;
+    if (m == "SingleWicket") return Mode::SingleWicket;
+    if (m == "FiveOversMatch") return Mode::FiveOversMatch;
+    return Mode::Other;
+}
+
+HudManager* Hud() {
+    MenuManager* menu = MenuManager::instance.get();
+    return menu ? menu->_hudManager.get() : nullptr;
+}
+
+ScreenManager* Screens() {
+    MenuManager* menu = MenuManager::instance.get();
+    return menu ? menu->_screenManager.get() : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// A result is waiting for its screen, or a wicket has ended the innings: the ball
+// that did it is the last one scored.
+bool Decided() {
+    if (Constants::matchDecided) return true;
+    const GameManager* game = GameManager::instance.get();
+    return game && game->wicketDown;
+}
+}  // namespace
+
+UIManager::UIManager() {
+    Expose("ClickedShotButton", &UIManager::ClickedShotButton);
+    Expose("ClickedBowlerResetButton", &UIManager::ClickedBowlerResetButton);
+    Expose("GetScoreForThisShot", &UIManager::GetScoreForThisShot);
+    Expose("GetScoreFromMissedBall", &UIManager::GetScoreFromMissedBall);
+    Expose("ResetAllCashTexts", &UIManager::ResetAllCashTexts);
+    Expose("Wait1", &UIManager::Wait1);
+    Expose("Wait", &UIManager::Wait);
+    Expose("waitForPopup", &UIManager::waitForPopup);
+}
+
+void UIManager::OnEnable() { ResetAllCashTexts(); }
+
+// --- scoring ---
+
+int UIManager::SpriteFor(int runs) const {
+    const int i = runs - 1;
+    return i >= 0 && i < static_cast<int>(runsSprite.size()) ? i : -1;
+}
+
+void UIManager::ShowRunsImage(int spriteIndex) {
+    SetActive(scoreIndication, true);
+    if (scoreIndicationImage && spriteIndex >= 0 && spriteIndex < static_cast<int>(runsSprite.size()))
+        scoreIndicationImage->sprite = runsSprite[static_cast<size_t>(spriteIndex)];
+}
+
+void UIManager::ScoreTrace(int runs) const {
+    engine::Trace::Event("score",
+                         {{"runs", runs}, {"totalRuns", Constants::totalRuns}, {"ballNumber", Constants::ballNumber}});
+}
+
+void UIManager::FillLoft(float amount) const {
+    (void)amount;  // INTEGRATE loft
+}
+
+void UIManager::ResetFieldersAnimation() const {
+    // INTEGRATE fielders
+}
+
+void UIManager::GetScoreForThisShot() {
+    if (Decided()) return;
+    FillLoft(kLoftForFieldedShot);
+    Constants::isFindDistance = false;
+    const int runs = runsSlider ? static_cast<int>(std::trunc(runsSlider->value())) : 0;
+    // A gathered ball with no completed run shows the image of the last scoring one.
+    if (runs > 0) index = runs - 1;
+    ShowRunsImage(index);
+    lastScoredBall = Constants::ballNumber;
+    HudManager* hud = Hud();
+    switch (CurrentMode()) {
+        case Mode::BeatYourBest:
+            Constants::totalRuns += runs;
+            BeatYourBestHighScore();
+            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
+            ScoreTrace(runs);
+            ScheduleNextBall(kNextBallDelay);
+            return;
+        case Mode::Chellenges:
+            if (hud) hud->SetBallScore(runs);
+            Constants::totalRuns += runs;
+            if (hud) hud->SetTotalRuns(Constants::totalRuns);
+            break;
+        case Mode::SingleWicket:
+            Constants::totalRuns += runs;
+            if (hud) hud->SetBallScoreForSingleWicket(runs);
+            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
+            break;
+        case Mode::FiveOversMatch:
+            Constants::totalRuns += runs;
+            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
+            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
+            break;
+        case Mode::Other: return;
+    }
+    ScoreTrace(runs);
+    CheckMatchStatus(false);
+}
+
+void UIManager::GetScoreForThisBoundary(int score) {
+    if (Decided()) return;
+    FillLoft(kLoftForBoundary);
+    Constants::isFindDistance = false;
+    ShowRunsImage(SpriteFor(score));
+    ResetFieldersAnimation();
+    lastScoredBall = Constants::ballNumber;
+    HudManager* hud = Hud();
+    switch (CurrentMode()) {
+        case Mode::BeatYourBest:
+            Constants::totalRuns += score;
+            BeatYourBestHighScore();
+            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
+            ScoreTrace(score);
+            ScheduleNextBall(kNextBallAfterBoundary);
+            return;
+        case Mode::Chellenges:
+            if (hud) hud->SetBallScore(score);
+            Constants::totalRuns += score;
+            if (hud) hud->SetTotalRuns(Constants::totalRuns);
+            break;
+        case Mode::SingleWicket:
+            if (hud) hud->SetBallScoreForSingleWicket(score);
+            Constants::totalRuns += score;
+            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
+            break;
+        case Mode::FiveOversMatch:
+            Constants::totalRuns += score;
+            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
+            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
+            break;
+        case Mode::Other: return;
+    }
+    ScoreTrace(score);
+    CheckMatchStatus(true);
+}
+
+void UIManager::GetScoreFromMissedBall() {
+    if (Decided()) return;
+    lastScoredBall = Constants::ballNumber;
+    HudManager* hud = Hud();
+    switch (CurrentMode()) {
+        case Mode::BeatYourBest:
+            ScheduleNextBall(kNextBallAfterDotBall);
+            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
+            ScoreTrace(0);
+            return;
+        case Mode::Chellenges:
+            if (hud) hud->SetBallScore(0);
+            if (hud) hud->SetTotalRuns(Constants::totalRuns);
+            break;
+        case Mode::SingleWicket:
+            if (hud) hud->SetBallScoreForSingleWicket(0);
+            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
+            break;
+        case Mode::FiveOversMatch:
+            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
+            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
+            break;
+        case Mode::Other: return;
+    }
+    ScoreTrace(0);
+    CheckMatchStatus(false);
+}
+
+// --- match status ---
+
+void UIManager::ScheduleResult(int screen, float delay) const {
+    Constants::matchDecided = true;
+    if (ScreenManager* screens = Screens()) screens->ShowPanel(screen, delay);
+}
+
+void UIManager::ScheduleNextBall(float delay) {
+    CancelInvoke("Wait1");
+    Invoke("Wait1", delay);
+}
+
+void UIManager::CheckMatchStatus(bool isBoundary) {
+    if (Constants::matchDecided) return;
+    HudManager* hud = Hud();
+    GameManager* game = GameManager::instance.get();
+    const Mode mode = CurrentMode();
+    const bool tableMode = mode == Mode::Chellenges || mode == Mode::FiveOversMatch || mode == Mode::SingleWicket;
+
+    if (Constants::totalRuns >= Constants::totalTarget) {
+        if (hud) hud->PauseButtonHandler(false);
+        if (tableMode) {
+            engine::Trace::Event("status", {{"status", "won"}});
+            if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = true;
+            const int screen = mode == Mode::Chellenges     ? kChallengeSuccessScreen
+                               : mode == Mode::FiveOversMatch ? kFiveOversSuccessScreen
+                                                              : kSingleWicketResultScreen;
+            ScheduleResult(screen, kWonScreenDelay);
+            SetBattingControls(false);
+            if (game) game->PlayerCelebrate();
+        }
+        Invoke("Wait", kAfterDecisionDelay);
+        return;
+    }
+    if (Constants::ballNumber == Constants::totalBalls) {
+        if (hud) hud->PauseButtonHandler(false);
+        if (!tableMode) {
+            Invoke("Wait", kAfterDecisionDelay);
+            return;
+        }
+        engine::Trace::Event("status", {{"status", "lost"}});
+        if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = false;
+        ScheduleResult(mode == Mode::SingleWicket ? kSingleWicketResultScreen : kLevelFailedScreen, kLostScreenDelay);
+        SetBattingControls(false);
+        if (game) game->PlayerDisoppoint();
+        Invoke("Wait", kAfterDecisionDelay);
+        return;
+    }
+    if (Constants::ballNumber > Constants::totalBalls) return;
+    ScheduleNextBall(isBoundary ? kNextBallAfterBoundary : kNextBallDelay);
+}
+
+void UIManager::Wait1() {
+    if (Decided() || Constants::isCutScenePlaying) return;
+    SetBattingControls(true);
+}
+
+void UIManager::Wait() {
+    if (Constants::GetPref(PrefKeys::TutorialManager) == kTutorialHandedOver)
+        if (GameManager* game = GameManager::instance.get()) game->FinishBowling();
+}
+
+void UIManager::BeatYourBestHighScore() {
+    if (Constants::GetPref(PrefKeys::HighScoreBeatYourBest) >= Constants::totalRuns ||
+        !Constants::highScoreIndicationOnce)
+        return;
+    switch (Constants::GetPref(PrefKeys::HighScoreOnce)) {
+        case 0:
+            // The very first record of the install earns no badge; the next one does.
+            Constants::SetPrefs(PrefKeys::HighScoreOnce, 1);
+            break;
+        case 1:
+            Constants::highScoreIndicationOnce = false;
+            SetActive(newHighScoreIndication, true);
+            break;
+        case 2:
+            Constants::highScoreIndicationOnce = false;
+            SetActive(newHighScoreIndication, true);
+            if (Constants::isChangeModePopup) {
+                CancelInvoke("waitForPopup");
+                Invoke("waitForPopup", kChangeModePopupDelay);
+            }
+            break;
+        default: break;
+    }
+}
+
+void UIManager::waitForPopup() {
+    if (ScreenManager* screens = Screens())
+        screens->ShowPanel(engine::Random::Range(0, 2) == 0 ? kChallengesPopup : kMultiplayerPopup);
+    engine::Time::SetTimeScale(0);
+}
+
+// --- the display ---
+
+void UIManager::SetBattingControls(bool shown) const {
+    MenuManager* menu = MenuManager::instance.get();
+    if (!menu) return;
+    SetActive(menu->fixedJoystickForGameplay, shown);
+    SetActive(menu->battingSlider, shown);
+}
+
+void UIManager::RunsSlider(bool decider) {
+    if (runsSlider) runsSlider->gameObject().SetActive(decider);
+}
+
+void UIManager::ShotIndicationFunction(const std::string& info) {
+    SetActive(shotIndication, true);
+    if (shotIndicationText) shotIndicationText->text = info;
+}
+
+void UIManager::ResetAllCashTexts() {
+    const std::string cash = std::to_string(Constants::GetPref(PrefKeys::TotalCash));
+    for (const auto& label : allCashText)
+        if (label) label->text = cash;
+}
 
 void UIManager::SetShotNumber(float x, float y) {
     const float s = std::abs(x) + std::abs(y);
@@ -36,4 +347,23 @@ void UIManager::SetShotNumber(float x, float y) {
 
 void UIManager::ClickedShotButton() {
     if (GameManager* game = GameManager::instance.get()) game->ShotTheBall();
+}
+
+void UIManager::ClickedBowlerResetButton() {
+    GameManager* game = GameManager::instance.get();
+    if (!game || Decided()) return;
+    // The ball being bowled again was counted when it left the bowler's hand; unless it
+    // was scored, it is the same ball and keeps its number, so the innings still ends.
+    if (Constants::ballNumber > lastScoredBall) {
+        --Constants::ballNumber;
+        if (Constants::ballCountForOverAd > 0) --Constants::ballCountForOverAd;
+    }
+    engine::Trace::Event("bowler_reset", {{"ball", Constants::ballNumber + 1}});
+    game->ResetBowler();
+    game->ResetFielders();
+    game->ResetConstants();
+    game->StartBowling();
+    game->SwitchToMainCamera();
+    if (game->_outManager) game->_outManager->WicketReset();
+    game->DestroyCurrentBall();
 }

@@ -30,7 +30,10 @@ void ScreenManager::HideAllPanels() {
     for (int id = 0; id < static_cast<int>(screenInfos.size()); ++id) HidePanel(id);
 }
 
-void ScreenManager::ShowPanel(int id, float delay) { StartSequence(ShowPanelWithDelay(id, delay)); }
+void ScreenManager::ShowPanel(int id, float delay) {
+    engine::Trace::Event("screen_scheduled", {{"id", id}, {"delay", delay}});
+    StartSequence(ShowPanelWithDelay(id, delay));
+}
 
 engine::Sequence ScreenManager::ShowPanelWithDelay(int id, float delay) {
     co_await engine::WaitForSeconds(delay);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,16 @@ protected:
         }
         return out;
     }
+    // Deliveries by number: a stuck ball bowled again keeps its number.
+    std::set<int> Balls(const std::string& file) {
+        std::set<int> balls;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["ev"] == "delivery") balls.insert(j["ball"].get<int>());
+        }
+        return balls;
+    }
     std::string TraceFile() const { return (dir.Path() / "t.jsonl").string(); }
 
     testing_support::TempDir dir;
@@ -39,7 +50,9 @@ protected:
 TEST_F(HeadlessMatch, BotInningsStopsAfterItsBallsAndTracesThem) {
     ASSERT_EQ(Cricket("--headless --bot 0.7 --seed 1 --balls 12 --fast --trace " + TraceFile()), 0);
     const auto events = Count(TraceFile());
-    EXPECT_EQ(events.at("delivery"), 12);
+    const std::set<int> balls = Balls(TraceFile());
+    ASSERT_EQ(balls.size(), 12u);
+    EXPECT_EQ(*balls.rbegin(), 12);
     EXPECT_GE(events.at("grade"), 10);
     EXPECT_GE(events.at("sound"), 12);
     const auto channels = Count(TraceFile(), "channel");
@@ -48,8 +61,14 @@ TEST_F(HeadlessMatch, BotInningsStopsAfterItsBallsAndTracesThem) {
 }
 
 TEST_F(HeadlessMatch, ModeSetsTheInningsBallLimit) {
-    ASSERT_EQ(Cricket("--headless --bot 1 --seed 2 --mode SingleWicket --balls 100 --fast --trace " + TraceFile()), 0);
-    EXPECT_EQ(Count(TraceFile()).at("delivery"), 6);
+    // A target out of reach: the match goes to its sixth ball (or ends early on a wicket).
+    ASSERT_EQ(Cricket("--headless --bot 1 --seed 2 --mode SingleWicket --target 500 --balls 100 --fast --trace " +
+                      TraceFile()),
+              0);
+    const auto events = Count(TraceFile());
+    ASSERT_EQ(events.at("status"), 1);
+    EXPECT_LE(*Balls(TraceFile()).rbegin(), 6);
+    if (Count(TraceFile(), "kind").count("wicket") == 0) EXPECT_EQ(*Balls(TraceFile()).rbegin(), 6);
 }
 
 TEST_F(HeadlessMatch, UnknownModeIsRefused) {

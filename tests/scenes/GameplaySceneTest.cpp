@@ -11,6 +11,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "scenes/GameplayScene.h"
+#include "tests/support/MatchWorld.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::map<std::string, int> PlayInnings(uint64_t seed, int balls, std::vector<std
     t.prefs.SetInt(PrefKeys::SoundManager, 1);
     t.prefs.SetInt(PrefKeys::CommentaryManager, 1);
     app::SetUpInnings("", balls, std::nullopt);
-    scenes::BuildGameplay(t.world);
+    testing_support::BuildMatch(t.world);
     auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
     bot.skill = 0.7f;
     bot.balls = balls;
@@ -35,7 +36,8 @@ std::map<std::string, int> PlayInnings(uint64_t seed, int balls, std::vector<std
     for (const auto& line : engine::Trace::Lines()) {
         auto j = nlohmann::json::parse(line);
         if (j["ev"] == "outcome") ++out[j["kind"].get<std::string>()];
-        if (j["ev"] == "delivery") ++out["deliveries"];
+        // A stuck ball bowled again keeps its number.
+        if (j["ev"] == "delivery") out["deliveries"] = std::max(out["deliveries"], j["ball"].get<int>());
     }
     if (lines) *lines = engine::Trace::Lines();
     engine::Trace::Close();

@@ -86,7 +86,7 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
         EXPECT_EQ(r.screens->screenInfos[static_cast<size_t>(i)].screenID, i);
         EXPECT_EQ(screen->activeSelf(), i == 12) << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
-        if (i == 12 || i == 13) continue;
+        if (i == 12 || i == 13 || i == 16) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);

@@ -21,6 +21,7 @@
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/WicketBuilder.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/MatchWorld.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST(Wicket, LowSkillBotInningsEndsInAWicketAndBowlsNoMore) {
     t.prefs.SetInt(PrefKeys::TutorialManager, 5);
     t.prefs.SetInt(PrefKeys::SoundManager, 1);
     app::SetUpInnings("", 30, std::nullopt);
-    scenes::BuildGameplay(t.world);
+    testing_support::BuildMatch(t.world);
     auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
     bot.skill = 0.2f;
     bot.balls = 30;

@@ -53,9 +53,11 @@ TEST(ScreenManager, DelayedShowCountsGameTimeAndWaitsWhilePaused) {
     EXPECT_FALSE(r.Shown(5));
     r.Seconds(0.2);
     EXPECT_TRUE(r.Shown(5));
-    // The trace gets the show when it happens, not when it was asked for.
-    EXPECT_EQ(engine::Trace::Lines().size(), 1u);
-    EXPECT_NE(engine::Trace::Lines()[0].find(R"("t":6.0)"), std::string::npos);
+    // The trace notes the request at once and the show when it happens.
+    const auto& lines = engine::Trace::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(R"("ev":"screen_scheduled","id":5,"delay":6.0)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(R"("t":6.0)"), std::string::npos) << lines[1];
 }
 
 TEST(ScreenManager, BadIndexIsReportedAndIgnored) {

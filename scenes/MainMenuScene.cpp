@@ -1,0 +1,20 @@
+#include "scenes/MainMenuScene.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "scenes/gameplay/GroundBuilder.h"
+
+namespace scenes {
+
+void BuildMainMenu(engine::World& world) {
+    auto& sky = world.CreateObject("Sky").AddComponent<engine::Environment>();
+    sky.settings = gameplay::Skies()[0];
+    gameplay::BuildField(world);
+    auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    camera.fieldOfView = 50;
+    camera.transform().SetPosition({0, 14, -48});
+    camera.transform().LookAt({0, 0, 4});
+}
+
+}  // namespace scenes
