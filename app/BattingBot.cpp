@@ -13,9 +13,11 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/Joystick.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "scenes/gameplay/GameplayTuning.h"
 
 namespace app {
 namespace {
@@ -26,7 +28,10 @@ constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset
 constexpr double kQuitDelay = 0.5;
 // A decided match quits once its result screen is up (6 s at most).
 constexpr double kQuitAfterResult = 7.0;
-constexpr double kReviveDelay = 3.0;  // seconds between a wicket and the revive in a practice innings
+constexpr double kReviveDelay = 3.0;
+// The swing's strike comes this long after the joystick is let go (plus the frame the
+// animator needs to start it).
+constexpr float kReleaseLead = scenes::gameplay::kSwingStrike + 1.0f / 60;  // seconds between a wicket and the revive in a practice innings
 
 // A standard normal draw from the game's random source.
 float Normal() {
@@ -77,10 +82,15 @@ bool BattingBot::Press(const char* buttonName) const {
     return button && button->Click();
 }
 
+Joystick* BattingBot::Stick() const {
+    MenuManager* menu = MenuManager::instance.get();
+    engine::GameObject* object = menu ? menu->fixedJoystickForGameplay.get() : nullptr;
+    return object && object->activeInHierarchy() ? object->GetComponent<Joystick>() : nullptr;
+}
+
 void BattingBot::Aim() const {
-    // What the batting joystick does every frame while it is held.
-    if (UIManager* ui = Interface()) ui->SetShotNumber(stickX_, stickY_);
-    Constants::directionAngleForShot = static_cast<int>(stickX_ * (stickY_ < 0 ? -70.0f : 70.0f));
+    // Held over to the chosen side and strength, as a thumb would.
+    if (Joystick* stick = Stick()) stick->Deflect({stickX_, stickY_});
 }
 
 bool BattingBot::BallOver() const {
@@ -160,9 +170,16 @@ void BattingBot::LateUpdate() {
     if (!swung_) {
         Aim();
         const DistanceDetector* detector = game->_distanceDetector.get();
-        if (game->ballClone && Constants::isFindDistance && detector && detector->distance <= swingAt_) {
+        engine::GameObject* ball = game->ballClone.get();
+        auto* body = ball ? ball->GetComponent<engine::Rigidbody>() : nullptr;
+        Joystick* stick = Stick();
+        // The bot judges the ball from the moment it leaves the hand, not only once the
+        // game starts measuring it, so a badly read ball can be swung at far too soon.
+        engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
+        const float distance = point && ball ? glm::length(ball->transform().position() - point->transform().position()) : 1e9f;
+        if (body && stick && distance - glm::length(body->velocity()) * kReleaseLead <= swingAt_) {
             swung_ = true;
-            if (UIManager* ui = Interface()) ui->ClickedShotButton();
+            stick->Release();  // the swing's strike event plays the shot
         }
     }
 

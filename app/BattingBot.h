@@ -1,7 +1,8 @@
 #pragma once
 // A batting bot for headless matches: it aims, picks a strength band and a distance
 // to swing at for each ball (the higher its skill, the nearer the perfect window),
-// and presses the shot button when the ball gets there, as a player would.
+// and bats through the batting joystick as a player would: held over while the ball
+// comes, let go so that the swing meets the ball at that distance.
 // It starts the first delivery once the batting scene is up, and when a struck ball
 // comes to rest with no outcome it resets the bowler for the next ball a few
 // seconds later. It asks the game to quit once `balls` deliveries are over.
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 class UIManager;
+class Joystick;
 
 namespace app {
 
@@ -34,6 +36,7 @@ private:
     bool BallOver() const;
     void ResetForNextBall();
     UIManager* Interface() const;
+    Joystick* Stick() const;
     bool Press(const char* buttonName) const;
     bool EndOfInnings(double now);
 

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 namespace app {
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options) {
@@ -22,10 +24,20 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_flag("--fast", options.fast, "No real-time pacing");
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file");
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
+    cli.add_option("--record", options.record, "Record the window's input and frame times to this file");
+    cli.add_option("--replay", options.replay, "Play back input recorded with --record (windowed or --headless)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    }
+    if (!options.record.empty() && !options.replay.empty()) {
+        std::cerr << "--record and --replay cannot be used together: a replay is never recorded again\n";
+        return 2;
+    }
+    if (!options.record.empty() && options.headless) {
+        std::cerr << "--record records the game window's input; it cannot be used with --headless\n";
+        return 2;
     }
     return std::nullopt;
 }

@@ -22,12 +22,16 @@ struct Options {
     bool fast = false;                // no real-time pacing
     std::string trace;                // JSON-lines match trace
     std::string scene;                // open this scene instead of the start-up chain
+    // Input recording: the window's input with each frame's time goes to `record`;
+    // `replay` plays such a file back instead of the player's input.
+    std::string record;
+    std::string replay;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };
 
 // Fills `options`; returns an exit code when the program should stop at once
-// (--help, or a command line that does not parse).
+// (--help, a command line that does not parse, or options that cannot go together).
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options);
 
 }  // namespace app

@@ -8,7 +8,9 @@
 
 namespace engine {
 class World;
-}
+class InputRecorder;
+class InputReplay;
+}  // namespace engine
 
 namespace app {
 
@@ -16,11 +18,17 @@ struct WindowedOptions {
     engine::WindowOptions window;
     int64_t frames = -1;         // stop after this many frames; -1 runs until the player quits
     std::string screenshotPath;  // PNG of the frame `frames` (30 when frames is -1), then stop
+    // Records the window's input and each frame's time (not with `replay`).
+    engine::InputRecorder* recorder = nullptr;
+    // Plays recorded input and frame times instead of the player's; when it is over
+    // there is no more input and frames take real time again.
+    engine::InputReplay* replay = nullptr;
 };
 
 // Runs until the player quits or the frames are done. Returns the process exit code:
 // 0, or 1 when no window can be opened (no display) or the screenshot cannot be written.
-// Screenshot runs feed a fixed 1/60 s per frame so the picture shows the same moment every time.
+// Screenshot runs feed a fixed 1/60 s per frame so the picture shows the same moment every time;
+// replays feed the recorded frame times.
 int RunWindowed(engine::World& world, const WindowedOptions& options);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/BattingBot.h"
+#include "app/InputSession.h"
 #include "app/MatchSetup.h"
 #include "app/MatchTrace.h"
 #include "app/Options.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     if (options.prefsDump) return app::DumpPrefs(store, std::cout);
     if (!options.prefsSet.empty())
         return app::SetPref(store, options.prefsSet[0], options.prefsSet[1], options.prefsSet[2], std::cerr);
+
+    app::InputSession input;
+    if (auto exitCode = input.Open(options)) return *exitCode;
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
@@ -101,12 +105,14 @@ int main(int argc, char** argv) {
     if (options.headless) {
         engine::LoopOptions loop;
         loop.frames = options.frames;
+        input.Attach(loop);
         const int64_t frames = engine::RunHeadless(world, loop);
         engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
     } else {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
         windowed.screenshotPath = options.screenshot;
+        input.Attach(windowed);
         exitCode = app::RunWindowed(world, windowed);
     }
     world.ApplicationQuit();

@@ -14,6 +14,8 @@
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
+#include "game/gameplay/CameraShake.h"
+#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
@@ -22,9 +24,11 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
 #include "scenes/gameplay/CharacterBuilder.h"
+#include "scenes/gameplay/CutSceneBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
 #include "scenes/gameplay/WicketBuilder.h"
+#include "scenes/menu/BattingControls.h"
 
 namespace scenes {
 namespace {
@@ -108,12 +112,18 @@ void BuildGameplay(engine::World& world) {
     camera.fieldOfView = 46;
     camera.nearClipPlane = 0.3f;
     mainCamera.transform().LookAt(kCameraAim);
+    mainCamera.AddComponent<CameraShake>();
     GameObject& followCamera = Point(world, "Ball Follow Camera", kMainCameraWorld);
     followCamera.AddComponent<engine::Camera>().fieldOfView = 55;
     followCamera.AddComponent<engine::FollowCamera>();
     followCamera.SetActive(false);
 
     GameObject& batsman = BuildBatsman(world);
+    // The batting slider's value is the batsman's x along this crease object.
+    GameObject& crease = Point(world, "Batting Crease", {-kBattingSliderCentre, 0, 0});
+    const Vec3 guard = batsman.transform().position();
+    batsman.transform().SetParent(&crease.transform());
+    batsman.transform().SetLocalPosition({guard.x + kBattingSliderCentre, guard.y, guard.z});
     auto& player = batsman.AddComponent<PlayerAnimationManager>();
     player.animator = batsman.GetComponent<engine::Animator>();
 
@@ -188,6 +198,7 @@ void BuildGameplay(engine::World& world) {
     game.stump = wicket.wicket;
     game._outManager = wicket.outManager;
     game.cheerLeader = cheerLeader;
+    game._cutSceneManager = &BuildCutScenes(world);
     (void)pitch.bowlerWicket;
 }
 

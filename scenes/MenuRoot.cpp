@@ -15,10 +15,12 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "game/modes/HudManager.h"
+#include "game/gameplay/LoftListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
+#include "scenes/menu/BattingControls.h"
 #include "scenes/menu/InMatchIndicators.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
@@ -119,11 +121,6 @@ constexpr float kBallCellPitch = 56;
 constexpr float kScoreFontSize = 52;
 constexpr float kCountdownDiscSize = 240;
 constexpr float kCountdownFontSize = 120;
-constexpr float kJoystickSize = 230;
-constexpr float kJoystickKnobSize = 96;
-constexpr Vec2 kSliderSize{380, theme::kSliderHeight};
-// The batting slider's inner slider: the batsman's sideways position, in percent of its track.
-constexpr float kBattingSliderMin = 0, kBattingSliderMax = 100, kBattingSliderStart = 50;
 constexpr Vec2 kPopupSize{680, 380};
 
 // --- small builders ---
@@ -344,29 +341,6 @@ void BuildTopBar(GameObject& screen, UIManager& ui) {
     ui.allCashText.push_back(cash);
 }
 
-GameObject& BuildJoystickBase(GameObject& screen, const std::string& name) {
-    const float centre = kEdge + kJoystickSize / 2 + 20;
-    UiRect& base = Anchored(screen, name, Vec2(1, 0), Vec2(0.5f), Vec2(-centre, centre), Vec2(kJoystickSize));
-    Fill(base.gameObject(), Sprite::Circle("joystick_base"), theme::kPanel.WithAlpha(0.45f));
-    Ring(base.gameObject(), "Rim", Vec2(0), kJoystickSize, 4, theme::kText.WithAlpha(0.55f));
-    Disc(base.gameObject(), "Knob", Vec2(0), kJoystickKnobSize, theme::kText.WithAlpha(0.85f));
-    Ring(base.gameObject(), "KnobRim", Vec2(0), kJoystickKnobSize, 4, theme::kAccent);
-    return base.gameObject();
-}
-
-GameObject& BuildBattingSlider(GameObject& screen) {
-    UiRect& holder = Anchored(screen, "BattingSlider", Vec2(0, 0), Vec2(0, 0), Vec2(kEdge + 36, kEdge + 40),
-                              Vec2(kSliderSize.x, 80));
-    // The inner slider comes first: the match code reaches it as the holder's first child.
-    engine::Slider& slider = UiFactory::CreateSlider(holder.gameObject(), "Slider", Vec2(0, -12), kSliderSize);
-    slider.SetMinValue(kBattingSliderMin);
-    slider.SetMaxValue(kBattingSliderMax);
-    slider.SetValueWithoutNotify(kBattingSliderStart);
-    slider.UpdateVisuals();
-    Caption(holder.gameObject(), "Caption", "STANCE", Vec2(0, 26), kSliderSize.x);
-    return holder.gameObject();
-}
-
 void BuildCountdown(GameObject& screen, HudManager& hud) {
     UiRect& overlay = FullScreen(screen, "CountdownPanel");
     Fill(overlay.gameObject(), Sprite::Box("scrim"), Color::Hex(0x000000, 0.35f));
@@ -394,11 +368,11 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     BuildButtons(screen, screens, hud);
     BuildTopBar(screen, ui);
 
-    menu.fixedJoystickForGameplay = &BuildJoystickBase(screen, "FixedJoystickForGameplay");
-    GameObject& tutorialStick = BuildJoystickBase(screen, "FixedJoystickTutorial");
-    tutorialStick.SetActive(false);
-    menu.fixedJoystickTutorial = &tutorialStick;
-    menu.battingSlider = &BuildBattingSlider(screen);
+    const BattingControls controls = BuildBattingControls(screen);
+    menu.fixedJoystickForGameplay = controls.joystick;
+    menu.fixedJoystickTutorial = controls.tutorialJoystick;
+    menu.battingSlider = controls.battingSlider;
+    menu._loftListner = controls.loft;
 
     UiRect& hint = Anchored(screen, "TutorialPlayShotText", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 150), Vec2(640, 44));
     Text& hintText = hint.gameObject().AddComponent<Text>();

@@ -13,7 +13,8 @@ int64_t RunHeadless(World& world, const LoopOptions& options) {
     auto next = clock::now();
     int64_t frames = 0;
     while (!world.quitRequested() && (options.frames < 0 || frames < options.frames)) {
-        world.Step(options.frameSeconds);
+        const float dt = options.beforeFrame ? options.beforeFrame(world, options.frameSeconds) : options.frameSeconds;
+        world.Step(dt);
         ++frames;
         if (options.realTime) {
             next += std::chrono::duration_cast<clock::duration>(frameLength);

@@ -36,6 +36,12 @@ MouseButton MouseFromSdl(Uint8 button, bool* known) {
     }
 }
 
+InputEvent Of(InputEvent::Type type) {
+    InputEvent e;
+    e.type = type;
+    return e;
+}
+
 }  // namespace
 
 EventPump::EventPump(Window& window, ImGuiLayer* imgui) : window_(window), imgui_(imgui) {
@@ -56,90 +62,123 @@ void EventPump::OpenControllers() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i))
             if (SDL_GameController* c = SDL_GameControllerOpen(i)) controllers_.push_back(c);
-    Input::SetGamepadConnected(!controllers_.empty());
+    InputEvent e = Of(InputEvent::Type::PadConnected);
+    e.connected = !controllers_.empty();
+    Deliver(e);
 }
 
 void EventPump::Pump() {
-    Input::BeginFrame();
-    pointers_.clear();
-    keyPresses_.clear();
-    resized_ = false;
+    replaying_ = false;
+    frame_.Begin();
+    Poll();
+}
+
+void EventPump::Pump(const std::vector<InputEvent>& replayed) {
+    replaying_ = true;
+    frame_.Begin();
+    Poll();
+    for (const InputEvent& e : replayed)
+        if (e.type != InputEvent::Type::Resize) frame_.Apply(e);
+}
+
+void EventPump::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(&e);
 }
 
+void EventPump::Deliver(const InputEvent& e) {
+    // While replaying, the live player's input would fight the recorded one.
+    if (replaying_ && !e.isWindowEvent()) return;
+    if (tap_ && !replaying_) tap_(e);
+    frame_.Apply(e);
+}
+
 void EventPump::Handle(const void* raw) {
+    using T = InputEvent::Type;
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     if (imgui_) imgui_->ProcessEvent(&e);
     const Vec2 windowSize(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
+    InputEvent out;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT: Deliver(Of(T::Quit)); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // Keys released while another window has focus never arrive here.
-                for (int k = 1; k < static_cast<int>(Key::Count); ++k) Input::SetKey(static_cast<Key>(k), false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                out.type = T::Resize;
+                out.size = windowSize;
+                Deliver(out);
             }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Deliver(Of(T::FocusLost));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) Input::SetKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
-            if (e.type == SDL_KEYDOWN && KeyFromSdl(e.key.keysym.sym) != Key::Unknown)
-                keyPresses_.push_back(KeyFromSdl(e.key.keysym.sym));
+            out.key = KeyFromSdl(e.key.keysym.sym);
+            if (out.key == Key::Unknown) break;
+            out.type = e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
+            out.repeat = e.key.repeat != 0;
+            Deliver(out);
             break;
-        case SDL_TEXTINPUT: Input::AddText(e.text.text); break;
+        case SDL_TEXTINPUT:
+            out.type = T::Text;
+            out.text = e.text.text;
+            Deliver(out);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as touch events too
-            Input::SetMousePosition({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-            pointers_.push_back({PointerEvent::Phase::Move, PointerEvent::kMouse,
-                                     {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            out.type = T::MouseMove;
+            out.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            Deliver(out);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            const Vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            Input::SetMousePosition(at);
             bool known = false;
-            const MouseButton button = MouseFromSdl(e.button.button, &known);
-            if (known) Input::SetMouseButton(button, down);
-            if (e.button.button == SDL_BUTTON_LEFT && down != mouseDown_) {
-                mouseDown_ = down;
-                pointers_.push_back({down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, PointerEvent::kMouse, at});
-            }
+            out.mouse = MouseFromSdl(e.button.button, &known);
+            if (!known) break;
+            out.type = e.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp;
+            out.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            Deliver(out);
             break;
         }
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            pointers_.push_back({PointerEvent::Phase::Scroll, PointerEvent::kMouse, Input::mousePosition(),
-                                 {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)}});
+            out.type = T::Wheel;
+            out.scroll = {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)};
+            Deliver(out);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const PointerEvent::Phase phase = e.type == SDL_FINGERDOWN   ? PointerEvent::Phase::Down
-                                              : e.type == SDL_FINGERUP ? PointerEvent::Phase::Up
-                                                                       : PointerEvent::Phase::Move;
-            pointers_.push_back({phase, static_cast<int>(e.tfinger.fingerId & 0x7fffffff),
-                                 {e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y}});
+        case SDL_FINGERUP:
+            out.type = e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
+            out.pointerId = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            out.position = {e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y};
+            Deliver(out);
             break;
-        }
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED: OpenControllers(); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             bool known = false;
-            const GamepadButton button = ButtonFromSdl(e.cbutton.button, &known);
-            if (known) Input::SetButton(button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            out.pad = ButtonFromSdl(e.cbutton.button, &known);
+            if (!known) break;
+            out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? T::PadDown : T::PadUp;
+            Deliver(out);
             break;
         }
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::SetAxis(GamepadAxis::LeftX, Input::AxisFromRaw(e.caxis.value));
+            out.type = T::PadAxis;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                out.axis = GamepadAxis::LeftX;
+                out.value = Input::AxisFromRaw(e.caxis.value);
+                Deliver(out);
+            }
             // SDL's stick y grows downwards; the game's grows away from the player.
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                Input::SetAxis(GamepadAxis::LeftY, -Input::AxisFromRaw(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                out.axis = GamepadAxis::LeftY;
+                out.value = -Input::AxisFromRaw(e.caxis.value);
+                Deliver(out);
+            }
             break;
         default: break;
     }

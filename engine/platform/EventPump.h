@@ -2,11 +2,12 @@
 // Turns the window's SDL events into the engine's terms each frame: keys, typed
 // text, mouse and controller into Input; presses, drags and releases into pointer
 // events for the interface; close and resize requests into flags.
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Key.h"
-#include "engine/platform/PointerEvent.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/InputFrame.h"
 
 namespace engine {
 
@@ -22,26 +23,32 @@ public:
 
     // Starts a new input frame and reads every pending event.
     void Pump();
+    // The same, but this frame's player input is `replayed` instead of what the window
+    // delivers; closing and resizing the window still count. Replayed Resize events
+    // are left to the replay (they tell it the recorded window's size).
+    void Pump(const std::vector<InputEvent>& replayed);
+    // Called with every input event the window delivers while not replaying (recording).
+    void SetTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
 
-    bool quitRequested() const { return quit_; }
-    bool resized() const { return resized_; }  // this frame
+    bool quitRequested() const { return frame_.quitRequested(); }
+    bool resized() const { return frame_.resized(); }  // this frame
     // Pointer presses, moves, releases and wheel steps of this frame, in order.
-    const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+    const std::vector<PointerEvent>& pointerEvents() const { return frame_.pointerEvents(); }
     // Key presses of this frame including the keyboard's auto-repeat (for text editing).
-    const std::vector<Key>& keyPresses() const { return keyPresses_; }
+    const std::vector<Key>& keyPresses() const { return frame_.keyPresses(); }
 
 private:
     void OpenControllers();
+    void Poll();
     void Handle(const void* sdlEvent);
+    void Deliver(const InputEvent& event);
 
     Window& window_;
     ImGuiLayer* imgui_;
     std::vector<void*> controllers_;  // SDL_GameController*
-    std::vector<PointerEvent> pointers_;
-    std::vector<Key> keyPresses_;
-    bool mouseDown_ = false;
-    bool quit_ = false;
-    bool resized_ = false;
+    InputFrame frame_;
+    std::function<void(const InputEvent&)> tap_;
+    bool replaying_ = false;  // this frame
 };
 
 }  // namespace engine

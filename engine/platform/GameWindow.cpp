@@ -38,10 +38,21 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::PollEvents(World& world) {
     pump_->Pump();
+    return AfterPump(world);
+}
+
+bool GameWindow::PollEvents(World& world, const std::vector<InputEvent>& replayed) {
+    pump_->Pump(replayed);
+    return AfterPump(world);
+}
+
+void GameWindow::SetInputTap(std::function<void(const InputEvent&)> tap) { pump_->SetTap(std::move(tap)); }
+
+bool GameWindow::AfterPump(World& world) {
     if (pump_->resized()) Screen::SetSize(window_->width(), window_->height());
     if (Input::GetKeyDown(Key::F11)) window_->ToggleFullscreen();
     if (Input::GetKeyDown(Key::F3)) overlay_->visible = !overlay_->visible;
-    canvases_->Route(world, pump_->pointerEvents(), pump_->keyPresses());
+    CanvasDrawer::Route(world, pump_->pointerEvents(), pump_->keyPresses());
     return !pump_->quitRequested();
 }
 

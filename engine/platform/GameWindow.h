@@ -3,9 +3,12 @@
 // context, the scene renderer, ImGui for the interface, the event pump and the
 // frame-time overlay. The app's main loop and the GL tests drive it the same way:
 //   PollEvents(world); world.Step(dt); Render(world, dt); [ReadPixels()]; Present();
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/InputEvent.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screenshot.h"
 
@@ -28,6 +31,11 @@ public:
     // toggles fullscreen and F3 the frame-time overlay. False once the player closed
     // the window.
     bool PollEvents(World& world);
+    // The same with this frame's player input taken from `replayed` (window pixels of
+    // this window) instead of the keyboard, mouse and controllers.
+    bool PollEvents(World& world, const std::vector<InputEvent>& replayed);
+    // Hands every input event the window delivers (not replayed ones) to `tap`.
+    void SetInputTap(std::function<void(const InputEvent&)> tap);
     // Draws the world through its active camera, its canvases on top, then the overlay.
     void Render(World& world, float frameSeconds);
     // What Render drew (call before Present).
@@ -40,6 +48,7 @@ public:
 
 private:
     GameWindow() = default;
+    bool AfterPump(World& world);
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderBackend> backend_;
     std::unique_ptr<ImGuiLayer> imgui_;

@@ -15,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
+#include "game/gameplay/CameraShake.h"
+#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
@@ -250,7 +252,11 @@ void GameManager::ShotTheBall() {
     }
     Constants::isFindDistance = false;
     // A struck ball is in play: the controls come back with the next ball.
-    if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) SetBattingControls(false);
+    if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) {
+        if (mainCamera)
+            if (auto* shake = mainCamera->GetComponent<CameraShake>()) shake->ShakeCamera();
+        SetBattingControls(false);
+    }
 }
 
 void GameManager::SetBattingControls(bool shown) {
@@ -421,7 +427,7 @@ void GameManager::ResetFieldersAnimation() {
 }
 
 void GameManager::CloseAllCutScenes() {
-    // INTEGRATE cut scenes
+    if (_cutSceneManager) _cutSceneManager->CloseAllCutScene();
 }
 
 void GameManager::DestroyCurrentBall() {
@@ -484,7 +490,7 @@ void GameManager::OutWicket() {
 
 void GameManager::PlayCutscene(int index) {
     engine::Trace::Event("celebration", {{"scene", index}});
-    // INTEGRATE cut scenes
+    if (_cutSceneManager) _cutSceneManager->PlayCutscene(index);
 }
 
 void GameManager::BowlerCelebrate() { PlayCutscene(kBowlerCelebration); }

@@ -10,6 +10,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/LoftListner.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
@@ -91,7 +92,8 @@ void UIManager::ScoreTrace(int runs) const {
 }
 
 void UIManager::FillLoft(float amount) const {
-    (void)amount;  // INTEGRATE loft
+    MenuManager* menu = MenuManager::instance.get();
+    if (menu && menu->_loftListner) menu->_loftListner->FillLoftSliderValue(amount);
 }
 
 void UIManager::ResetFieldersAnimation() const {
@@ -366,4 +368,6 @@ void UIManager::ClickedBowlerResetButton() {
     game->SwitchToMainCamera();
     if (game->_outManager) game->_outManager->WicketReset();
     game->DestroyCurrentBall();
+    // The struck ball took the controls away; the delivery bowled again needs them back.
+    SetBattingControls(true);
 }

@@ -11,6 +11,7 @@
 class ScreenManager;
 class UIManager;
 class HudManager;
+class LoftListner;
 
 class MenuManager : public engine::Component {
 public:
@@ -23,6 +24,7 @@ public:
     engine::Ref<ScreenManager> _screenManager;
     engine::Ref<UIManager> _gameplayUIManager;
     engine::Ref<HudManager> _hudManager;
+    engine::Ref<LoftListner> _loftListner;
     engine::Ref<engine::GameObject> fixedJoystickForGameplay;
     engine::Ref<engine::GameObject> battingSlider;
     engine::Ref<engine::GameObject> fixedJoystickTutorial;

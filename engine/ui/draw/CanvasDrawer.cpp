@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/platform/ImGuiLayer.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/Image.h"
@@ -88,6 +91,22 @@ bool CaretVisible() { return std::fmod(ImGui::GetTime(), 1.0) < 0.55; }
 constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
                                 Key::End,       Key::Enter,  Key::Escape, Key::Tab};
 
+// With a trace open, a button the pointer clicks is written to it, so a replayed
+// session shows what was pressed.
+void PointerUpTracingClicks(UiEventSystem& ui, int pointerId, const Vec2& at) {
+    const PointerEventData* pressed = Trace::enabled() ? ui.pointer(pointerId) : nullptr;
+    Button* button = pressed && pressed->pointerPress ? pressed->pointerPress->GetComponent<Button>() : nullptr;
+    if (!button) {
+        ui.PointerUp(pointerId, at);
+        return;
+    }
+    const Ref<Button> ref(button);
+    const int listener =
+        button->onClick.AddListener([name = button->gameObject().name()] { Trace::Event("click", {{"button", name}}); });
+    ui.PointerUp(pointerId, at);
+    if (ref) ref->onClick.RemoveListener(listener);
+}
+
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(ImGuiLayer& imgui)
@@ -108,7 +127,7 @@ void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, 
         switch (e.phase) {
             case PointerEvent::Phase::Down: ui.PointerDown(e.pointerId, p); break;
             case PointerEvent::Phase::Move: ui.PointerMove(e.pointerId, p); break;
-            case PointerEvent::Phase::Up: ui.PointerUp(e.pointerId, p); break;
+            case PointerEvent::Phase::Up: PointerUpTracingClicks(ui, e.pointerId, p); break;
             case PointerEvent::Phase::Scroll: ui.Scroll(p, e.scroll); break;
         }
     }

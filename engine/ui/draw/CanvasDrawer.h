@@ -25,7 +25,8 @@ public:
     static std::vector<float> FontSizes();
 
     // `events` in window pixels; `keyPresses` include auto-repeats (text editing).
-    void Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses);
+    // Needs no window or ImGui: headless replays route through it too.
+    static void Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses);
     // Between ImGui's frame begin and end.
     void Draw(const World& world);
 

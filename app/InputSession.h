@@ -1,0 +1,40 @@
+#pragma once
+// The --record and --replay side of a run: the files are opened before the game
+// starts, then hooked into whichever loop runs it.
+#include <memory>
+#include <optional>
+
+#include "engine/platform/InputFrame.h"
+
+namespace engine {
+class InputRecorder;
+class InputReplay;
+struct LoopOptions;
+}  // namespace engine
+
+namespace app {
+
+struct Options;
+struct WindowedOptions;
+
+class InputSession {
+public:
+    InputSession();
+    ~InputSession();
+
+    // Returns an exit code when the game must not start, with the reason logged: 2 for
+    // a replay that is missing, damaged or not an input recording; 1 for a recording
+    // file that cannot be written. A headless replay's screen takes the recorded size.
+    std::optional<int> Open(const Options& options);
+
+    void Attach(engine::LoopOptions& loop);
+    // The window opens at the recorded size, so a replay's pointer lands where it did.
+    void Attach(WindowedOptions& windowed);
+
+private:
+    std::unique_ptr<engine::InputRecorder> recorder_;
+    std::unique_ptr<engine::InputReplay> replay_;
+    engine::InputFrame headlessInput_;
+};
+
+}  // namespace app

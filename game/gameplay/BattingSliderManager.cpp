@@ -1,0 +1,33 @@
+#include "game/gameplay/BattingSliderManager.h"
+
+#include "engine/core/Trace.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PrefKeys.h"
+
+BattingSliderManager::BattingSliderManager() { Expose("Slider", &BattingSliderManager::Slider); }
+
+void BattingSliderManager::Awake() {
+    if (!battingSlider) battingSlider = gameObject().GetComponent<engine::Slider>();
+}
+
+bool BattingSliderManager::TutorialAtFirstStep() { return Constants::GetPref(PrefKeys::TutorialManager) == 0; }
+
+void BattingSliderManager::OnEnable() {
+    if (TutorialAtFirstStep() && tutorialText) tutorialText->SetActive(true);
+}
+
+void BattingSliderManager::Slider() {
+    if (!battingSlider) return;
+    const float value = battingSlider->value();
+    if (TutorialAtFirstStep() && value > kTutorialStepValue) FirstTutorialStepDone();
+    GameManager* game = GameManager::instance.get();
+    engine::GameObject* batsman = game ? game->Player.get() : nullptr;
+    if (!batsman) return;
+    engine::Vec3 at = batsman->transform().localPosition();
+    at.x = value;
+    batsman->transform().SetLocalPosition(at);
+}
+
+void BattingSliderManager::FirstTutorialStepDone() { engine::Trace::Event("tutorial_step", {{"step", 0}}); }

@@ -1,0 +1,75 @@
+#include "game/gameplay/CameraShake.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+using engine::Vec3;
+
+namespace {
+
+// A point inside the unit sphere, uniformly.
+Vec3 InsideUnitSphere() {
+    for (;;) {
+        const Vec3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                     engine::Random::Range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1) return p;
+    }
+}
+
+}  // namespace
+
+CameraShake::CameraShake() {
+    Expose("ShakeCamera", &CameraShake::ShakeCamera);
+    Expose("ResetCameraShaking", &CameraShake::ResetCameraShaking);
+    Expose("wait", &CameraShake::wait);
+}
+
+void CameraShake::Awake() {
+    if (!cameraTransform) cameraTransform = gameObject();
+}
+
+void CameraShake::Start() {
+    cameraTempPosition = cameraTransform;
+    if (engine::Transform* camera = Camera()) orignalCameraPos = camera->localPosition();
+}
+
+engine::Transform* CameraShake::Camera() const {
+    engine::GameObject* camera = cameraTransform.get();
+    return camera ? &camera->transform() : nullptr;
+}
+
+float CameraShake::CurrentX() const {
+    engine::GameObject* follow = cameraTempPosition ? cameraTempPosition.get() : cameraTransform.get();
+    return follow ? follow->transform().localPosition().x : 0;
+}
+
+void CameraShake::ShakeCamera() {
+    if (engine::Transform* camera = Camera()) camera->SetLocalPosition({CurrentX(), kShakeHeight, kShakeDepth});
+    _shakeTimer = shakeDuration;
+    Invoke("wait", kShakeDelay);
+}
+
+void CameraShake::wait() { canShake = true; }
+
+void CameraShake::Update() {
+    engine::Transform* camera = Camera();
+    // Only the shown camera shakes; the timer waits while it is hidden.
+    if (!canShake || (camera && !camera->gameObject().activeInHierarchy())) return;
+    if (_shakeTimer > 0) {
+        const Vec3 r = InsideUnitSphere() * shakeAmount;
+        if (camera) camera->SetLocalPosition({CurrentX() + r.x, kShakeHeight + r.y, kShakeDepth + r.z});
+        _shakeTimer -= world().clock().deltaTime();
+    } else {
+        _shakeTimer = 0;
+        if (camera) camera->SetLocalEulerAngles({kSettledPitch, 0, 0});
+        canShake = false;
+    }
+}
+
+void CameraShake::OnDisable() { ResetCameraShaking(); }
+
+void CameraShake::ResetCameraShaking() {
+    if (engine::Transform* camera = Camera()) camera->SetLocalPosition({CurrentX(), kRestHeight, kRestDepth});
+}

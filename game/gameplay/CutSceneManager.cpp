@@ -1,0 +1,26 @@
+#include "game/gameplay/CutSceneManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ui/MenuManager.h"
+
+CutSceneManager::CutSceneManager() { Expose("CloseAllCutScene", &CutSceneManager::CloseAllCutScene); }
+
+void CutSceneManager::PlayCutscene(int index) {
+    if (MenuManager* menu = MenuManager::instance.get()) {
+        if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(false);
+        if (menu->battingSlider) menu->battingSlider->SetActive(false);
+    }
+    CloseAllCutScene();
+    if (index < 0 || index >= static_cast<int>(cutsceneInfo.size())) {
+        engine::log::Error("No cut scene " + std::to_string(index));
+        return;
+    }
+    if (engine::GameObject* scene = cutsceneInfo[static_cast<size_t>(index)].cutsceneObj.get()) scene->SetActive(true);
+}
+
+void CutSceneManager::CloseAllCutScene() {
+    for (const CutsceneInfo& info : cutsceneInfo)
+        if (engine::GameObject* scene = info.cutsceneObj.get()) scene->SetActive(false);
+}

@@ -1,0 +1,21 @@
+#include "game/gameplay/TouchJoystickRotation.h"
+
+#include "engine/core/GameObject.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/Joystick.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
+
+void TouchJoystickRotation::Start() {
+    if (!joystick) joystick = gameObject().GetComponent<Joystick>();
+}
+
+void TouchJoystickRotation::Update() {
+    if (Constants::waitForNextShot || !joystick) return;
+    const engine::Vec2 direction = joystick->Direction();
+    if (MenuManager* menu = MenuManager::instance.get())
+        if (UIManager* ui = menu->_gameplayUIManager.get()) ui->SetShotNumber(direction.x, direction.y);
+    // Pulling the stick down mirrors the aim, so either way the ball goes up the pitch.
+    const float angle = joystick->Horizontal() * (direction.y < 0 ? -kMaxShotAngle : kMaxShotAngle);
+    Constants::directionAngleForShot = static_cast<int>(angle);
+}
