@@ -76,7 +76,12 @@ void BuildRunsMeter(GameObject& screen, UIManager& ui) {
     slider.SetInteractable(false);
     if (slider.handleRect) slider.handleRect->gameObject().SetActive(false);
     GameObject& meterObject = slider.gameObject();
-    Caption(meterObject, "Caption", "RUNNING", Vec2(0, kMeterSize.y / 2 + 16), 160);
+    // Caption and count sit on dark pills of their own: the meter floats over the pitch.
+    Image& pill = UiFactory::CreateImage(meterObject, "CaptionPill", Vec2(0, kMeterSize.y / 2 + 18), Vec2(150, 28));
+    pill.sprite = Sprite::RoundedRect("pill", 14);
+    pill.color = kBannerColor;
+    pill.raycastTarget = false;
+    Caption(pill.gameObject(), "Caption", "RUNNING", Vec2(0), 140).color = theme::kText;
     // A tick at every completed run.
     for (int run = 1; run < static_cast<int>(RunsMeter::kMostRuns); ++run) {
         const float x = -kMeterSize.x / 2 + kMeterSize.x * static_cast<float>(run) / RunsMeter::kMostRuns;
@@ -87,8 +92,9 @@ void BuildRunsMeter(GameObject& screen, UIManager& ui) {
     }
     auto& meter = meterObject.AddComponent<RunsMeter>();
     meter.slider = slider;
-    meter.runsText = &Label(meterObject, "Runs", "0", Vec2(kMeterSize.x / 2 + 34, 0), Vec2(56, 48),
-                            theme::kHeadingFontSize, theme::kGold, true);
+    Image& count = Disc(meterObject, "RunsDisc", Vec2(kMeterSize.x / 2 + 36, 0), 52, kBannerColor);
+    meter.runsText =
+        &Label(count.gameObject(), "Runs", "0", Vec2(0), Vec2(44, 40), theme::kHeadingFontSize, theme::kGold, true);
     meterObject.SetActive(false);
     ui.runsSlider = slider;
 }
