@@ -58,17 +58,24 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
-    // A match from the command line plays as a fresh install with the tutorial done,
-    // on a store of its own, so a seeded run repeats exactly and the saved game is untouched.
+    // A bot, headless or replayed match plays as a fresh install with the tutorial done, on
+    // a store of its own, so a seeded run repeats exactly and the saved game is untouched.
+    // A player's own match in the window is played on the saved game.
+    // Recorded and replayed sessions are isolated the same way, so a replay meets the
+    // same saved state (the easy-ball counter, the best score...) as its recording.
     engine::MemoryPrefStore matchStore;
-    if (options.match()) {
+    const bool isolated = options.bot || !options.replay.empty() || !options.record.empty() ||
+                          (options.headless && options.match());
+    if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
         for (std::string_view key : {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager,
                                      PrefKeys::CurrentBatToAvailable})
             Constants::SetPrefs(key, 1);
         Constants::SetPrefs(PrefKeys::TutorialManager, 5);
-        app::SetUpInnings(options.mode, options.balls, options.target);
+    } else if (options.match() && Constants::GetPref(PrefKeys::TutorialManager) == 0) {
+        Constants::SetPrefs(PrefKeys::TutorialManager, 5);
     }
+    if (options.match()) app::SetUpInnings(options.mode, options.balls, options.target);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
 
     // A window plays through the sound device; headless runs stay silent and keep a log.
