@@ -14,6 +14,7 @@
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Joystick.h"
+#include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
@@ -28,7 +29,8 @@ constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset
 constexpr double kQuitDelay = 0.5;
 // A decided match quits once its result screen is up (6 s at most).
 constexpr double kQuitAfterResult = 7.0;
-constexpr double kReviveDelay = 3.0;
+// The beat-your-best result screen opens 6 s after the wicket; its revive is taken then.
+constexpr double kReviveDelay = 7.0;
 // The swing's strike comes this long after the joystick is let go (plus the frame the
 // animator needs to start it).
 constexpr float kReleaseLead = scenes::gameplay::kSwingStrike + 1.0f / 60;  // seconds between a wicket and the revive in a practice innings
@@ -71,6 +73,19 @@ void BattingBot::PlanBall() {
     stickY_ = stick - std::abs(stickX_);
 }
 
+// What the result screen's revive reward does: the controls come back and the innings
+// carries on from the same score and ball.
+void BattingBot::Revive(GameManager& game) const {
+    Constants::ballCountForOverAd = 0;
+    if (MenuManager* menu = MenuManager::instance.get()) {
+        if (menu->_hudManager) menu->_hudManager->PauseButtonHandler(true);
+        if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(true);
+        if (menu->battingSlider) menu->battingSlider->SetActive(true);
+    }
+    game.CloseAllCutScenes();
+    game.ResetBeatYourBest();  // puts the stumps back and bowls the next ball
+}
+
 UIManager* BattingBot::Interface() const {
     MenuManager* menu = MenuManager::instance.get();
     return menu ? menu->_gameplayUIManager.get() : nullptr;
@@ -98,6 +113,7 @@ bool BattingBot::BallOver() const {
     if (!ball || ball->pendingDestroy()) return true;
     if (ball->CompareTag("Untagged")) return true;  // over the rope
     if (auto* manager = ball->GetComponent<BallManager>(); manager && !manager->enabled()) return true;  // missed
+    if (const UIManager* ui = Interface(); ui && ui->lastScoredBall == Constants::ballNumber) return true;  // scored
     return false;
 }
 
@@ -139,7 +155,7 @@ void BattingBot::LateUpdate() {
         if (now < reviveAt_) return;
         reviveAt_ = -1;
         engine::Trace::Event("revive", {{"ball", Constants::ballNumber}});
-        game->ResetBeatYourBest();  // puts the stumps back and bowls the next ball
+        Revive(*game);
         return;
     }
     if (!started_) {

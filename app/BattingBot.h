@@ -14,6 +14,7 @@
 
 class UIManager;
 class Joystick;
+class GameManager;
 
 namespace app {
 
@@ -37,6 +38,7 @@ private:
     void ResetForNextBall();
     UIManager* Interface() const;
     Joystick* Stick() const;
+    void Revive(GameManager& game) const;
     bool Press(const char* buttonName) const;
     bool EndOfInnings(double now);
 

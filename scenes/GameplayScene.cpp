@@ -18,6 +18,7 @@
 #include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
+#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
@@ -25,6 +26,7 @@
 #include "game/modes/CommentarySystem.h"
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/CutSceneBuilder.h"
+#include "scenes/gameplay/FielderBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
 #include "scenes/gameplay/WicketBuilder.h"
@@ -133,7 +135,7 @@ void BuildGameplay(engine::World& world) {
     bowlerAnimation.bowlerPosition = bowler.bowler->transform().position();
     bowlerAnimation.bowlerRotation = bowler.bowler->transform().eulerAngles();
 
-    BuildFielders(world);
+    const FieldingObjects fielding = BuildFielding(world);
 
     // Launch points.
     GameObject& directionRoot = world.CreateObject("Direction Manager");
@@ -199,6 +201,7 @@ void BuildGameplay(engine::World& world) {
     game._outManager = wicket.outManager;
     game.cheerLeader = cheerLeader;
     game._cutSceneManager = &BuildCutScenes(world);
+    game._fieldingManager = fielding.manager;
     (void)pitch.bowlerWicket;
 }
 

@@ -20,6 +20,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
+#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
@@ -419,11 +420,13 @@ void GameManager::ResetConstants() {
 }
 
 void GameManager::ResetFielders() {
-    // INTEGRATE fielders
+    if (!_fieldingManager) return;
+    _fieldingManager->ResetFielders();
+    _fieldingManager->ResetFieldersAnimation();
 }
 
 void GameManager::ResetFieldersAnimation() {
-    // INTEGRATE fielders
+    if (_fieldingManager) _fieldingManager->ResetFieldersAnimation();
 }
 
 void GameManager::CloseAllCutScenes() {

@@ -97,7 +97,7 @@ void UIManager::FillLoft(float amount) const {
 }
 
 void UIManager::ResetFieldersAnimation() const {
-    // INTEGRATE fielders
+    if (GameManager* game = GameManager::instance.get()) game->ResetFieldersAnimation();
 }
 
 void UIManager::GetScoreForThisShot() {
@@ -354,6 +354,8 @@ void UIManager::ClickedShotButton() {
 void UIManager::ClickedBowlerResetButton() {
     GameManager* game = GameManager::instance.get();
     if (!game || Decided()) return;
+    // Every ball of the innings has been bowled and scored: there is none to bowl again.
+    if (Constants::ballNumber >= Constants::totalBalls && lastScoredBall >= Constants::ballNumber) return;
     // The ball being bowled again was counted when it left the bowler's hand; unless it
     // was scored, it is the same ball and keeps its number, so the innings still ends.
     if (Constants::ballNumber > lastScoredBall) {

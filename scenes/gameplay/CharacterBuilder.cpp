@@ -116,28 +116,4 @@ BowlerObjects BuildBowler(engine::World& world) {
     return out;
 }
 
-GameObject& BuildFielders(engine::World& world) {
-    struct Spot {
-        const char* name;
-        Vec3 at;
-    };
-    // Keeper standing back for pace, slip, and a ring of the usual positions.
-    const Spot spots[] = {
-        {"Wicket Keeper", {0.3f, 0, -kHalfPitch - 12}}, {"Slip", {-2.2f, 0, -kHalfPitch - 11.5f}},
-        {"Point", {-24, 0, -12}},                        {"Cover", {-28, 0, 6}},
-        {"Mid Off", {-12, 0, 30}},                       {"Mid On", {12, 0, 30}},
-        {"Mid Wicket", {28, 0, 4}},                      {"Square Leg", {26, 0, -14}},
-        {"Fine Leg", {30, 0, -48}},
-    };
-    GameObject& root = world.CreateObject("Fielders");
-    for (const Spot& spot : spots) {
-        GameObject& f = Figure(world, spot.name, spot.at, 180, kFieldingKit, Color::Hex(0x0f2f5f));
-        f.transform().SetParent(&root.transform());
-        f.SetTag("fielder");
-        f.transform().LookAt({0, 0, kBatsmanZ});
-        f.AddComponent<engine::CapsuleCollider>(0.3f, 1.8f, 1).SetCenter({0, 0.9f, 0});
-    }
-    return root;
-}
-
 }  // namespace scenes::gameplay

@@ -1,7 +1,7 @@
 #pragma once
 // The players made of primitives, with their animation graphs: the batsman
 // ("Blend"/"Batting", strike event "PlayShot"), the bowler ("FastBowl"/"Idle",
-// release event "Bowling"), the wicket-keeper and the fielders ("fielder").
+// release event "Bowling"). The fielders are in FielderBuilder.
 #include "engine/core/GameObject.h"
 
 namespace scenes::gameplay {
@@ -13,8 +13,5 @@ struct BowlerObjects {
     engine::GameObject* ballInHand = nullptr;
 };
 BowlerObjects BuildBowler(engine::World& world);
-
-// The keeper and eight fielders at their spots; returns their root.
-engine::GameObject& BuildFielders(engine::World& world);
 
 }  // namespace scenes::gameplay

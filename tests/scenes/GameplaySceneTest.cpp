@@ -25,7 +25,7 @@ std::map<std::string, int> PlayInnings(uint64_t seed, int balls, std::vector<std
     t.prefs.SetInt(PrefKeys::SoundManager, 1);
     t.prefs.SetInt(PrefKeys::CommentaryManager, 1);
     app::SetUpInnings("", balls, std::nullopt);
-    testing_support::BuildMatch(t.world);
+    testing_support::BuildMatch(t);
     auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
     bot.skill = 0.7f;
     bot.balls = balls;
@@ -60,9 +60,11 @@ TEST(GameplayInnings, SameSeedSameInnings) {
     Constants::ballNumber = 0;
     Constants::totalBoundaries = 0;
     Constants::isFindDistance = Constants::isBallPlayed = Constants::isBallGrounded = false;
-    GameManager::six = GameManager::four = GameManager::missed = 1;
+    GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;
     PlayInnings(7, 6, &b);
-    EXPECT_EQ(a, b);
+    ASSERT_FALSE(a.empty());
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
+    EXPECT_EQ(a.size(), b.size());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(Scoreboard, EveryScoredBallShowsAsTracedAndTheInningsEndsDecided) {
     engine::Trace::OpenMemory();
     t.prefs.SetInt(PrefKeys::TutorialManager, 5);
     app::SetUpInnings(c.mode, std::nullopt, c.target);
-    testing_support::BuildMatch(t.world);
+    testing_support::BuildMatch(t);
     HudManager& hud = *MenuManager::instance->_hudManager;
     const bool challenge = std::string(c.mode) == "Chellenges";
     if (challenge) {

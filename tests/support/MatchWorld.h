@@ -6,13 +6,16 @@
 #include "game/ui/MenuManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuRoot.h"
+#include "tests/support/TestWorld.h"
 
 namespace testing_support {
 
-inline void BuildMatch(engine::World& world) {
-    engine::GameObject& root = scenes::BuildMenuRoot(world);
+// The root starts a frame before the scene, as after the start-up scene.
+inline void BuildMatch(TestWorld& t) {
+    engine::GameObject& root = scenes::BuildMenuRoot(t.world);
+    t.Frames(1);
     root.GetComponent<MenuManager>()->CancelInvoke("LoadScene");
-    scenes::BuildGameplay(world);
+    scenes::BuildGameplay(t.world);
 }
 
 }  // namespace testing_support

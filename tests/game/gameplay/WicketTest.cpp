@@ -290,7 +290,7 @@ TEST(Wicket, LowSkillBotInningsEndsInAWicketAndBowlsNoMore) {
     t.prefs.SetInt(PrefKeys::TutorialManager, 5);
     t.prefs.SetInt(PrefKeys::SoundManager, 1);
     app::SetUpInnings("", 30, std::nullopt);
-    testing_support::BuildMatch(t.world);
+    testing_support::BuildMatch(t);
     auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
     bot.skill = 0.2f;
     bot.balls = 30;

@@ -1,0 +1,128 @@
+#include "game/gameplay/FielderColliderManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/FollowCamera.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/FieldngManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/modes/CommentarySystem.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+constexpr int kWorldRankScreen = 19;
+constexpr int kChangeModePopup = 20;
+
+UIManager* Interface() {
+    MenuManager* menu = MenuManager::instance.get();
+    return menu ? menu->_gameplayUIManager.get() : nullptr;
+}
+}  // namespace
+
+FielderColliderManager::FielderColliderManager() {
+    Expose("ResetBowlers", &FielderColliderManager::ResetBowlers);
+    Expose("Wait", &FielderColliderManager::Wait);
+    Expose("CheckIsShowPopup", &FielderColliderManager::CheckIsShowPopup);
+}
+
+engine::Animator* FielderColliderManager::Model() const {
+    return fielder ? fielder->GetComponent<engine::Animator>() : nullptr;
+}
+
+void FielderColliderManager::Start() {
+    if (engine::Animator* model = Model()) {
+        model->ResetTrigger("Run");
+        model->ResetTrigger("Pick");
+        model->ResetTrigger("Idle");
+    }
+}
+
+void FielderColliderManager::OnTriggerEnter(engine::Collider& other) {
+    // A ball over the rope is "Untagged" and no longer worth chasing.
+    if (!other.gameObject().CompareTag("Ball")) return;
+    Constants::isFielderRunning = true;
+    target = other.gameObject();
+    isRun = true;
+    if (engine::Animator* model = Model()) {
+        model->ResetTrigger("Idle");
+        model->ResetTrigger("Pick");
+        model->SetTrigger("Run");
+    }
+}
+
+void FielderColliderManager::OnCollisionEnter(const engine::Collision& collision) {
+    engine::GameObject* ball = collision.gameObject.get();
+    if (!ball || !ball->CompareTag("Ball")) return;
+    if (auto* body = ball->GetComponent<engine::Rigidbody>()) body->SetMass(kBallMassOnFielder);
+}
+
+void FielderColliderManager::Update() {
+    // Every chasing fielder tests the shared flag, so one gather stops them all.
+    if (!Constants::isBallPlayed || !Constants::isFielderRunning) return;
+    engine::GameObject* ball = target.get();
+    if (!ball) return;
+    engine::Transform& self = transform();
+    const engine::Vec3 b = ball->transform().position();
+    self.LookAt({b.x, self.position().y, b.z});
+    self.SetPosition(self.position() + self.forward() * (Speed * engine::Time::deltaTime()));
+    const auto* body = ball->GetComponent<engine::Rigidbody>();
+    const float speed = body ? glm::length(body->velocity()) : 0.0f;
+    if (glm::distance(self.position(), b) < kGatherDistance && speed < kGatherSpeed) Gather();
+}
+
+void FielderColliderManager::Gather() {
+    isRun = false;
+    Constants::isFielderRunning = false;
+    if (FieldngManager* fielding = FieldngManager::instance.get()) fielding->ResetFieldersAnimation();
+    if (CommentarySystem* commentary = CommentarySystem::instance.get())
+        commentary->PlayCommentrySound("fielding" + std::to_string(GameManager::fielding));
+    GameManager::fielding = GameManager::fielding == 1 ? 2 : 1;
+    if (engine::Animator* model = Model()) {
+        model->ResetTrigger("Run");
+        model->ResetTrigger("Idle");
+        model->SetTrigger("Idle");
+    }
+    UIManager* ui = Interface();
+    const int runs = ui && ui->runsSlider ? static_cast<int>(std::trunc(ui->runsSlider->value())) : 0;
+    engine::Trace::Event("outcome", {{"kind", "fielded"}, {"runs", runs}, {"fielder", gameObject().name()}});
+    if (ui) ui->GetScoreForThisShot();
+    Invoke("ResetBowlers", kResetBowlersDelay);
+}
+
+void FielderColliderManager::ResetBowlers() {
+    // A decided innings bowls no more.
+    if (GameManager::InningsOver() || Constants::matchDecided) return;
+    GameManager* game = GameManager::instance.get();
+    if (!game) return;
+    game->ResetBowler();
+    game->ResetConstants();
+    if (game->ballFollowCamera)
+        if (auto* follow = game->ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->SetEnabled(true);
+    game->SwitchToMainCamera();
+    game->ResetFielders();
+    game->StartBowling();
+    game->DestroyCurrentBall();
+}
+
+void FielderColliderManager::Wait() {
+    GameManager* game = GameManager::instance.get();
+    if (!game || !game->ballFollowCamera) return;
+    if (auto* follow = game->ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->target = gameObject();
+}
+
+void FielderColliderManager::CheckIsShowPopup() {
+    if (Constants::ballNumber <= 4 || Constants::selectedMode != "BeatYourBest") return;
+    const int screen = engine::Random::Range(kWorldRankScreen, kChangeModePopup + 1);
+    if (MenuManager* menu = MenuManager::instance.get())
+        if (menu->_screenManager) menu->_screenManager->ShowPanel(screen);
+    engine::Time::SetTimeScale(0);
+}
