@@ -17,6 +17,7 @@
 #include "game/modes/HudManager.h"
 #include "game/gameplay/LoftListner.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/FaderFade.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
@@ -361,6 +362,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     // The fade between balls lies under the display, which stays readable through it.
     UiRect& fader = FullScreen(screen, "Fader");
     Fill(fader.gameObject(), Sprite::Box("fader"), Color::Hex(0x000000, 0.85f)).raycastTarget = false;
+    fader.gameObject().AddComponent<FaderFade>();
     fader.gameObject().SetActive(false);
     menu.fader = &fader.gameObject();
 
