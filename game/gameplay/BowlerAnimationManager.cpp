@@ -3,6 +3,12 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+constexpr int kOverCompletedPopup = 25;
+}  // namespace
 
 BowlerAnimationManager::BowlerAnimationManager() {
     Expose("Bowling", &BowlerAnimationManager::Bowling);
@@ -31,9 +37,10 @@ void BowlerAnimationManager::Reset() {
 }
 
 void BowlerAnimationManager::ad() {
-    // The over-completed popup itself arrives with the screen registry.
     if (Constants::ballCountForOverAd == 6 && Constants::isOverAdJson) {
         Constants::ballCountForOverAd = 0;
         Constants::gameOverAd = false;
+        if (MenuManager* menu = MenuManager::instance.get())
+            if (menu->_screenManager) menu->_screenManager->ShowPanel(kOverCompletedPopup);
     }
 }
