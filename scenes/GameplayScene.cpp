@@ -16,6 +16,7 @@
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/CutSceneManager.h"
+#include "game/gameplay/DisableIt.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
@@ -42,6 +43,8 @@ using engine::Vec3;
 using namespace scenes::gameplay;
 
 const Color kBallColor = Color::Hex(0xb3141b);
+// The flash where the bat meets the ball, and the dust where it pitches.
+constexpr float kHitEffectSeconds = 0.25f;
 
 GameObject& Point(engine::World& world, const char* name, const Vec3& at, GameObject* parent = nullptr) {
     GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -169,10 +172,12 @@ void BuildGameplay(engine::World& world) {
 
     GameObject& batHit = Part(world, "Bat Hit VFX", PrimitiveType::Sphere, Color::Hex(0xfff6c0), kBatPoint, Vec3(0.25f))
                              .gameObject();
+    batHit.AddComponent<DisableIt>(kHitEffectSeconds);
     batHit.SetActive(false);
     GameObject& ballHit = Part(world, "Ball Hit VFX", PrimitiveType::Disc, Color::Hex(0xe8d9b0), {0, 0.025f, -5},
                                Vec3(0.6f))
                               .gameObject();
+    ballHit.AddComponent<DisableIt>(kHitEffectSeconds);
     ballHit.SetActive(false);
     GameObject& cheerLeader = world.CreateObject("Cheer Leader");
     for (int i = 0; i < 4; ++i)
