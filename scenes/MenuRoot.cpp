@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/PlayAgain.h"
 #include "game/gameplay/LoftListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/FaderFade.h"
@@ -140,6 +141,32 @@ Image& HudCard(GameObject& parent, const std::string& name, Vec2 size) {
 
 // --- the empty screens whose contents arrive with their own features ---
 
+bool IsResultScreen(int index) {
+    for (int result : {3, 5, 7, 14, 15})
+        if (index == result) return true;
+    return false;
+}
+
+// An empty screen never traps the player: a result screen offers the same mode again,
+// any other can be closed (and a match frozen behind it carries on).
+void AddWayOut(GameObject& parent, GameObject& screen, int index, Vec2 at) {
+    if (index == 0 || index == 6) return;  // the main menu and the loading screen lead on by themselves
+    engine::Ref<GameObject> self(screen);
+    if (IsResultScreen(index)) {
+        engine::Button& again = TextButton(parent, "PlayAgainButton", "PLAY AGAIN", at, Vec2(260, 68));
+        again.onClick.AddListener([self] {
+            if (self) PlayAgain(self->world());
+        });
+        return;
+    }
+    engine::Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised);
+    close.onClick.AddListener([self] {
+        if (!self) return;
+        self->SetActive(false);
+        if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+    });
+}
+
 void BuildEmptyScreen(GameObject& screen, int index) {
     const ScreenEntry& entry = kScreens[static_cast<size_t>(index)];
     const std::string title = std::to_string(index) + "  " + entry.title;
@@ -148,10 +175,12 @@ void BuildEmptyScreen(GameObject& screen, int index) {
         Image& card = UiFactory::CreatePanel(screen, "Panel", Vec2(0), kPopupSize);
         Label(card.gameObject(), "Title", title, Vec2(0, kPopupSize.y / 2 - 50), Vec2(kPopupSize.x - 60, 48),
               theme::kHeadingFontSize, theme::kText, true);
+        AddWayOut(card.gameObject(), screen, index, Vec2(0, -kPopupSize.y / 2 + 60));
         return;
     }
     Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
     Label(screen, "Title", title, Vec2(0, 300), Vec2(900, 56), theme::kTitleFontSize, theme::kText, true);
+    AddWayOut(screen, screen, index, Vec2(0, -280));
 }
 
 void BuildStartupScreen(GameObject& screen) {

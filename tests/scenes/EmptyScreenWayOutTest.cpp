@@ -1,0 +1,73 @@
+// Screens whose contents are still to come never trap a player: a result screen plays
+// the same mode again, any other closes and lets a frozen match carry on.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/Button.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
+#include "scenes/MenuRoot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Root : testing_support::TestWorld {
+    Root() {
+        prefs.SetInt(PrefKeys::TutorialManager, 5);
+        world.scenes().Register("Gameplay", [this](engine::World&) { ++battingSceneLoads; });
+        scenes::BuildMenuRoot(world).GetComponent<MenuManager>()->CancelInvoke("LoadScene");
+        screens = MenuManager::instance->_screenManager.get();
+        Frames(1);
+    }
+    engine::Button* ButtonOn(int screen, const char* name) const {
+        engine::GameObject* s = screens->GetScreenStatus(screen);
+        for (auto* button : s->GetComponentsInChildren<engine::Button>(true))
+            if (button->gameObject().name() == name) return button;
+        return nullptr;
+    }
+    ScreenManager* screens = nullptr;
+    int battingSceneLoads = 0;
+};
+
+TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
+    for (int screen : {1, 4, 9, 18, 19, 20, 21, 25}) {
+        SCOPED_TRACE(screen);
+        Root r;
+        r.screens->ShowPanel(screen);
+        r.world.clock().SetTimeScale(0);
+        engine::Button* close = r.ButtonOn(screen, "CloseButton");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(close->Click());
+        EXPECT_FALSE(r.screens->GetScreenStatus(screen)->activeSelf());
+        EXPECT_EQ(r.world.clock().timeScale(), 1);
+    }
+}
+
+TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
+    Root r;
+    Constants::selectedMode = "FiveOversMatch";
+    Constants::totalBalls = 30;
+    HudManager& hud = *MenuManager::instance->_hudManager;
+    std::set<int> targets;
+    for (int round = 0; round < 20; ++round) {
+        r.screens->ShowPanel(15);
+        engine::Button* again = r.ButtonOn(15, "PlayAgainButton");
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(again->Click());
+        r.Frames(1);
+        EXPECT_GE(Constants::totalTarget, HudManager::kFiveOversTargetMin);
+        EXPECT_LE(Constants::totalTarget, HudManager::kFiveOversTargetMax);
+        EXPECT_EQ(hud.fiveOversTarget->text, std::to_string(Constants::totalTarget));
+        targets.insert(Constants::totalTarget);
+    }
+    EXPECT_EQ(r.battingSceneLoads, 20);
+    EXPECT_EQ(Constants::totalBalls, 30);
+    EXPECT_GT(targets.size(), 1u) << "the target is drawn again on every restart";
+    for (int result : {3, 5, 7, 14}) EXPECT_NE(r.ButtonOn(result, "PlayAgainButton"), nullptr) << result;
+}
+
+}  // namespace
