@@ -86,10 +86,7 @@ void BattingBot::Revive(GameManager& game) const {
     game.ResetBeatYourBest();  // puts the stumps back and bowls the next ball
 }
 
-UIManager* BattingBot::Interface() const {
-    MenuManager* menu = MenuManager::instance.get();
-    return menu ? menu->_gameplayUIManager.get() : nullptr;
-}
+UIManager* BattingBot::Interface() const { return MenuManager::GameplayUI(); }
 
 bool BattingBot::Press(const char* buttonName) const {
     engine::GameObject* object = world().Find(buttonName);

@@ -28,10 +28,7 @@ void Commentary(const std::string& id) {
     if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound(id);
 }
 
-UIManager* Interface() {
-    MenuManager* menu = MenuManager::instance.get();
-    return menu ? menu->_gameplayUIManager.get() : nullptr;
-}
+UIManager* Interface() { return MenuManager::GameplayUI(); }
 
 void Outcome(const char* kind, int runs) { engine::Trace::Event("outcome", {{"kind", kind}, {"runs", runs}}); }
 }  // namespace

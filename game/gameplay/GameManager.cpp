@@ -49,21 +49,9 @@ constexpr int kBatsmanDisappointment = 3;
 int Advance(int index, int last) { return index >= last ? 1 : index + 1; }
 
 MenuManager* Menu() { return MenuManager::instance.get(); }
-
-ScreenManager* Screens() {
-    MenuManager* menu = Menu();
-    return menu ? menu->_screenManager.get() : nullptr;
-}
-
-HudManager* Hud() {
-    MenuManager* menu = Menu();
-    return menu ? menu->_hudManager.get() : nullptr;
-}
-
-UIManager* Interface() {
-    MenuManager* menu = Menu();
-    return menu ? menu->_gameplayUIManager.get() : nullptr;
-}
+ScreenManager* Screens() { return MenuManager::Screens(); }
+HudManager* Hud() { return MenuManager::Hud(); }
+UIManager* Interface() { return MenuManager::GameplayUI(); }
 
 void Banner(const std::string& text) {
     if (UIManager* ui = Interface()) ui->ShotIndicationFunction(text);

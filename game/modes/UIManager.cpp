@@ -37,15 +37,8 @@ Mode CurrentMode() {
     return Mode::Other;
 }
 
-HudManager* Hud() {
-    MenuManager* menu = MenuManager::instance.get();
-    return menu ? menu->_hudManager.get() : nullptr;
-}
-
-ScreenManager* Screens() {
-    MenuManager* menu = MenuManager::instance.get();
-    return menu ? menu->_screenManager.get() : nullptr;
-}
+HudManager* Hud() { return MenuManager::Hud(); }
+ScreenManager* Screens() { return MenuManager::Screens(); }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);

@@ -8,6 +8,8 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/ui/ScreenManager.h"
+#include "game/modes/UIManager.h"
+#include "game/modes/HudManager.h"
 
 namespace {
 constexpr int kMainMenuScreen = 0;
@@ -23,6 +25,10 @@ MenuManager::MenuManager() {
     Expose("PlayTutorial", &MenuManager::PlayTutorial);
     Expose("SkipTutorial", &MenuManager::SkipTutorial);
 }
+
+ScreenManager* MenuManager::Screens() { return instance ? instance->_screenManager.get() : nullptr; }
+HudManager* MenuManager::Hud() { return instance ? instance->_hudManager.get() : nullptr; }
+UIManager* MenuManager::GameplayUI() { return instance ? instance->_gameplayUIManager.get() : nullptr; }
 
 void MenuManager::Awake() {
     instance = this;

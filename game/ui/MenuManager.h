@@ -34,6 +34,11 @@ public:
 
     MenuManager();
 
+    // The root's parts; null while there is no root (before the start-up scene, in tests).
+    static ScreenManager* Screens();
+    static HudManager* Hud();
+    static UIManager* GameplayUI();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

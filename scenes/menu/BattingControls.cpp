@@ -13,6 +13,7 @@
 #include "game/gameplay/Joystick.h"
 #include "game/gameplay/LoftListner.h"
 #include "game/gameplay/TouchJoystickRotation.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
 namespace {
@@ -26,6 +27,8 @@ using engine::UiFactory;
 using engine::UiRect;
 using engine::Vec2;
 namespace theme = engine::theme;
+using menu::Anchored;
+using menu::kCaptionFontSize;
 
 // --- layout, canvas units of the 1280x720 reference ---
 constexpr float kEdge = 24;
@@ -33,7 +36,6 @@ constexpr float kJoystickSize = 230;
 constexpr float kJoystickKnobSize = 96;
 constexpr Vec2 kArrowSize{56, 110};  // at full deflection; it grows from the knob's centre
 constexpr Vec2 kSliderSize{380, theme::kSliderHeight};
-constexpr float kCaptionFontSize = 15;
 constexpr float kHintFontSize = 16;
 constexpr Vec2 kLoftSize{300, 72};
 constexpr float kLoftIconSize = 52;
@@ -41,14 +43,6 @@ constexpr float kLoftIconSize = 52;
 // The stick's feel: a small dead zone so a tap reads as centred, and the knob stops at the rim.
 constexpr float kHandleRange = 1;
 constexpr float kDeadZone = 0.05f;
-
-UiRect& Anchored(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
-    UiRect& r = UiFactory::CreateRect(parent, name, Vec2(0), size);
-    r.SetAnchors(anchor, anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(position);
-    return r;
-}
 
 Image& Shape(GameObject& parent, const std::string& name, Sprite sprite, Vec2 centre, Vec2 size, Color color) {
     Image& i = UiFactory::CreateImage(parent, name, centre, size);
