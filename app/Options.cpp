@@ -26,6 +26,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
     cli.add_option("--record", options.record, "Record the window's input and frame times to this file");
     cli.add_option("--replay", options.replay, "Play back input recorded with --record (windowed or --headless)");
+    cli.add_option("--frame-times", options.frameTimes, "Write each frame's wall time (ms) to this file");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -26,6 +26,8 @@ struct Options {
     // `replay` plays such a file back instead of the player's input.
     std::string record;
     std::string replay;
+    // Each frame's wall time in milliseconds, one line a frame, for the benchmarks.
+    std::string frameTimes;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -38,6 +38,7 @@ int RunWindowed(engine::World& world, const WindowedOptions& options) {
     int64_t frames = 0;
     int exitCode = 0;
     while (!world.quitRequested()) {
+        const auto frameStart = clock::now();
         std::optional<float> replayed;
         bool open = true;
         if (options.replay) {
@@ -63,6 +64,8 @@ int RunWindowed(engine::World& world, const WindowedOptions& options) {
             break;
         }
         window->Present();
+        if (options.afterFrame)
+            options.afterFrame(world, std::chrono::duration<double>(clock::now() - frameStart).count());
         if (lastFrame >= 0 && frames >= lastFrame) break;
     }
     engine::log::Info("Stopped after " + std::to_string(frames) + " frames");

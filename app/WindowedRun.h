@@ -2,6 +2,7 @@
 // The game in its window: real frame time into the world, the 3D view, the
 // interface on top, and an optional screenshot.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/platform/Window.h"
@@ -23,6 +24,8 @@ struct WindowedOptions {
     // Plays recorded input and frame times instead of the player's; when it is over
     // there is no more input and frames take real time again.
     engine::InputReplay* replay = nullptr;
+    // Called once each frame has been shown, with its wall time (input, step, drawing, swap).
+    std::function<void(engine::World& world, double wallSeconds)> afterFrame;
 };
 
 // Runs until the player quits or the frames are done. Returns the process exit code:

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/BattingBot.h"
+#include "app/FrameWatch.h"
 #include "app/InputSession.h"
 #include "app/MatchSetup.h"
 #include "app/MatchTrace.h"
@@ -108,18 +109,23 @@ int main(int argc, char** argv) {
         StartMatchFromMenu(world, options, "BeatYourBest");
     }
 
+    app::FrameWatch frameWatch;
+    if (!options.frameTimes.empty() && !frameWatch.Open(options.frameTimes)) return 1;
     int exitCode = 0;
     if (options.headless) {
         engine::LoopOptions loop;
         loop.frames = options.frames;
         input.Attach(loop);
+        frameWatch.Attach(loop);
         const int64_t frames = engine::RunHeadless(world, loop);
+        frameWatch.Finish(world);
         engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
     } else {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
         windowed.screenshotPath = options.screenshot;
         input.Attach(windowed);
+        frameWatch.Attach(windowed);
         exitCode = app::RunWindowed(world, windowed);
     }
     world.ApplicationQuit();

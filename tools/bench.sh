@@ -1,10 +1,113 @@
 #!/usr/bin/env bash
-# Installs what the game needs, builds it optimised with the benchmarks, and runs them all.
-# Arguments go to Google Benchmark, e.g. `tools/bench.sh --benchmark_filter=Pref`.
+# Installs what the game needs, builds it optimised with the benchmarks, runs them all and
+# ends with one table of the figures against their goals.
+# Arguments go to the Google Benchmark suite, e.g. `tools/bench.sh --benchmark_filter=Pref`.
+#   BENCH_BALLS          deliveries of the long innings for peak memory (default 1000)
+#   BENCH_WINDOW_FRAMES  frames of the windowed run (default 400)
+#   BENCH_BUILD          build folder (default build/bench)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
-build="$root/build/bench"
+build="${BENCH_BUILD:-$root/build/bench}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCRICKET_TESTS=OFF -DCRICKET_BENCH=ON >/dev/null
-cmake --build "$build" --target cricket_bench -j "$(nproc)"
-exec "$build/bench/cricket_bench" "$@"
+cmake --build "$build" --target cricket cricket_bench innings_bench run_measured -j "$(nproc)"
+
+game="$build/app/cricket"
+measure="$build/bench/run_measured"
+out="$(mktemp -d "${TMPDIR:-/tmp}/cricket-bench-XXXXXX")"
+trap 'rm -rf "$out"' EXIT
+# Bot runs keep their save in memory; this keeps anything else off the player's save.
+export XDG_DATA_HOME="$out/data"
+export SDL_AUDIODRIVER=dummy
+balls="${BENCH_BALLS:-1000}"
+window_frames="${BENCH_WINDOW_FRAMES:-400}"
+
+echo "== Google Benchmark suite"
+"$build/bench/cricket_bench" --benchmark_out="$out/gbench.csv" --benchmark_out_format=csv "$@"
+
+echo "== Batting-scene frames of a 60-ball bot innings, in process, on one core"
+taskset -c 0 "$build/bench/innings_bench" --balls 60 --seed 1 --out "$out/frames.txt"
+
+echo "== Five-overs bot innings, --fast"
+"$measure" "$out/five.txt" "$game" --headless --bot 0.7 --seed 1 --mode FiveOversMatch --fast 2>"$out/five.log"
+grep -E "First interactive|Stopped after" "$out/five.log" || true
+
+echo "== Process load (cricket --help)"
+for i in 1 2 3 4 5; do "$measure" "$out/load$i.txt" "$game" --help >/dev/null; done
+
+echo "== Long practice innings of $balls balls, for peak memory"
+"$measure" "$out/long.txt" "$game" --headless --bot 0.7 --seed 3 --balls "$balls" --fast 2>"$out/long.log"
+grep -E "Stopped after" "$out/long.log" || true
+
+windowed=0
+if command -v xvfb-run >/dev/null; then
+    echo "== Windowed five-overs bot innings under xvfb-run on 2 cores ($window_frames frames)"
+    if xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 "$game" --bot 0.7 --seed 1 --mode FiveOversMatch \
+        --frames "$window_frames" --frame-times "$out/window.txt" 2>"$out/window.log"; then
+        windowed=1
+    fi
+    grep -E "Window open|First interactive|Stopped after|Could not" "$out/window.log" || true
+fi
+
+# --- the table ---
+value() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
+# A column of one benchmark's row in Google Benchmark's CSV output.
+gbench() { awk -F, -v n="\"$1\"" -v c="$2" '$1 == n { print $c }' "$out/gbench.csv"; }
+# Median and p99 (ms) of the frames a --frame-times file shows in the batting scene.
+frame_stats() {
+    awk 'NR > 1 && $3 == "Gameplay" { print $2 }' "$1" | sort -g |
+        awk '{ a[NR] = $1 } END { if (NR == 0) { print "0 0"; exit }
+              m = a[int(NR * 0.5) + 1]; p = a[int(NR * 0.99) + 1]; if (p == "") p = a[NR]; print m, p }'
+}
+first_interactive_ms() { sed -n 's/.*First interactive frame [0-9]* after \([0-9.]*\) ms.*/\1/p' "$1" | head -1; }
+
+load_ms="$(for i in 1 2 3 4 5; do value wall_ms "$out/load$i.txt"; done | sort -g | sed -n 3p)"
+five_frames="$(sed -n 's/.*Stopped after \([0-9]*\) frames.*/\1/p' "$out/five.log")"
+five_wall_ms="$(value wall_ms "$out/five.txt")"
+headless_start="$(first_interactive_ms "$out/five.log")"
+
+rows=()
+row() { rows+=("$1|$2|$3|$4"); }
+# ratio for a limit (measured ÷ goal) and for a floor (goal ÷ measured)
+under() { awk -v m="$1" -v g="$2" 'BEGIN { printf "%.2f", m / g }'; }
+over() { awk -v m="$1" -v g="$2" 'BEGIN { printf "%.2f", (m > 0 ? g / m : 999) }'; }
+fmt() { awk -v v="$1" -v d="${2:-3}" 'BEGIN { printf "%.*f", d, v }'; }
+
+f_med="$(value frame_median_ms "$out/frames.txt")"
+f_p99="$(value frame_p99_ms "$out/frames.txt")"
+p_med="$(value physics_median_ms "$out/frames.txt")"
+row "headless batting frame, median (1 core)" "$(fmt "$f_med" 4) ms" "< 0.3 ms" "$(under "$f_med" 0.3)"
+row "headless batting frame, p99 (1 core)" "$(fmt "$f_p99" 4) ms" "< 1 ms" "$(under "$f_p99" 1)"
+floor="$(awk -v f="$f_med" -v p="$p_med" 'BEGIN { printf "%.2f", f / p }')"
+row "frame / bare physics step (median $(fmt "$p_med" 4) ms)" "${floor}x" "< 3x" "$(under "$floor" 3)"
+speed="$(awk -v n="$five_frames" -v w="$five_wall_ms" 'BEGIN { printf "%.0f", (n / 60) / (w / 1000) }')"
+row "simulation speed, five-overs --fast ($five_frames frames)" "${speed}x" "> 1000x" "$(over "$speed" 1000)"
+if [ "$windowed" = 1 ]; then
+    read -r w_med w_p99 < <(frame_stats "$out/window.txt")
+    row "windowed frame, median (xvfb, 2 cores)" "$(fmt "$w_med" 2) ms" "<= 16.7 ms" "$(under "$w_med" 16.7)"
+    row "windowed frame, p99 (xvfb, 2 cores)" "$(fmt "$w_p99" 2) ms" "<= 16.7 ms" "$(under "$w_p99" 16.7)"
+    w_start="$(awk -v a="$(first_interactive_ms "$out/window.log")" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
+    row "start-up to first interactive frame, windowed" "$w_start ms" "< 300 ms" "$(under "$w_start" 300)"
+else
+    row "windowed frame, median and p99" "not measured: no xvfb-run" "<= 16.7 ms" "-"
+    row "start-up to first interactive frame, windowed" "not measured: no xvfb-run" "< 300 ms" "-"
+fi
+h_start="$(awk -v a="$headless_start" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
+row "start-up to first interactive frame, headless" "$h_start ms" "< 300 ms" "$(under "$h_start" 300)"
+rss_mb="$(awk -v k="$(value max_rss_kb "$out/long.txt")" 'BEGIN { printf "%.1f", k / 1024 }')"
+row "peak memory (max RSS), $balls-ball innings" "$rss_mb MB" "< 150 MB" "$(under "$rss_mb" 150)"
+writes="$(gbench BM_PrefWrite 7)"
+save_us="$(gbench BM_PrefSave 3)"
+if [ -n "$writes" ] && [ -n "$save_us" ]; then
+    save_ms="$(awk -v u="$save_us" 'BEGIN { printf "%.3f", u / 1000 }')"
+    row "save store, sustained writes" "$(fmt "$writes" 0)/s" "> 1000/s" "$(over "$writes" 1000)"
+    row "save store, explicit save latency" "$save_ms ms" "< 16.7 ms" "$(under "$save_ms" 16.7)"
+else
+    row "save store" "not measured: filtered out of the suite" "-" "-"
+fi
+
+echo
+echo "Ratio: measured ÷ goal for limits, goal ÷ measured where higher is better; 1 or less meets the goal."
+echo "Start-up counts the process load ($load_ms ms, the median wall time of cricket --help) before main."
+printf '%s\n' "figure|measured|goal|ratio" "${rows[@]}" |
+    awk -F'|' '{ printf "%-58s %-28s %-12s %s\n", $1, $2, $3, $4 }'

@@ -41,6 +41,7 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Record(AudioEvent::Kind kind, const std::string& source, const std::string& clip, float volume,
                          bool loop) {
+    if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
     AudioEvent& e = events_.emplace_back();
     e.kind = kind;
     e.time = world_.clock().time();

@@ -30,6 +30,9 @@ public:
     // What this world actually plays through (Silent after a failed device).
     AudioOutput output() const { return output_; }
 
+    // The most recent sounds asked for, oldest first (at most kKeptEvents: a long session
+    // keeps a window, not everything); the listener below sees every one.
+    static constexpr size_t kKeptEvents = 4096;
     const std::vector<AudioEvent>& events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     // Called for every event as it is logged (the match trace writer listens here).

@@ -148,3 +148,26 @@ TEST(AudioSource, ListenerSeesEveryEventAsItHappens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long session keeps a window of its latest sounds, not all of them, while the
+// listener still hears every one.
+TEST(AudioSource, TheLogKeepsAWindowOfTheLatestSoundsAndTheListenerHearsAll) {
+    SilentAudio t;
+    t.source.SetClip(t.clip);
+    size_t heard = 0;
+    t.audio.SetListener([&](const AudioEvent&) { ++heard; });
+    const size_t plays = AudioSystem::kKeptEvents * 3 + 7;
+    for (size_t i = 0; i < plays; ++i) {
+        t.source.SetVolume(static_cast<float>(i % 100) / 100);
+        t.source.Play();
+    }
+    EXPECT_EQ(heard, plays * 2 - 1);  // every play, and every volume change once one is playing
+    ASSERT_LE(t.audio.events().size(), AudioSystem::kKeptEvents);
+    ASSERT_GE(t.audio.events().size(), AudioSystem::kKeptEvents / 2);
+    EXPECT_EQ(t.audio.events().back().kind, Kind::Play);
+    EXPECT_FLOAT_EQ(t.audio.events().back().volume, static_cast<float>((plays - 1) % 100) / 100);
+}
+
+}  // namespace

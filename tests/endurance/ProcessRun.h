@@ -1,0 +1,36 @@
+#pragma once
+// Runs the real `cricket` binary with its save in a test's own data folder.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace testing_support {
+
+struct ProcessResult {
+    int exitCode;
+    std::string output;  // standard output and error
+};
+
+inline ProcessResult RunCricket(const std::string& dataHome, const std::string& args) {
+    const std::string cmd = "XDG_DATA_HOME='" + dataHome + "' " CRICKET_BINARY " " + args + " 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    std::array<char, 4096> buf;
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace testing_support
