@@ -10,32 +10,23 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/ProcessRun.h"
 
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string out;
-};
+using testing_support::ProcessResult;
 
 class CricketProcess : public ::testing::Test {
 protected:
     // Runs cricket with its save store in this test's own data folder.
     ProcessResult Cricket(const std::string& args) {
-        const std::string cmd = "XDG_DATA_HOME='" + dir.Path().string() + "' " CRICKET_BINARY " " + args + " 2>/dev/null";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return {-1, ""};
-        std::string out;
-        std::array<char, 4096> buf;
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return testing_support::RunCricket(dir.Path().string(), args, "", false);
     }
 
     nlohmann::json Dump() {
         ProcessResult r = Cricket("--prefs-dump");
         EXPECT_EQ(r.exitCode, 0);
-        return nlohmann::json::parse(r.out);
+        return nlohmann::json::parse(r.output);
     }
 
     static nlohmann::json Entry(const nlohmann::json& dump, const std::string& key) {

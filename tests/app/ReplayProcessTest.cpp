@@ -18,27 +18,17 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/PreviewScene.h"
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string output;  // standard output and error
-};
+using testing_support::ProcessResult;
 
 class ReplayProcess : public ::testing::Test {
 protected:
     ProcessResult Cricket(const std::string& args, const std::string& env = "") {
-        const std::string cmd =
-            env + " XDG_DATA_HOME='" + dir.Path().string() + "' " CRICKET_BINARY " " + args + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return {-1, ""};
-        std::string out;
-        std::array<char, 4096> buf;
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return testing_support::RunCricket(dir.Path().string(), args, env);
     }
 
     std::string File(const std::string& name) const { return (dir.Path() / name).string(); }

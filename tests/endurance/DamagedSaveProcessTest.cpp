@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/save/SqlitePrefStore.h"
-#include "tests/endurance/ProcessRun.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/engine/save/TempDir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/endurance/ProcessRun.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/engine/save/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/endurance/ProcessRun.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/engine/save/TempDir.h"
 
 namespace {

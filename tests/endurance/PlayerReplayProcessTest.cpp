@@ -12,7 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/ui/MenuManager.h"
-#include "tests/endurance/ProcessRun.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/MatchWorld.h"
 #include "tests/support/TestWorld.h"

@@ -15,8 +15,8 @@ struct ProcessResult {
     std::string output;  // standard output and error
 };
 
-inline ProcessResult RunCricket(const std::string& dataHome, const std::string& args) {
-    const std::string cmd = "XDG_DATA_HOME='" + dataHome + "' " CRICKET_BINARY " " + args + " 2>&1";
+// Runs a shell command line; its exit code and what it printed.
+inline ProcessResult RunShell(const std::string& cmd) {
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string out;
@@ -24,6 +24,14 @@ inline ProcessResult RunCricket(const std::string& dataHome, const std::string& 
     while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// `env` is put in front (variables for this run only); with `errors` false, only
+// standard output is kept.
+inline ProcessResult RunCricket(const std::string& dataHome, const std::string& args, const std::string& env = "",
+                                bool errors = true) {
+    return RunShell(env + " XDG_DATA_HOME='" + dataHome + "' " CRICKET_BINARY " " + args +
+                    (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 inline std::string ReadText(const std::string& path) {
