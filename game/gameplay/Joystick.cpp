@@ -14,6 +14,8 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/TouchJoystickRotation.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
 
 using engine::Input;
 using engine::Key;
@@ -22,6 +24,7 @@ using engine::Vec3;
 
 namespace {
 
+constexpr int kInMatchScreen = 13;
 const engine::Color kWeak{1, 0, 0, 1};
 const engine::Color kStrong{0, 1, 0, 1};
 
@@ -140,6 +143,12 @@ void Joystick::Update() { ReadKeysAndController(); }
 // screen is never pulled back by an idle keyboard; letting go of every key (or the
 // stick) recentres the knob.
 void Joystick::ReadKeysAndController() {
+    // A popup or another screen over the match takes the keys; the stick waits under it.
+    if (ScreenManager* screens = MenuManager::Screens())
+        for (int id = 0; id < static_cast<int>(screens->screenInfos.size()); ++id)
+            if (id != kInMatchScreen && screens->screenInfos[static_cast<size_t>(id)].screen &&
+                screens->screenInfos[static_cast<size_t>(id)].screen->activeSelf())
+                return;
     const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
     const Vec2 keys{static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
                     static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S))};

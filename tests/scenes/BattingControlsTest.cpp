@@ -149,3 +149,34 @@ TEST(BattingControls, AFullLoftMeterOffersItsButtonAndATapArmsTheLoft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys bat only while the match is what the player sees: under a popup (pause, the
+// objective, a result) the joystick does not move and space does not swing.
+TEST(BattingControls, KeysWaitWhileAScreenCoversTheMatch) {
+    Controls t;
+    Joystick& stick = *t.controls.joystick->GetComponent<Joystick>();
+    MenuManager::instance->_screenManager->ShowPanel(4);
+    // Each frame's presses start a new input frame, as the window's event pump does.
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::W, true);
+    t.Frames(1);
+    EXPECT_EQ(stick.input, Vec2(0));
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Space, true);
+    t.Frames(1);
+    EXPECT_FALSE(Constants::waitForNextShot);
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Space, false);
+    MenuManager::instance->_screenManager->HidePanel(4);
+    t.Frames(1);
+    EXPECT_GT(stick.input.y, 0.9f);
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::Key::Space, true);
+    t.Frames(1);
+    EXPECT_TRUE(Constants::waitForNextShot);
+    engine::Input::Reset();
+}
+
+}  // namespace
