@@ -7,14 +7,13 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 
 namespace app {
 namespace {
-constexpr int kMainMenuScreen = 0;
-constexpr int kLoadingScreen = 6;
 // Single-wicket targets are drawn from this inclusive range.
 constexpr int kSingleWicketTargetMin = 6, kSingleWicketTargetMax = 19;
 }  // namespace
@@ -54,8 +53,8 @@ void QuickStart::Enter() {
         if (Constants::GetPref(PrefKeys::HighScoreOnce) == 1) Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);
     }
     Constants::sceneName = scenes::kGameplay;
-    menu._screenManager->HidePanel(kMainMenuScreen);
-    menu._screenManager->ShowPanel(kLoadingScreen);
+    menu._screenManager->HidePanel(ScreenId::kMainMenu);
+    menu._screenManager->ShowPanel(ScreenId::kLoading);
     world().scenes().LoadSceneAsync(Constants::sceneName);
 }
 

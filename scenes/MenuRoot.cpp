@@ -14,12 +14,13 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
+#include "game/gameplay/LoftListner.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/PlayAgain.h"
-#include "game/gameplay/LoftListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/FaderFade.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "scenes/menu/BattingControls.h"
@@ -48,10 +49,6 @@ constexpr int kMenuCanvasOrder = 10;
 // The in-match screen lies under every other screen of the canvas, so the pause,
 // customization and result screens and the popups always come out on top of it.
 constexpr int kInMatchLayer = -1;
-
-constexpr int kStartupScreen = 12;
-constexpr int kInMatchScreen = 13;
-constexpr int kObjectiveScreen = 16;
 
 struct ScreenEntry {
     const char* name;   // object name
@@ -329,11 +326,10 @@ engine::Button& IconButton(GameObject& screen, const std::string& name, const st
 }
 
 void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
-    constexpr int kPauseScreen = 4;
     engine::Button& pause = IconButton(screen, "PauseButton", "II", kEdge);
     engine::Ref<ScreenManager> registry(screens);
     pause.onClick.AddListener([registry] {
-        if (registry) registry->ShowPanel(kPauseScreen);
+        if (registry) registry->ShowPanel(ScreenId::kPause);
     });
     hud.pauseButton = &pause.gameObject();
 
@@ -447,15 +443,15 @@ GameObject& BuildMenuRoot(engine::World& world) {
 
     for (int i = 0; i < ScreenManager::kScreenCount; ++i) {
         GameObject& screen = FullScreen(root, kScreens[static_cast<size_t>(i)].name).gameObject();
-        if (i == kStartupScreen)
+        if (i == ScreenId::kStartup)
             BuildStartupScreen(screen);
-        else if (i == kInMatchScreen)
+        else if (i == ScreenId::kInMatch)
             BuildInMatchScreen(screen, menu, screens, hud, gameplayUi);
-        else if (i == kObjectiveScreen)
+        else if (i == ScreenId::kObjective)
             BuildObjectiveScreen(screen);
         else
             BuildEmptyScreen(screen, i);
-        screen.SetActive(i == kStartupScreen);
+        screen.SetActive(i == ScreenId::kStartup);
         screens.screenInfos.push_back({i, screen});
     }
 

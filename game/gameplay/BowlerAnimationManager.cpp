@@ -4,11 +4,8 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
-
-namespace {
-constexpr int kOverCompletedPopup = 25;
-}  // namespace
 
 BowlerAnimationManager::BowlerAnimationManager() {
     Expose("Bowling", &BowlerAnimationManager::Bowling);
@@ -41,6 +38,6 @@ void BowlerAnimationManager::ad() {
         Constants::ballCountForOverAd = 0;
         Constants::gameOverAd = false;
         if (MenuManager* menu = MenuManager::instance.get())
-            if (menu->_screenManager) menu->_screenManager->ShowPanel(kOverCompletedPopup);
+            if (menu->_screenManager) menu->_screenManager->ShowPanel(ScreenId::kOverCompletedPopup);
     }
 }

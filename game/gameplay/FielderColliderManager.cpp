@@ -16,11 +16,10 @@
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr int kWorldRankScreen = 19;
-constexpr int kChangeModePopup = 20;
 
 UIManager* Interface() {
     MenuManager* menu = MenuManager::instance.get();
@@ -121,7 +120,7 @@ void FielderColliderManager::Wait() {
 
 void FielderColliderManager::CheckIsShowPopup() {
     if (Constants::ballNumber <= 4 || Constants::selectedMode != "BeatYourBest") return;
-    const int screen = engine::Random::Range(kWorldRankScreen, kChangeModePopup + 1);
+    const int screen = engine::Random::Range(ScreenId::kWorldRank, ScreenId::kChallengesPopup + 1);
     if (MenuManager* menu = MenuManager::instance.get())
         if (menu->_screenManager) menu->_screenManager->ShowPanel(screen);
     engine::Time::SetTimeScale(0);

@@ -29,6 +29,7 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
@@ -37,11 +38,6 @@ constexpr float kFollowCameraDelay = 0.35f;  // from the struck ball to the foll
 const engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 
 constexpr float kResultScreenAfterWicket = 6.0f;
-constexpr int kLevelFailedScreen = 3;
-constexpr int kSingleWicketResultScreen = 7;
-constexpr int kInMatchScreen = 13;
-constexpr int kBeatYourBestResultScreen = 14;
-constexpr int kObjectiveScreen = 16;
 // Celebration scenes.
 constexpr int kBowlerCelebration = 0;
 constexpr int kBatsmanDisappointment = 3;
@@ -101,7 +97,7 @@ void GameManager::Awake() {
     // The persistent canvas still shows whatever led here: the match has its own screen.
     if (ScreenManager* screens = Screens()) {
         screens->HideAllPanels();
-        screens->ShowPanel(kInMatchScreen);
+        screens->ShowPanel(ScreenId::kInMatch);
     }
 }
 
@@ -115,7 +111,7 @@ void GameManager::Start() {
     SetNotch(false);
     if (Constants::GetPref(PrefKeys::TutorialManager) != 0) {
         if (stump) stump->SetActive(true);
-        if (ScreenManager* screens = Screens()) screens->ShowPanel(kObjectiveScreen);
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kObjective);
         Constants::ResetGameplayScene();
         ResetPlayer();
         if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("crowd", 0.3f);
@@ -442,7 +438,7 @@ void GameManager::ResetBeatYourBest() {
     }
     if (Bowler)
         if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
-    if (ScreenManager* screens = Screens()) screens->HidePanel(kBeatYourBestResultScreen);
+    if (ScreenManager* screens = Screens()) screens->HidePanel(ScreenId::kBeatYourBestResult);
 }
 
 void GameManager::ChangeEnvironemnt() {
@@ -462,12 +458,12 @@ void GameManager::OutWicket() {
     const std::string& mode = Constants::selectedMode;
     int screen = -1;
     if (mode == "BeatYourBest") {
-        screen = kBeatYourBestResultScreen;
+        screen = ScreenId::kBeatYourBestResult;
     } else if (mode == "Chellenges" || mode == "FiveOversMatch") {
-        screen = kLevelFailedScreen;
+        screen = ScreenId::kLevelFailed;
     } else if (mode == "SingleWicket") {
         Constants::isWonSingleWicketMatch = false;
-        screen = kSingleWicketResultScreen;
+        screen = ScreenId::kSingleWicketResult;
     }
     if (screen >= 0) {
         engine::Trace::Event("status", {{"status", "out"}});
@@ -500,7 +496,7 @@ void GameManager::PlayerDisoppoint() { PlayCutscene(kBatsmanDisappointment); }
 
 void GameManager::Wait() {
     FinishBowling();
-    if (ScreenManager* screens = Screens()) screens->ShowPanel(kLevelFailedScreen);
+    if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kLevelFailed);
     Constants::ResetGameplayScene();
 }
 

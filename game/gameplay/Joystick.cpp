@@ -15,6 +15,7 @@
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/TouchJoystickRotation.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 using engine::Input;
@@ -23,8 +24,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-constexpr int kInMatchScreen = 13;
 const engine::Color kWeak{1, 0, 0, 1};
 const engine::Color kStrong{0, 1, 0, 1};
 
@@ -146,7 +145,7 @@ void Joystick::ReadKeysAndController() {
     // A popup or another screen over the match takes the keys; the stick waits under it.
     if (ScreenManager* screens = MenuManager::Screens())
         for (int id = 0; id < static_cast<int>(screens->screenInfos.size()); ++id)
-            if (id != kInMatchScreen && screens->screenInfos[static_cast<size_t>(id)].screen &&
+            if (id != ScreenId::kInMatch && screens->screenInfos[static_cast<size_t>(id)].screen &&
                 screens->screenInfos[static_cast<size_t>(id)].screen->activeSelf())
                 return;
     const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };

@@ -11,11 +11,10 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-
-constexpr int kCustomizationScreen = 1;
 constexpr float kTutorialCrowdVolume = 0.3f;
 
 // Scene references may be left unset in a cut-down canvas; writing to one is then a no-op.
@@ -229,7 +228,7 @@ void HudManager::PauseButtonHandler(bool dec) {
 
 void HudManager::CustomizationButtonPressed() {
     if (MenuManager* menu = MenuManager::instance.get(); menu && menu->_screenManager)
-        menu->_screenManager->ShowPanel(kCustomizationScreen);
+        menu->_screenManager->ShowPanel(ScreenId::kCustomization);
     world().clock().SetTimeScale(0);
 }
 

@@ -15,15 +15,10 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr int kLevelFailedScreen = 3;
-constexpr int kChallengeSuccessScreen = 5;
-constexpr int kSingleWicketResultScreen = 7;
-constexpr int kFiveOversSuccessScreen = 15;
-constexpr int kChallengesPopup = 20;
-constexpr int kMultiplayerPopup = 21;
 constexpr int kTutorialHandedOver = 3;
 
 enum class Mode { Chellenges, BeatYourBest, SingleWicket, FiveOversMatch, Other };
@@ -221,9 +216,9 @@ void UIManager::CheckMatchStatus(bool isBoundary) {
         if (tableMode) {
             engine::Trace::Event("status", {{"status", "won"}});
             if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = true;
-            const int screen = mode == Mode::Chellenges     ? kChallengeSuccessScreen
-                               : mode == Mode::FiveOversMatch ? kFiveOversSuccessScreen
-                                                              : kSingleWicketResultScreen;
+            const int screen = mode == Mode::Chellenges     ? ScreenId::kChallengeSuccess
+                               : mode == Mode::FiveOversMatch ? ScreenId::kFiveOversSuccess
+                                                              : ScreenId::kSingleWicketResult;
             ScheduleResult(screen, kWonScreenDelay);
             SetBattingControls(false);
             if (game) game->PlayerCelebrate();
@@ -239,7 +234,7 @@ void UIManager::CheckMatchStatus(bool isBoundary) {
         }
         engine::Trace::Event("status", {{"status", "lost"}});
         if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = false;
-        ScheduleResult(mode == Mode::SingleWicket ? kSingleWicketResultScreen : kLevelFailedScreen, kLostScreenDelay);
+        ScheduleResult(mode == Mode::SingleWicket ? ScreenId::kSingleWicketResult : ScreenId::kLevelFailed, kLostScreenDelay);
         SetBattingControls(false);
         if (game) game->PlayerDisoppoint();
         Invoke("Wait", kAfterDecisionDelay);
@@ -286,7 +281,7 @@ void UIManager::BeatYourBestHighScore() {
 
 void UIManager::waitForPopup() {
     if (ScreenManager* screens = Screens())
-        screens->ShowPanel(engine::Random::Range(0, 2) == 0 ? kChallengesPopup : kMultiplayerPopup);
+        screens->ShowPanel(engine::Random::Range(0, 2) == 0 ? ScreenId::kChallengesPopup : ScreenId::kMultiplayerPopup);
     engine::Time::SetTimeScale(0);
 }
 

@@ -7,13 +7,12 @@
 #include "engine/ui/UiRect.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
-#include "game/ui/ScreenManager.h"
-#include "game/modes/UIManager.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr int kMainMenuScreen = 0;
-constexpr int kStartupScreen = 12;
 constexpr const char* kMenuScene = "MainMenu";
 // The tutorial innings never runs out of balls or reaches its target.
 constexpr int kTutorialInnings = 1000000;
@@ -46,8 +45,8 @@ void MenuManager::OnDestroy() {
 
 void MenuManager::LoadScene() {
     if (_screenManager) {
-        _screenManager->ShowPanel(kMainMenuScreen);
-        _screenManager->HidePanel(kStartupScreen);
+        _screenManager->ShowPanel(ScreenId::kMainMenu);
+        _screenManager->HidePanel(ScreenId::kStartup);
     }
     world().scenes().LoadSceneAsync(kMenuScene);
 }

@@ -5,11 +5,10 @@
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr int kStoreScreen = 8;
-constexpr int kSettingsScreen = 9;
 
 ScreenManager* Registry(engine::World& world) { return world.FindObjectOfType<ScreenManager>(true); }
 }  // namespace
@@ -28,11 +27,11 @@ void TopBarManager::SetCash() {
 }
 
 void TopBarManager::StoreButtonPressed() {
-    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(kStoreScreen);
+    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(ScreenId::kStore);
 }
 
 void TopBarManager::SettingsButtonPressed() {
-    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(kSettingsScreen);
+    if (ScreenManager* screens = Registry(world())) screens->ShowPanel(ScreenId::kSettings);
 }
 
 void TopBarManager::BackButtonPressed() {}
