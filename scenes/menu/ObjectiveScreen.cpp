@@ -19,21 +19,39 @@ namespace theme = engine::theme;
 constexpr Vec2 kCardSize{640, 400};
 constexpr float kCountdownFontSize = 150;
 
+// One mode's panel: its title, the target and the balls, filled into the listener's fields.
 struct ModePanel {
-    GameObject* panel;
-    engine::Ref<Text> target, balls;
+    const char* name;
+    const char* title;
+    const char* targetCaption;
+    const char* ballsCaption;
+    engine::Ref<GameObject> ObjectiveScreenListner::*panel;
+    engine::Ref<Text> ObjectiveScreenListner::*target;
+    engine::Ref<Text> ObjectiveScreenListner::*balls;
 };
 
-ModePanel BuildModePanel(GameObject& card, const std::string& name, const std::string& title,
-                         const std::string& targetCaption, const std::string& ballsCaption) {
-    GameObject& panel = UiFactory::CreateRect(card, name, Vec2(0, 30), Vec2(kCardSize.x - 60, 220)).gameObject();
-    Label(panel, "Title", title, Vec2(0, 90), Vec2(520, 40), theme::kBodyFontSize, theme::kGold, true);
-    Caption(panel, "TargetCaption", targetCaption, Vec2(-140, 44), 240);
-    Text& target = Label(panel, "Target", "0", Vec2(-140, -10), Vec2(240, 80), theme::kHugeFontSize, theme::kText, true);
-    Caption(panel, "BallsCaption", ballsCaption, Vec2(140, 44), 240);
-    Text& balls = Label(panel, "Balls", "6", Vec2(140, -10), Vec2(240, 80), theme::kHugeFontSize, theme::kText, true);
+constexpr ModePanel kModePanels[] = {
+    {"ChallengesBest", "SCORE THE TARGET", "TARGET", "BALLS", &ObjectiveScreenListner::challengesBest,
+     &ObjectiveScreenListner::ChallengesModeTarget, &ObjectiveScreenListner::ChallengesModeBall},
+    {"FiveOversBest", "CHASE IN FIVE OVERS", "TARGET", "BALLS", &ObjectiveScreenListner::fiveOversBest,
+     &ObjectiveScreenListner::fiveOversModeTarget, &ObjectiveScreenListner::fiveOversModeBall},
+    {"SingleWicketBest", "ONE WICKET, SIX BALLS", "TARGET", "BALLS", &ObjectiveScreenListner::singleWicketBest,
+     &ObjectiveScreenListner::singleWicketModeTarget, &ObjectiveScreenListner::singleWicketModeBall},
+    {"BeatYourBest", "BEAT YOUR BEST", "YOUR BEST", "", &ObjectiveScreenListner::beatYourBest,
+     &ObjectiveScreenListner::beatYourBestModeTarget, &ObjectiveScreenListner::beatYourBestModeBall},
+};
+
+void BuildModePanel(GameObject& card, const ModePanel& m, ObjectiveScreenListner& objective) {
+    GameObject& panel = UiFactory::CreateRect(card, m.name, Vec2(0, 30), Vec2(kCardSize.x - 60, 220)).gameObject();
+    Label(panel, "Title", m.title, Vec2(0, 90), Vec2(520, 40), theme::kBodyFontSize, theme::kGold, true);
+    Caption(panel, "TargetCaption", m.targetCaption, Vec2(-140, 44), 240);
+    objective.*m.target =
+        &Label(panel, "Target", "0", Vec2(-140, -10), Vec2(240, 80), theme::kHugeFontSize, theme::kText, true);
+    Caption(panel, "BallsCaption", m.ballsCaption, Vec2(140, 44), 240);
+    objective.*m.balls =
+        &Label(panel, "Balls", "6", Vec2(140, -10), Vec2(240, 80), theme::kHugeFontSize, theme::kText, true);
     panel.SetActive(false);
-    return {&panel, target, balls};
+    objective.*m.panel = &panel;
 }
 
 }  // namespace
@@ -46,25 +64,10 @@ void BuildObjectiveScreen(GameObject& screen) {
     Label(box, "Heading", "OBJECTIVE", Vec2(0, kCardSize.y / 2 - 42), Vec2(400, 44), theme::kHeadingFontSize,
           theme::kText, true);
 
-    ModePanel challenge = BuildModePanel(box, "ChallengesBest", "SCORE THE TARGET", "TARGET", "BALLS");
-    objective.challengesBest = challenge.panel;
-    objective.ChallengesModeTarget = challenge.target;
-    objective.ChallengesModeBall = challenge.balls;
-    ModePanel five = BuildModePanel(box, "FiveOversBest", "CHASE IN FIVE OVERS", "TARGET", "BALLS");
-    objective.fiveOversBest = five.panel;
-    objective.fiveOversModeTarget = five.target;
-    objective.fiveOversModeBall = five.balls;
-    ModePanel single = BuildModePanel(box, "SingleWicketBest", "ONE WICKET, SIX BALLS", "TARGET", "BALLS");
-    objective.singleWicketBest = single.panel;
-    objective.singleWicketModeTarget = single.target;
-    objective.singleWicketModeBall = single.balls;
-    ModePanel best = BuildModePanel(box, "BeatYourBest", "BEAT YOUR BEST", "YOUR BEST", "");
-    objective.beatYourBest = best.panel;
-    objective.beatYourBestModeTarget = best.target;
-    objective.beatYourBestModeBall = best.balls;
+    for (const ModePanel& m : kModePanels) BuildModePanel(box, m, objective);
     // Two lines of text here, not a number.
-    best.balls->fontSize = theme::kSmallFontSize;
-    best.balls->wrap = true;
+    objective.beatYourBestModeBall->fontSize = theme::kSmallFontSize;
+    objective.beatYourBestModeBall->wrap = true;
 
     engine::Button& ok = TextButton(box, "OkButton", "OK", Vec2(0, -kCardSize.y / 2 + 58), Vec2(220, 68));
     engine::Ref<ObjectiveScreenListner> target(objective);
