@@ -22,12 +22,11 @@ double SecondsSinceStart() { return std::chrono::duration<double>(Clock::now() -
 }  // namespace
 
 bool FrameWatch::Open(const std::string& frameTimesPath) {
-    file_.open(frameTimesPath, std::ios::out | std::ios::trunc);
-    if (!file_) {
-        engine::log::Error("Cannot write the frame times to " + frameTimesPath);
+    if (!file_.Open(frameTimesPath)) {
+        engine::log::Error("Cannot write the frame times to " + frameTimesPath + ": " + file_.error());
         return false;
     }
-    file_ << "frame ms scene\n";
+    file_.Write("frame ms scene");
     return true;
 }
 
@@ -54,11 +53,11 @@ void FrameWatch::Attach(WindowedOptions& windowed) {
 void FrameWatch::FrameDone(engine::World& world, double wallSeconds) {
     ++frames_;
     const std::string& scene = world.scenes().activeSceneName();
-    if (file_) {
+    if (file_.isOpen()) {
         char line[96];
-        std::snprintf(line, sizeof line, "%lld %.4f %s\n", static_cast<long long>(frames_), wallSeconds * 1000,
+        std::snprintf(line, sizeof line, "%lld %.4f %s", static_cast<long long>(frames_), wallSeconds * 1000,
                       scene.c_str());
-        file_ << line;
+        file_.Write(line);
     }
     if (interactiveSeen_ || scene != scenes::kGameplay) return;
     if (++battingFrames_ > kLookForObjectiveFrames) interactiveSeen_ = true;

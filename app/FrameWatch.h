@@ -3,9 +3,10 @@
 // from process start to its first interactive frame of a match (the objective screen up
 // in the batting scene), and with --frame-times writes each frame's wall time to a file.
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
+
+#include "engine/core/LineFile.h"
 
 namespace engine {
 class World;
@@ -20,6 +21,8 @@ class FrameWatch {
 public:
     // Returns false, with the reason logged, when the file cannot be written.
     bool Open(const std::string& frameTimesPath);
+    // Closes the file; false when it did not get every frame (the reason was logged).
+    bool Close() { return file_.Close(); }
 
     // Headless: a frame's time is World::Step's; in the window it is the whole frame
     // (input, step, drawing and the buffer swap).
@@ -32,7 +35,7 @@ public:
     void FrameDone(engine::World& world, double wallSeconds);
 
 private:
-    std::ofstream file_;
+    engine::LineFile file_{"the frame times"};
     bool interactiveSeen_ = false;
     int64_t frames_ = 0;
     int64_t battingFrames_ = 0;

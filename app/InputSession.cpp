@@ -44,6 +44,7 @@ std::optional<int> InputSession::Open(const Options& options) {
 
 void InputSession::Attach(engine::LoopOptions& loop) {
     if (!replay_) return;
+    if (loop.frames < 0) loop.frames = replay_->length();
     loop.beforeFrame = [this](engine::World& world, float frameSeconds) {
         return replay_->FeedHeadless(world, headlessInput_, frameSeconds);
     };
@@ -53,9 +54,12 @@ void InputSession::Attach(WindowedOptions& windowed) {
     windowed.recorder = recorder_.get();
     windowed.replay = replay_.get();
     if (replay_) {
+        if (windowed.frames < 0 && windowed.screenshotPath.empty()) windowed.frames = replay_->length();
         windowed.window.width = static_cast<int>(std::lround(replay_->recordedSize().x));
         windowed.window.height = static_cast<int>(std::lround(replay_->recordedSize().y));
     }
 }
+
+bool InputSession::Close() { return !recorder_ || recorder_->Close(); }
 
 }  // namespace app

@@ -23,13 +23,17 @@ public:
     ~InputSession();
 
     // Returns an exit code when the game must not start, with the reason logged: 2 for
-    // a replay that is missing, damaged or not an input recording; 1 for a recording
-    // file that cannot be written. A headless replay's screen takes the recorded size.
+    // a replay that is missing, empty, damaged or not an input recording; 1 for a
+    // recording file that cannot be written. A headless replay's screen takes the recorded size.
     std::optional<int> Open(const Options& options);
 
+    // A replay with no frame count of its own runs as long as the recording.
     void Attach(engine::LoopOptions& loop);
     // The window opens at the recorded size, so a replay's pointer lands where it did.
     void Attach(WindowedOptions& windowed);
+
+    // Ends the recording; false when its file did not get every frame (the reason was logged).
+    bool Close();
 
 private:
     std::unique_ptr<engine::InputRecorder> recorder_;

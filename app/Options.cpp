@@ -1,36 +1,92 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
+#include <cmath>
+#include <cstring>
 #include <iostream>
 
 namespace app {
+namespace {
+
+// A file the game is asked to read or write: an empty name is a mistake, not "none".
+const CLI::Validator kFileName(
+    [](std::string& name) { return name.empty() ? std::string("the file name is empty") : std::string(); }, "FILE",
+    "FileName");
+
+// CLI::Range lets NaN through: every comparison with it is false.
+const CLI::Validator kFiniteNumber(
+    [](std::string& text) {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) return text + " is not a number";
+        return std::string();
+    },
+    "", "FiniteNumber");
+
+// --prefs-set takes its three words exactly as they are, so a key or a value may begin
+// with "-"; a "--" may also stand before the value (KEY KIND -- VALUE). The words are
+// taken out of `args` before the rest is parsed.
+std::optional<int> TakePrefsSet(std::vector<const char*>& args, std::vector<std::string>& words) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (std::strcmp(args[i], "--prefs-set") != 0) continue;
+        if (!words.empty()) {
+            std::cerr << "--prefs-set can be given only once\n";
+            return 2;
+        }
+        size_t end = i + 3;
+        const bool separated = end < args.size() && std::strcmp(args[end], "--") == 0;
+        if (separated) ++end;
+        if (end >= args.size()) {
+            std::cerr << "--prefs-set needs KEY KIND VALUE (or KEY KIND -- VALUE for a value beginning with \"-\")\n";
+            return 2;
+        }
+        words = {args[i + 1], args[i + 2], args[end]};
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+        --i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options) {
+    std::vector<const char*> args(argv, argv + argc);
+    if (auto exitCode = TakePrefsSet(args, options.prefsSet)) return exitCode;
+
     CLI::App cli{"A cricket batting game"};
     cli.add_flag("--headless", options.headless, "Run with no window and no sound");
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames (default 30) and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the window after --frames frames (default 30) and exit")
+        ->check(kFileName);
     cli.add_option("--seed", options.seed, "Seed the game's randomness for a repeatable run");
     cli.add_flag("--prefs-dump", options.prefsDump, "Print the saved preferences as JSON and exit");
-    cli.add_option("--prefs-set", options.prefsSet, "Write one saved preference and exit: KEY int|float|string VALUE")
-        ->expected(3)
-        ->allow_extra_args(false);
-    cli.add_option("--bot", options.bot, "Bat with the built-in bot of this skill (0..1)")->check(CLI::Range(0.0, 1.0));
+    // Only for --help: the words are taken out before parsing (see TakePrefsSet).
+    std::vector<std::string> prefsSetHelp;
+    cli.add_option("--prefs-set", prefsSetHelp, "Write one saved preference and exit: KEY int|float|string [--] VALUE")
+        ->expected(3);
+    cli.add_option("--bot", options.bot, "Bat with the built-in bot of this skill (0..1)")
+        ->check(kFiniteNumber)
+        ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--balls", options.balls, "Stop once this many deliveries are over")->check(CLI::PositiveNumber);
     cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket or FiveOversMatch")
         ->check(CLI::IsMember({"Chellenges", "BeatYourBest", "SingleWicket", "FiveOversMatch"}));
     cli.add_option("--target", options.target, "Runs to win")->check(CLI::NonNegativeNumber);
     cli.add_flag("--fast", options.fast, "No real-time pacing");
-    cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file");
+    cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
-    cli.add_option("--record", options.record, "Record the window's input and frame times to this file");
-    cli.add_option("--replay", options.replay, "Play back input recorded with --record (windowed or --headless)");
-    cli.add_option("--frame-times", options.frameTimes, "Write each frame's wall time (ms) to this file");
+    cli.add_option("--record", options.record, "Record the window's input and frame times to this file")
+        ->check(kFileName);
+    cli.add_option("--replay", options.replay,
+                   "Play back input recorded with --record (windowed or --headless); the run ends with the "
+                   "recording unless --frames says otherwise")
+        ->check(kFileName);
+    cli.add_option("--frame-times", options.frameTimes, "Write each frame's wall time (ms) to this file")
+        ->check(kFileName);
     try {
-        cli.parse(argc, argv);
+        cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help and --version end well; every command line that does not parse is exit code 2.
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     if (!options.record.empty() && !options.replay.empty()) {
         std::cerr << "--record and --replay cannot be used together: a replay is never recorded again\n";
@@ -38,6 +94,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     }
     if (!options.record.empty() && options.headless) {
         std::cerr << "--record records the game window's input; it cannot be used with --headless\n";
+        return 2;
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        std::cerr << "--screenshot needs the game window; it cannot be used with --headless\n";
         return 2;
     }
     return std::nullopt;

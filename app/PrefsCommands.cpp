@@ -1,11 +1,15 @@
 #include "app/PrefsCommands.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace app {
 namespace {
@@ -42,7 +46,14 @@ int DumpPrefs(const engine::PrefStore& store, std::ostream& out) {
             item["value"] = std::get<std::string>(entry.value);
         entries.push_back(std::move(item));
     }
+    errno = 0;
     out << entries.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) {
+        engine::log::Error("Could not write the saved preferences to standard output (" +
+                           std::string(errno ? std::strerror(errno) : "the output refused them") + ")");
+        return 1;
+    }
     return 0;
 }
 

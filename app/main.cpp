@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     // Recorded and replayed sessions are isolated the same way, so a replay meets the
     // same saved state (the easy-ball counter, the best score...) as its recording.
     engine::MemoryPrefStore matchStore;
-    const bool isolated = options.bot || !options.replay.empty() || !options.record.empty() ||
-                          (options.headless && options.match());
+    const bool isolated =
+        options.bot || !options.replay.empty() || !options.record.empty() || (options.headless && options.match());
     if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
         for (std::string_view key : {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager,
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
 
     // A window plays through the sound device; headless runs stay silent and keep a log.
-    engine::AudioSystem::SetPreferredOutput(options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
+    engine::AudioSystem::SetPreferredOutput(options.headless ? engine::AudioOutput::Silent
+                                                             : engine::AudioOutput::Device);
 
     engine::World world;
     gWorld = &world;
@@ -130,7 +131,10 @@ int main(int argc, char** argv) {
     }
     world.ApplicationQuit();
     engine::PlayerPrefs::Save();
-    engine::Trace::Close();
+    // A file the run was asked to write that did not get everything fails the run.
+    if (!engine::Trace::Close()) exitCode = 1;
+    if (!frameWatch.Close()) exitCode = 1;
+    if (!input.Close()) exitCode = 1;
     engine::PlayerPrefs::Use(nullptr);
     gWorld = nullptr;
     return exitCode;

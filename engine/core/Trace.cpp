@@ -1,9 +1,8 @@
 #include "engine/core/Trace.h"
 
 #include <cmath>
-#include <fstream>
-#include <memory>
 
+#include "engine/core/LineFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -11,7 +10,7 @@ namespace engine {
 namespace {
 struct State {
     bool enabled = false;
-    std::unique_ptr<std::ofstream> file;
+    LineFile file{"the trace"};
     std::vector<std::string> lines;
 };
 State& S() {
@@ -22,12 +21,10 @@ State& S() {
 
 bool Trace::OpenFile(const std::string& path) {
     Close();
-    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-    if (!*file) {
-        log::Error("Cannot write the trace to " + path);
+    if (!S().file.Open(path)) {
+        log::Error("Cannot write the trace to " + path + ": " + S().file.error());
         return false;
     }
-    S().file = std::move(file);
     S().enabled = true;
     return true;
 }
@@ -37,11 +34,11 @@ void Trace::OpenMemory() {
     S().enabled = true;
 }
 
-void Trace::Close() {
-    if (S().file) S().file->flush();
-    S().file.reset();
+bool Trace::Close() {
+    const bool written = S().file.Close();
     S().lines.clear();
     S().enabled = false;
+    return written;
 }
 
 bool Trace::enabled() { return S().enabled; }
@@ -56,8 +53,8 @@ void Trace::Event(std::string_view ev, const nlohmann::ordered_json& fields) {
     if (fields.is_object())
         for (const auto& [key, value] : fields.items()) line[key] = value;
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (S().file)
-        *S().file << text << '\n';
+    if (S().file.isOpen())
+        S().file.Write(text);
     else
         S().lines.push_back(std::move(text));
 }

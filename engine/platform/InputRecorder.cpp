@@ -1,18 +1,11 @@
 #include "engine/platform/InputRecorder.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "engine/core/Log.h"
-
 namespace engine {
 
 std::unique_ptr<InputRecorder> InputRecorder::Create(const std::string& path, std::string* error) {
     std::unique_ptr<InputRecorder> r(new InputRecorder());
-    r->path_ = path;
-    r->out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!r->out_) {
-        if (error) *error = path + ": cannot be written (" + std::strerror(errno) + ")";
+    if (!r->out_.Open(path)) {
+        if (error) *error = path + ": cannot be written (" + r->out_.error() + ")";
         return nullptr;
     }
     return r;
@@ -34,14 +27,6 @@ void InputRecorder::EndFrame(int64_t frame, double gameTime, float dt) {
     pending_.events.clear();
 }
 
-void InputRecorder::Write(const std::string& line) {
-    if (failed_) return;
-    out_ << line << '\n';
-    out_.flush();
-    if (!out_) {
-        failed_ = true;
-        log::Error("The input recording " + path_ + " could not be written further; it ends before this frame");
-    }
-}
+void InputRecorder::Write(const std::string& line) { out_.Write(line); }
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 // InputRecording.h). Each frame's line is flushed as it is written, so a session
 // that ends in a crash still leaves its input up to the last frame.
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/core/LineFile.h"
 #include "engine/core/Math.h"
 #include "engine/platform/InputRecording.h"
 
@@ -26,19 +26,20 @@ public:
     void EndFrame(int64_t frame, double gameTime, float dt);
 
     bool started() const { return started_; }
-    // False once a write failed (the disk filled up); the first failure is logged.
-    bool good() const { return !failed_; }
-    const std::string& path() const { return path_; }
+    // False once a write failed (the disk filled up); the first failure is logged and
+    // the file keeps the whole lines before it.
+    bool good() const { return out_.good(); }
+    const std::string& path() const { return out_.path(); }
+    // Closes the file; false when it did not get every frame.
+    bool Close() { return out_.Close(); }
 
 private:
     InputRecorder() = default;
     void Write(const std::string& line);
 
-    std::ofstream out_;
-    std::string path_;
+    LineFile out_{"the input recording", 0};
     RecordedFrame pending_;
     bool started_ = false;
-    bool failed_ = false;
 };
 
 }  // namespace engine

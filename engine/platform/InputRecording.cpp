@@ -3,9 +3,8 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -15,14 +14,16 @@ using T = InputEvent::Type;
 
 // In the order of the enums, so a name is its value's index.
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames{
-    "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-    "S", "T", "U", "V", "W", "X", "Y", "Z", "Num0", "Num1", "Num2", "Num3", "Num4", "Num5", "Num6",
-    "Num7", "Num8", "Num9", "Space", "Enter", "Escape", "Backspace", "Tab", "Delete", "Home", "End",
-    "PageUp", "PageDown", "Left", "Right", "Up", "Down", "LeftShift", "RightShift", "LeftCtrl",
-    "RightCtrl", "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-    "F11", "F12"};
+    "Unknown",   "A",         "B",          "C",        "D",         "E",       "F",        "G",     "H",     "I",
+    "J",         "K",         "L",          "M",        "N",         "O",       "P",        "Q",     "R",     "S",
+    "T",         "U",         "V",          "W",        "X",         "Y",       "Z",        "Num0",  "Num1",  "Num2",
+    "Num3",      "Num4",      "Num5",       "Num6",     "Num7",      "Num8",    "Num9",     "Space", "Enter", "Escape",
+    "Backspace", "Tab",       "Delete",     "Home",     "End",       "PageUp",  "PageDown", "Left",  "Right", "Up",
+    "Down",      "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "F1",    "F2",    "F3",
+    "F4",        "F5",        "F6",         "F7",       "F8",        "F9",      "F10",      "F11",   "F12"};
 static_assert(kKeyNames.back() == "F12", "a key was added: name it here");
-constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames{"A", "B", "X", "Y", "Start", "Back"};
+constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames{"A", "B",     "X",
+                                                                                            "Y", "Start", "Back"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> kAxisNames{"LeftX", "LeftY"};
 constexpr std::array<std::string_view, static_cast<size_t>(MouseButton::Count)> kMouseNames{"Left", "Right", "Middle"};
 
@@ -31,10 +32,22 @@ struct Kind {
     T type;
 };
 constexpr Kind kKinds[] = {
-    {"down", T::KeyDown},        {"up", T::KeyUp},           {"text", T::Text},         {"move", T::MouseMove},
-    {"press", T::MouseDown},     {"release", T::MouseUp},    {"wheel", T::Wheel},       {"touch_down", T::TouchDown},
-    {"touch_move", T::TouchMove}, {"touch_up", T::TouchUp},  {"pad_down", T::PadDown},  {"pad_up", T::PadUp},
-    {"axis", T::PadAxis},        {"pad", T::PadConnected},   {"focus_lost", T::FocusLost}, {"resize", T::Resize},
+    {"down", T::KeyDown},
+    {"up", T::KeyUp},
+    {"text", T::Text},
+    {"move", T::MouseMove},
+    {"press", T::MouseDown},
+    {"release", T::MouseUp},
+    {"wheel", T::Wheel},
+    {"touch_down", T::TouchDown},
+    {"touch_move", T::TouchMove},
+    {"touch_up", T::TouchUp},
+    {"pad_down", T::PadDown},
+    {"pad_up", T::PadUp},
+    {"axis", T::PadAxis},
+    {"pad", T::PadConnected},
+    {"focus_lost", T::FocusLost},
+    {"resize", T::Resize},
     {"quit", T::Quit},
 };
 
@@ -57,10 +70,16 @@ json EventJson(const InputEvent& e) {
             j["key"] = Name(kKeyNames, e.key);
             if (e.repeat) j["repeat"] = true;
             break;
-        case T::KeyUp: j["key"] = Name(kKeyNames, e.key); break;
-        case T::Text: j["s"] = e.text; break;
+        case T::KeyUp:
+            j["key"] = Name(kKeyNames, e.key);
+            break;
+        case T::Text:
+            j["s"] = e.text;
+            break;
         case T::MouseDown:
-        case T::MouseUp: j["button"] = Name(kMouseNames, e.mouse); [[fallthrough]];
+        case T::MouseUp:
+            j["button"] = Name(kMouseNames, e.mouse);
+            [[fallthrough]];
         case T::MouseMove:
             j["x"] = e.position.x;
             j["y"] = e.position.y;
@@ -77,18 +96,23 @@ json EventJson(const InputEvent& e) {
             j["y"] = e.position.y;
             break;
         case T::PadDown:
-        case T::PadUp: j["button"] = Name(kPadNames, e.pad); break;
+        case T::PadUp:
+            j["button"] = Name(kPadNames, e.pad);
+            break;
         case T::PadAxis:
             j["axis"] = Name(kAxisNames, e.axis);
             j["v"] = e.value;
             break;
-        case T::PadConnected: j["connected"] = e.connected; break;
+        case T::PadConnected:
+            j["connected"] = e.connected;
+            break;
         case T::Resize:
             j["w"] = e.size.x;
             j["h"] = e.size.y;
             break;
         case T::FocusLost:
-        case T::Quit: break;
+        case T::Quit:
+            break;
     }
     return j;
 }
@@ -186,11 +210,19 @@ std::optional<InputEvent> ReadEvent(const json& j, std::string* problem) {
             e.key = r.Named<Key>("key", kKeyNames, 1);
             e.repeat = r.Flag("repeat");
             break;
-        case T::Text: e.text = r.Text("s"); break;
+        case T::Text:
+            e.text = r.Text("s");
+            break;
         case T::MouseDown:
-        case T::MouseUp: e.mouse = r.Named<MouseButton>("button", kMouseNames); [[fallthrough]];
-        case T::MouseMove: e.position = {r.Number("x"), r.Number("y")}; break;
-        case T::Wheel: e.scroll = {r.Number("dx", 0.0f), r.Number("dy", 0.0f)}; break;
+        case T::MouseUp:
+            e.mouse = r.Named<MouseButton>("button", kMouseNames);
+            [[fallthrough]];
+        case T::MouseMove:
+            e.position = {r.Number("x"), r.Number("y")};
+            break;
+        case T::Wheel:
+            e.scroll = {r.Number("dx", 0.0f), r.Number("dy", 0.0f)};
+            break;
         case T::TouchDown:
         case T::TouchMove:
         case T::TouchUp: {
@@ -201,19 +233,24 @@ std::optional<InputEvent> ReadEvent(const json& j, std::string* problem) {
             break;
         }
         case T::PadDown:
-        case T::PadUp: e.pad = r.Named<GamepadButton>("button", kPadNames); break;
+        case T::PadUp:
+            e.pad = r.Named<GamepadButton>("button", kPadNames);
+            break;
         case T::PadAxis:
             e.axis = r.Named<GamepadAxis>("axis", kAxisNames);
             e.value = r.Number("v");
             if (std::abs(e.value) > 1) r.Fail("\"v\" is outside -1..1");
             break;
-        case T::PadConnected: e.connected = r.Flag("connected"); break;
+        case T::PadConnected:
+            e.connected = r.Flag("connected");
+            break;
         case T::Resize:
             e.size = {r.Number("w"), r.Number("h")};
             if (e.size.x < 1 || e.size.y < 1) r.Fail("the window size is not positive");
             break;
         case T::FocusLost:
-        case T::Quit: break;
+        case T::Quit:
+            break;
     }
     if (!r.ok()) {
         *problem = r.problem();
@@ -315,6 +352,10 @@ std::optional<InputRecording> InputRecording::Read(std::istream& in, const std::
         recording.frames.push_back(std::move(*frame));
     }
     if (in.bad()) return fail("could not be read to the end");
+    if (!headerSeen) {
+        if (error) *error = name + ": is empty, not an input recording (its first line names the format)";
+        return std::nullopt;
+    }
     return recording;
 }
 

@@ -7,8 +7,8 @@
 // input the window delivered before it:
 //   {"f":42,"t":0.7,"dt":0.016667,"ev":[{"k":"press","button":"Left","x":200,"y":310}]}
 // "t", "dt" (default 1/60 s) and "ev" may be left out, and frames with nothing to
-// say may be missing, so a recording can be written by hand. A file of no bytes
-// at all is an empty recording.
+// say may be missing, so a recording can be written by hand. A file with no header
+// line (an empty file) is not a recording; a header alone is a recording of no frames.
 //
 // Events ("k"): "down"/"up" (key, repeat), "text" (s), "move", "press"/"release"
 // (button, x, y), "wheel" (dx, dy), "touch_down"/"touch_move"/"touch_up" (id, x, y),
@@ -38,7 +38,7 @@ public:
     static constexpr int kVersion = 1;
     static constexpr float kDefaultFrameSeconds = 1.0f / 60;
 
-    Vec2 windowSize{1280, 720};  // logical window pixels when recording began
+    Vec2 windowSize{1280, 720};         // logical window pixels when recording began
     std::vector<RecordedFrame> frames;  // frame numbers strictly increasing
 
     // Reads a recording file. Null, with a message naming the file and line, when it

@@ -26,6 +26,9 @@ public:
     // (window pixels); none when the window follows the recording (headless).
     Frame Next(const World& world, std::optional<Vec2> windowSize);
     bool finished() const { return next_ >= recording_.frames.size(); }
+    // Frames a run from frame 0 takes to play the whole recording: its last frame's
+    // number + 1, or 0 when it has no frames.
+    int64_t length() const { return recording_.frames.empty() ? 0 : recording_.frames.back().frame + 1; }
 
     // The window size the recording began with.
     Vec2 recordedSize() const { return recording_.windowSize; }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
@@ -31,9 +32,15 @@ PixelBuffer ReadFramebuffer(int width, int height) {
 }
 
 bool WritePng(const std::string& path, const PixelBuffer& image) {
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    std::string error = "there is no picture to write";
     if (image.width <= 0 || image.height <= 0 ||
-        !stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        log::Error("Could not write the screenshot " + path);
+        !stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) ||
+        !WriteWholeFile(path, png, error)) {
+        log::Error("Could not write the screenshot " + path + ": " + error);
         return false;
     }
     log::Info("Screenshot written to " + path);

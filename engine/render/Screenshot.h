@@ -18,7 +18,8 @@ struct PixelBuffer {
 // The current GL framebuffer's colour, read before the buffer swap.
 PixelBuffer ReadFramebuffer(int width, int height);
 
-// False (and an error line) when the file cannot be written.
+// False (and an error line with the reason) when the file cannot be written whole;
+// the picture is never left cut short under `path` (see WholeFile.h).
 bool WritePng(const std::string& path, const PixelBuffer& image);
 
 }  // namespace engine

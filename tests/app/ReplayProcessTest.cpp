@@ -1,17 +1,16 @@
 // `cricket --record` and `--replay`, run as a player or a bug report would.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
@@ -68,8 +67,8 @@ engine::Vec2 BowlButtonInSmallWindow() {
 }
 
 std::string Point(const char* kind, engine::Vec2 p) {
-    return std::string(R"({"k":")") + kind + R"(","button":"Left","x":)" + std::to_string(p.x) +
-           R"(,"y":)" + std::to_string(p.y) + "}";
+    return std::string(R"({"k":")") + kind + R"(","button":"Left","x":)" + std::to_string(p.x) + R"(,"y":)" +
+           std::to_string(p.y) + "}";
 }
 
 // A press dragged off the preview's Bowl button and let go there (no click), then a
@@ -84,7 +83,10 @@ std::string BowlRecording() {
     rec += R"({"f":14,"ev":[{"k":"move","x":)" + std::to_string(away.x) + R"(,"y":)" + std::to_string(away.y) + "}]}\n";
     rec += R"({"f":16,"ev":[)" + Point("release", away) + "]}\n";
     rec += R"({"f":30,"dt":0.05,"ev":[)" + Point("press", bowl) + "]}\n";
-    rec += R"({"f":31,"dt":0.05})" "\n" R"({"f":32,"dt":0.05})" "\n";
+    rec += R"({"f":31,"dt":0.05})"
+           "\n"
+           R"({"f":32,"dt":0.05})"
+           "\n";
     rec += R"({"f":33,"ev":[)" + Point("release", bowl + engine::Vec2(3, -2)) + "]}\n";
     return rec;
 }
@@ -96,8 +98,8 @@ TEST_F(ReplayProcess, HandWrittenReplayPressesThePreviewsBowlButtonAlikeEveryRun
     std::string traces[2];
     for (int run = 0; run < 2; ++run) {
         const std::string trace = "trace" + std::to_string(run) + ".jsonl";
-        const ProcessResult r =
-            Cricket("--headless --scene Preview --frames 60 --replay " + File("bowl.jsonl") + " --trace " + File(trace));
+        const ProcessResult r = Cricket("--headless --scene Preview --frames 60 --replay " + File("bowl.jsonl") +
+                                        " --trace " + File(trace));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("Stopped after 60 frames"), std::string::npos) << r.output;
         traces[run] = Read(trace);
@@ -111,9 +113,9 @@ TEST_F(ReplayProcess, HandWrittenReplayPressesThePreviewsBowlButtonAlikeEveryRun
 
 TEST_F(ReplayProcess, TheSameReplayInTheWindowClicksAtTheSameMoment) {
     Write("bowl.jsonl", BowlRecording());
-    const ProcessResult r = Cricket("--scene Preview --frames 40 --replay " + File("bowl.jsonl") + " --trace " +
-                                        File("trace.jsonl"),
-                                    "SDL_VIDEODRIVER=offscreen");
+    const ProcessResult r =
+        Cricket("--scene Preview --frames 40 --replay " + File("bowl.jsonl") + " --trace " + File("trace.jsonl"),
+                "SDL_VIDEODRIVER=offscreen");
     if (r.output.find("Could not open the game window") != std::string::npos) GTEST_SKIP() << "no OpenGL context here";
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("640x360"), std::string::npos) << r.output;  // the recorded window's size
@@ -155,7 +157,8 @@ TEST_F(ReplayProcess, WindowedSessionReplaysHeadlessOnItsRealFrameTimes) {
 
 TEST_F(ReplayProcess, BadRecordingsAndOptionsStopBeforeTheGameStarts) {
     Write("foreign.jsonl", "GIF89a\x01\x02\n");
-    Write("damaged.jsonl", "{\"format\":\"cricket-input\",\"version\":1,\"window\":[640,360]}\n{\"f\":1,\"ev\":[{\"k\":");
+    Write("damaged.jsonl",
+          "{\"format\":\"cricket-input\",\"version\":1,\"window\":[640,360]}\n{\"f\":1,\"ev\":[{\"k\":");
     Write("empty.jsonl", "");
     struct Case {
         std::string args;
@@ -165,6 +168,7 @@ TEST_F(ReplayProcess, BadRecordingsAndOptionsStopBeforeTheGameStarts) {
         {"--headless --replay " + File("foreign.jsonl"), 2, "foreign.jsonl line 1: this is not an input recording"},
         {"--headless --replay " + File("damaged.jsonl"), 2, "damaged.jsonl line 2: damaged"},
         {"--headless --replay " + File("missing.jsonl"), 2, "missing.jsonl: cannot be opened"},
+        {"--headless --replay " + File("empty.jsonl"), 2, "empty.jsonl: is empty, not an input recording"},
         {"--replay " + File("empty.jsonl") + " --record " + File("again.jsonl"), 2, "cannot be used together"},
         {"--record " + File("no/such/dir.jsonl"), 1, "cannot be written"},
         {"--headless --record " + File("headless.jsonl"), 2, "cannot be used with --headless"},
@@ -179,11 +183,34 @@ TEST_F(ReplayProcess, BadRecordingsAndOptionsStopBeforeTheGameStarts) {
     }
 
     EXPECT_FALSE(std::filesystem::exists(File("again.jsonl")));
+}
 
-    // An empty recording only means no input: the game runs its frames.
-    const ProcessResult r = Cricket("--headless --scene Preview --frames 5 --replay " + File("empty.jsonl"));
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.output.find("Stopped after 5 frames"), std::string::npos) << r.output;
+// With no --frames a replay runs as long as its recording (the bowl recording's last
+// line is frame 33), headless and in the window; --frames still sets its own length.
+TEST_F(ReplayProcess, ReplayEndsWithItsRecordingUnlessFramesSaysOtherwise) {
+    Write("bowl.jsonl", BowlRecording());
+    Write("header-only.jsonl", R"({"format":"cricket-input","version":1,"window":[640,360]})"
+                               "\n");
+    struct Case {
+        std::string args;
+        bool windowed;
+        std::string stopped;
+    } cases[] = {
+        {"--headless --replay " + File("bowl.jsonl"), false, "Stopped after 34 frames"},
+        {"--headless --replay " + File("bowl.jsonl") + " --frames 50", false, "Stopped after 50 frames"},
+        {"--headless --replay " + File("header-only.jsonl"), false, "Stopped after 0 frames"},
+        {"--replay " + File("bowl.jsonl"), true, "Stopped after 34 frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        // A replay that did not end by itself would be stopped by timeout (exit 124).
+        const ProcessResult r = testing_support::RunShell(
+            std::string(c.windowed ? "SDL_VIDEODRIVER=offscreen " : "") + "XDG_DATA_HOME='" + dir.Path().string() +
+            "' timeout 60 " CRICKET_BINARY " --scene Preview " + c.args + " 2>&1");
+        if (c.windowed && r.output.find("Could not open the game window") != std::string::npos) continue;
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(c.stopped), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

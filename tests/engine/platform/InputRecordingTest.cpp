@@ -165,7 +165,8 @@ TEST(InputRecording, DamagedOrForeignFilesAreRefusedNamingTheLine) {
         {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"press\",\"button\":\"Left\",\"x\":1}]}", "line 2: \"y\" is missing"},
         {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"move\",\"x\":1e300,\"y\":1}]}", "line 2: \"x\" is not a number"},
         {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"axis\",\"axis\":\"LeftX\",\"v\":3}]}", "line 2: \"v\" is outside"},
-        {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"touch_down\",\"id\":-4,\"x\":1,\"y\":1}]}", "\"id\" is not a finger id"},
+        {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"touch_down\",\"id\":-4,\"x\":1,\"y\":1}]}",
+         "\"id\" is not a finger id"},
         {kHeader + "\n{\"f\":1,\"ev\":[{\"k\":\"pad\",\"connected\":1}]}", "\"connected\" is not true or false"},
     };
     for (const Case& c : cases) {
@@ -179,11 +180,18 @@ TEST(InputRecording, DamagedOrForeignFilesAreRefusedNamingTheLine) {
     EXPECT_NE(error.find("/nonexistent/rec.jsonl"), std::string::npos) << error;
 }
 
-TEST(InputRecording, EmptyFileAndHandWrittenShortcutsRead) {
-    const auto empty = ReadText("");
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->frames.empty());
+TEST(InputRecording, EmptyFileIsRefusedAndAHeaderAloneHasNoFrames) {
+    for (const std::string text : {"", "\n\r\n"}) {
+        std::string error;
+        EXPECT_FALSE(ReadText(text, &error));
+        EXPECT_EQ(error, "rec.jsonl: is empty, not an input recording (its first line names the format)");
+    }
+    const auto headerOnly = ReadText(kHeader + "\n");
+    ASSERT_TRUE(headerOnly);
+    EXPECT_TRUE(headerOnly->frames.empty());
+}
 
+TEST(InputRecording, HandWrittenShortcutsRead) {
     // Blank lines, CRLF ends and left-out fields, as a person writes it.
     const auto hand = ReadText(kHeader + "\r\n\n{\"f\":5}\r\n{\"f\":9,\"ev\":[{\"k\":\"wheel\",\"dy\":-1}]}\n");
     ASSERT_TRUE(hand);
@@ -322,7 +330,8 @@ TEST(InputFrame, OnlyLeftButtonChangesBecomePointerPresses) {
     frame.Begin();
     InputEvent right = Pointer(T::MouseDown, 5, 5);
     right.mouse = engine::MouseButton::Right;
-    for (const InputEvent& e : {right, Pointer(T::MouseDown, 1, 1), Pointer(T::MouseDown, 2, 2), Pointer(T::MouseUp, 3, 3)})
+    for (const InputEvent& e :
+         {right, Pointer(T::MouseDown, 1, 1), Pointer(T::MouseDown, 2, 2), Pointer(T::MouseUp, 3, 3)})
         frame.Apply(e);
     ASSERT_EQ(frame.pointerEvents().size(), 2u);
     EXPECT_EQ(frame.pointerEvents()[0].phase, engine::PointerEvent::Phase::Down);
