@@ -93,6 +93,10 @@ int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kin
         return 2;
     }
     store.Save();
+    if (const std::string problem = store.WriteProblem(); !problem.empty()) {
+        err << prefix << "the value was not saved: " << problem << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -13,7 +13,8 @@ namespace app {
 int DumpPrefs(const engine::PrefStore& store, std::ostream& out);
 
 // Sets key to value parsed as kind ("int", "float" or "string") and saves. On a bad
-// key, kind or value nothing is written, a message goes to err and 2 is returned.
+// key, kind or value nothing is written, a message goes to err and 2 is returned; when
+// the store could not keep the value on disk, the reason goes to err and 1 is returned.
 int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kind, std::string_view value,
             std::ostream& err);
 

@@ -26,6 +26,11 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void Save();
+
+    // Empty until a change written through here could not be kept by the store; then
+    // why (the store's WriteProblem() at that first lost change), so the game can tell
+    // the player once. Use() starts it empty again.
+    static const std::string& LostChange();
 };
 
 }  // namespace engine

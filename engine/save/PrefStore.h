@@ -41,6 +41,11 @@ public:
 
     // Every stored value, sorted by key.
     virtual std::vector<PrefEntry> Entries() const = 0;
+
+    // Why the values written now will not be found at the next start (the file is
+    // read-only, the disk is full...); empty while they are kept, and for a store that
+    // lives in memory by design.
+    virtual std::string WriteProblem() const { return {}; }
 };
 
 const char* PrefKindName(PrefKind kind);  // "int", "float", "string"

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -133,10 +134,40 @@ bool SetAside(const std::string& path, std::string& movedTo, std::string& error)
     return false;
 }
 
-void LogMemoryOnly(const std::string& path, const std::string& reason) {
-    log::Error("Cannot use preferences file " + path + " (" + reason +
-               "); preferences are kept in memory only and changes will not be saved");
+// SQLite takes a file of a single byte for an empty database and writes over it, so a
+// file that does not begin with its header is taken for damaged here, whatever its size.
+// An empty file is a new store.
+bool LooksLikeADatabase(const std::string& path, std::string& reason) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: 16 bytes
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // SQLite says why it cannot be opened
+    char start[sizeof kHeader] = {};
+    const ssize_t n = ::read(fd, start, sizeof start);
+    ::close(fd);
+    if (n == 0 || (n == static_cast<ssize_t>(sizeof start) && std::memcmp(start, kHeader, sizeof start) == 0))
+        return true;
+    if (n < 0) return true;
+    reason = "it does not begin with the SQLite file header";
+    return false;
 }
+
+// A read-only WAL database in a folder SQLite cannot write to opens only as an
+// immutable file: file:<path, percent-encoded>?immutable=1.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -183,11 +214,39 @@ bool ReadRow(sqlite3_stmt* stmt, PrefValue& value) {
 
 SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
     std::string reason;
-    if (!MakeParentDirectories(path_, reason) || !CreatePrivateFile(path_, reason)) {
-        LogMemoryOnly(path_, reason);
+    if (!MakeParentDirectories(path_, reason)) {
+        MemoryOnly(reason);
         return;
     }
-    Outcome outcome = Open(reason);
+    const bool writable = CreatePrivateFile(path_, reason);
+    if (!writable && !Exists(path_)) {
+        MemoryOnly(reason);
+        return;
+    }
+    Outcome outcome = writable ? Open(reason, false) : Outcome::Unavailable;
+    if (outcome == Outcome::Unavailable) {
+        // A save the game may not write (a read-only folder or file) is still the
+        // player's progress: play on it, and say that changes are not kept.
+        Close();
+        cache_.Clear();
+        std::string readReason;
+        const Outcome read = Open(readReason, true);
+        Close();
+        if (read == Outcome::Ok) {
+            readOnly_ = true;
+            problem_ = "the save file " + path_ + " is read-only";
+            log::Warning("Preferences file " + path_ + " can be read but not written (" + reason +
+                         "); your progress is loaded, but changes will not be kept");
+            return;
+        }
+        cache_.Clear();
+        if (read != Outcome::Damaged) {
+            MemoryOnly(reason);
+            return;
+        }
+        outcome = Outcome::Damaged;
+        reason = readReason;
+    }
     if (outcome == Outcome::Damaged) {
         // Closing would otherwise checkpoint the WAL into the damaged file and delete it.
         if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -195,22 +254,28 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
         cache_.Clear();
         std::string movedTo, moveError;
         if (!SetAside(path_, movedTo, moveError)) {
-            LogMemoryOnly(path_, "it is damaged: " + reason + "; " + moveError);
+            MemoryOnly("it is damaged: " + reason + "; " + moveError);
             return;
         }
         log::Error("Preferences file " + path_ + " was damaged (" + reason + "); moved it to " + movedTo +
                    " and started with empty preferences");
         if (!CreatePrivateFile(path_, reason)) {
-            LogMemoryOnly(path_, reason);
+            MemoryOnly(reason);
             return;
         }
-        outcome = Open(reason);
+        outcome = Open(reason, false);
     }
     if (outcome != Outcome::Ok) {
         Close();
         cache_.Clear();
-        LogMemoryOnly(path_, reason);
+        MemoryOnly(reason);
     }
+}
+
+void SqlitePrefStore::MemoryOnly(const std::string& reason) {
+    problem_ = "the save file " + path_ + " cannot be used (" + reason + ")";
+    log::Error("Cannot use preferences file " + path_ + " (" + reason +
+               "); preferences are kept in memory only and changes will not be saved");
 }
 
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
@@ -222,24 +287,43 @@ void SqlitePrefStore::Close() {
     db_ = nullptr;
 }
 
-SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason) {
+SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason, bool readOnly) {
     auto fail = [&](int rc, const std::string& what) {
         reason = what + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-        const int primary = rc & 0xff;
-        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Damaged : Outcome::Unavailable;
+        return IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable;
     };
+    if (!LooksLikeADatabase(path_, reason)) return Outcome::Damaged;
 
     // The file was created just before with the right mode; SQLite must not create it.
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    auto connect = [&](bool immutable) {
+        Close();
+        const int rc = immutable ? sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_,
+                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                 : sqlite3_open_v2(path_.c_str(), &db_,
+                                                   readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, 2000);
+        }
+        return rc;
+    };
+    int rc = connect(false);
     if (rc != SQLITE_OK) return fail(rc, "");
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
 
     // Read-only checks first, so a file that gets set aside keeps exactly its bytes.
     {
         Statement check;
         rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        if (readOnly && rc != SQLITE_ROW && !IsDamage(rc)) {
+            // The WAL's index cannot be made beside it (a read-only folder, a full disk):
+            // the file alone is whole after a clean close.
+            sqlite3_finalize(check.stmt);
+            check.stmt = nullptr;
+            rc = connect(true);
+            if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        }
         if (rc != SQLITE_ROW) return fail(rc, "");
         const std::string verdict = ColumnText(check.stmt, 0);
         if (verdict != "ok") {
@@ -266,6 +350,7 @@ SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason) {
             return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : outcome;
         }
     }
+    if (readOnly) return haveTable ? Load(reason) : Outcome::Ok;
 
     // WAL with synchronous=NORMAL: a commit is in the OS once it returns, so it survives
     // the game being killed; only Save() waits for the disk.
@@ -274,10 +359,17 @@ SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason) {
     if (rc == SQLITE_OK && !haveTable) rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !upsert_) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "");
+    return Load(reason);
+}
 
+SqlitePrefStore::Outcome SqlitePrefStore::Load(std::string& reason) {
+    auto fail = [&](int rc) {
+        reason = sqlite3_errmsg(db_);
+        return IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable;
+    };
     Statement select;
-    rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "");
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         std::string key = ColumnText(select.stmt, 0);
         PrefValue value;
@@ -286,7 +378,7 @@ SqlitePrefStore::Outcome SqlitePrefStore::Open(std::string& reason) {
         else
             log::Warning("Preferences file " + path_ + ": ignored the unreadable value of key \"" + key + "\"");
     }
-    if (rc != SQLITE_DONE) return fail(rc, "");
+    if (rc != SQLITE_DONE) return fail(rc);
     return Outcome::Ok;
 }
 
@@ -306,9 +398,13 @@ void SqlitePrefStore::Write(std::string_view key, PrefValue value) {
             BindText(upsert_, 3, std::get<std::string>(value));
         }
         const int rc = sqlite3_step(upsert_);
-        if (rc != SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            writeError_.clear();
+        } else {
+            writeError_ = "the save file " + path_ + " was not written: " + sqlite3_errmsg(db_);
             log::Error("Could not save preference \"" + std::string(key) + "\" to " + path_ + ": " +
                        sqlite3_errmsg(db_));
+        }
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
     }
@@ -335,8 +431,13 @@ void SqlitePrefStore::Save() {
     if (!db_) return;
     // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (rc != SQLITE_OK) log::Error("Could not flush preferences file " + path_ + " to disk: " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) {
+        writeError_ = "the save file " + path_ + " could not be flushed to disk: " + sqlite3_errmsg(db_);
+        log::Error("Could not flush preferences file " + path_ + " to disk: " + sqlite3_errmsg(db_));
+    }
 }
+
+std::string SqlitePrefStore::WriteProblem() const { return problem_.empty() ? writeError_ : problem_; }
 
 std::string SqlitePrefStore::DefaultPath() {
     const fs::path tail = fs::path("cricket") / "prefs.db";

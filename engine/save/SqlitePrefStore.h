@@ -5,9 +5,12 @@
 // to the file in its own transaction before returning, so killing the game right after
 // a Set loses nothing; Save() also makes it survive a power cut.
 //
-// A damaged file is moved aside (never deleted) and play starts with empty preferences.
-// If the file cannot be used at all, the store keeps values in memory for this run only
-// (IsPersistent() is false) so the game still starts.
+// A damaged file, whatever its size, is moved aside (never deleted) and play starts with
+// empty preferences. A file that can be read but not written (a read-only folder or
+// file) is loaded and played on, changes kept in memory only (IsReadOnly()). If the
+// file cannot be used at all, the store keeps values in memory for this run only
+// (IsPersistent() is false) so the game still starts. WriteProblem() says why changes
+// are not being kept in every such case, and when a write failed (a full disk).
 //
 // Not thread-safe: use it from the game thread.
 #include <string>
@@ -40,9 +43,12 @@ public:
     bool HasKey(std::string_view key) const override;
     void Save() override;
     std::vector<PrefEntry> Entries() const override;
+    std::string WriteProblem() const override;
 
-    // False when the file could not be used and values live in memory only.
+    // False when values live in memory only (the file is read-only or cannot be used).
     bool IsPersistent() const { return db_ != nullptr; }
+    // The saved values were loaded from a file that cannot be written.
+    bool IsReadOnly() const { return readOnly_; }
     const std::string& Path() const { return path_; }
 
     // $XDG_DATA_HOME/cricket/prefs.db, or ~/.local/share/cricket/prefs.db.
@@ -51,11 +57,17 @@ public:
 private:
     enum class Outcome { Ok, Damaged, Unavailable };
 
-    Outcome Open(std::string& reason);
+    // Opens and checks the file and loads it into the cache; read-only, only loads it.
+    Outcome Open(std::string& reason, bool readOnly);
+    Outcome Load(std::string& reason);
     void Close();
+    void MemoryOnly(const std::string& reason);
     void Write(std::string_view key, PrefValue value);
 
     std::string path_;
+    bool readOnly_ = false;
+    std::string problem_;     // why no change is kept this run
+    std::string writeError_;  // why the last write or save failed
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     MemoryPrefStore cache_;

@@ -9,6 +9,8 @@
 
 #include "app/PrefsCommands.h"
 #include "engine/save/MemoryPrefStore.h"
+#include "engine/save/SqlitePrefStore.h"
+#include "tests/engine/save/TempDir.h"
 
 namespace {
 
@@ -192,5 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{"KeyEmpty", "", "int", "5", "cannot set \"\": the key is empty\n"},
         BadSet{"KeyEmptyString", "", "string", "x", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetPrefTest, AValueTheStoreCannotKeepIsExitOneWithTheReason) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir.File("prefs.db"));  // a folder where the file should be
+    engine::SqlitePrefStore store(dir.File("prefs.db"));
+    std::ostringstream err;
+    EXPECT_EQ(app::SetPref(store, "TotalCash", "int", "500", err), 1);
+    EXPECT_TRUE(err.str().starts_with("cannot set \"TotalCash\": the value was not saved: the save file " +
+                                      dir.File("prefs.db") + " cannot be used ("))
+        << err.str();
+}
 
 }  // namespace

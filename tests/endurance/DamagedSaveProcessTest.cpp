@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/save/SqlitePrefStore.h"
-#include "tests/support/ProcessRun.h"
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/ProcessRun.h"
 
 namespace {
 
@@ -42,6 +42,11 @@ const Damage kDamages[] = {
              testing_support::RunCricket(dir.Path().string(), "--prefs-set Ad_Players" + std::to_string(i) +
                                                                   " string " + std::string(1500, 'a' + i));
          fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+    {"OneByte",
+     [](const testing_support::TempDir&, const std::string& path) {
+         fs::create_directories(fs::path(path).parent_path());
+         testing_support::WriteBytes(path, "x");
      }},
     {"RandomBytes",
      [](const testing_support::TempDir&, const std::string& path) {

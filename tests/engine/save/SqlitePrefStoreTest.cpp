@@ -158,6 +158,10 @@ const DamageCase kDamageCases[] = {
     {"HeaderThenGarbage",
      [](const std::string& p) { WriteBytes(p, std::string("SQLite format 3\0", 16) + RandomBytes(8176)); }},
     {"TextFile", [](const std::string& p) { WriteBytes(p, "volume=0.8\nname=Player One\n"); }},
+    // SQLite itself would take these for empty databases and write over them.
+    {"OneByte", [](const std::string& p) { WriteBytes(p, "x"); }},
+    {"OneZeroByte", [](const std::string& p) { WriteBytes(p, std::string(1, '\0')); }},
+    {"HeaderCutShort", [](const std::string& p) { WriteBytes(p, "SQLite for"); }},
     {"OtherTableLayout",
      [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
     {"KeyNotUnique",
