@@ -27,6 +27,7 @@
 #include "scenes/menu/InMatchIndicators.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
+#include "scenes/menu/SaveNotice.h"
 
 namespace scenes {
 namespace {
@@ -460,6 +461,7 @@ GameObject& BuildMenuRoot(engine::World& world) {
     notch.SetAnchors(Vec2(0, 1), Vec2(1, 1));
     Fill(notch.gameObject(), Sprite::Box("notch"), Color::Hex(0x000000)).raycastTarget = false;
     menu.notchScreen = &notch.gameObject();
+    BuildSaveNotice(root);
     return root;
 }
 
