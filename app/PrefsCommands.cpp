@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/PrefText.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -36,14 +37,14 @@ int DumpPrefs(const engine::PrefStore& store, std::ostream& out) {
     auto entries = nlohmann::json::array();
     for (const auto& entry : store.Entries()) {
         nlohmann::json item;
-        item["key"] = entry.key;
+        item["key"] = EscapePrefText(entry.key);
         item["kind"] = engine::PrefKindName(entry.Kind());
         if (const auto* i = std::get_if<int32_t>(&entry.value))
             item["value"] = *i;
         else if (const auto* f = std::get_if<float>(&entry.value))
             item["value"] = JsonNumberFor(*f);  // non-finite floats come out as null
         else
-            item["value"] = std::get<std::string>(entry.value);
+            item["value"] = EscapePrefText(std::get<std::string>(entry.value));
         entries.push_back(std::move(item));
     }
     errno = 0;
@@ -57,9 +58,10 @@ int DumpPrefs(const engine::PrefStore& store, std::ostream& out) {
     return 0;
 }
 
-int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kind, std::string_view value,
+int SetPref(engine::PrefStore& store, std::string_view escapedKey, std::string_view kind, std::string_view value,
             std::ostream& err) {
-    const std::string prefix = "cannot set " + Quoted(key) + ": ";
+    const std::string key = UnescapePrefText(escapedKey);
+    const std::string prefix = "cannot set " + Quoted(escapedKey) + ": ";
     if (key.empty()) {
         err << prefix << "the key is empty\n";
         return 2;
@@ -87,7 +89,7 @@ int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kin
         }
         store.SetFloat(key, parsed);
     } else if (kind == "string") {
-        store.SetString(key, value);
+        store.SetString(key, UnescapePrefText(value));
     } else {
         err << prefix << "unknown kind " << Quoted(kind) << " (use int, float or string)\n";
         return 2;

@@ -8,11 +8,12 @@
 namespace app {
 
 // Writes every entry as a JSON array of {"key","kind","value"} objects sorted by key,
-// then a newline. Floats are written so they read back as the same float. Bytes that
-// are not valid UTF-8 are shown as U+FFFD. Returns 0.
+// then a newline. Floats are written so they read back as the same float. Keys and
+// texts are escaped as PrefText.h says. Returns 0, or 1 (logged) when `out` refused them.
 int DumpPrefs(const engine::PrefStore& store, std::ostream& out);
 
-// Sets key to value parsed as kind ("int", "float" or "string") and saves. On a bad
+// Sets key to value parsed as kind ("int", "float" or "string") and saves; the key and
+// a text value are read with the escapes of PrefText.h. On a bad
 // key, kind or value nothing is written, a message goes to err and 2 is returned; when
 // the store could not keep the value on disk, the reason goes to err and 1 is returned.
 int SetPref(engine::PrefStore& store, std::string_view key, std::string_view kind, std::string_view value,

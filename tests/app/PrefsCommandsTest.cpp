@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/PrefText.h"
 #include "app/PrefsCommands.h"
 #include "engine/save/MemoryPrefStore.h"
 #include "engine/save/SqlitePrefStore.h"
@@ -98,12 +99,58 @@ TEST(DumpPrefsTest, FloatsArePrintedInTheirShortForm) {
     EXPECT_NE(out.str().find("\"value\": 0.1\n"), std::string::npos) << out.str();
 }
 
-TEST(DumpPrefsTest, BytesThatAreNotUtf8StillGiveValidJson) {
+TEST(DumpPrefsTest, BytesThatAreNotUtf8AreEscapedSoKeysStayDistinct) {
     engine::MemoryPrefStore store;
     store.SetString("bad\xff", "\xfe\x80 ok");
+    store.SetInt("bad\xfe", 1);
+    store.SetInt("bad\\xff", 2);  // a real backslash, as a person could type it
     const nlohmann::json dump = Dump(store);
-    ASSERT_EQ(dump.size(), 1u);
-    EXPECT_EQ(dump[0].at("value"), "\xEF\xBF\xBD\xEF\xBF\xBD ok");  // each bad byte shown as U+FFFD
+    ASSERT_EQ(dump.size(), 3u);
+    EXPECT_EQ(dump[0].at("key"), "bad\\\\xff");
+    EXPECT_EQ(dump[1].at("key"), "bad\\xfe");
+    EXPECT_EQ(dump[2].at("key"), "bad\\xff");
+    EXPECT_EQ(dump[2].at("value"), "\\xfe\\x80 ok");
+
+    // What the dump shows, --prefs-set takes back to the same bytes.
+    engine::MemoryPrefStore copy;
+    std::ostringstream err;
+    for (const auto& item : dump) {
+        const std::string kind = item.at("kind");
+        const std::string value = kind == "string" ? item.at("value").get<std::string>() : item.at("value").dump();
+        ASSERT_EQ(app::SetPref(copy, item.at("key").get<std::string>(), kind, value, err), 0) << err.str();
+    }
+    EXPECT_EQ(copy.Entries().size(), 3u);
+    EXPECT_EQ(copy.GetString("bad\xff", ""), "\xfe\x80 ok");
+    EXPECT_EQ(copy.GetInt("bad\xfe", 0), 1);
+    EXPECT_EQ(copy.GetInt("bad\\xff", 0), 2);
+}
+
+TEST(PrefTextTest, EscapesExactlyWhatIsNotUtf8AndReadsItBack) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"PlayerName", "PlayerName"},
+        {"नेट 🏏 é", "नेट 🏏 é"},
+        {"C:\\games", "C:\\\\games"},
+        {"\xff", "\\xff"},
+        {"\x80"
+         "abc",
+         "\\x80abc"},                                  // a stray continuation byte
+        {"\xc3", "\\xc3"},                             // a sequence cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                    // an overlong slash
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(app::EscapePrefText(c.bytes), c.shown);
+        EXPECT_EQ(app::UnescapePrefText(c.shown), c.bytes);
+    }
+    // Backslashes that are no escape are kept as typed.
+    EXPECT_EQ(app::UnescapePrefText("C:\\games\\x1"), "C:\\games\\x1");
+    EXPECT_EQ(app::UnescapePrefText("\\xAB"), "\xab");
 }
 
 struct GoodSet {
