@@ -234,7 +234,7 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
         Close();
         if (read == Outcome::Ok) {
             readOnly_ = true;
-            problem_ = "the save file " + path_ + " is read-only";
+            problem_ = "the save file " + path_ + " can be read but not written (" + reason + ")";
             log::Warning("Preferences file " + path_ + " can be read but not written (" + reason +
                          "); your progress is loaded, but changes will not be kept");
             return;

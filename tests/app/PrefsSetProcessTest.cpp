@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(, PrefsSetNotKept,
                                                        return disk;
                                                    },
                                                    "database or disk is full"},
-                                           NotKept{"ReadOnlyFolder", SavedCash, "is read-only"},
+                                           NotKept{"ReadOnlyFolder", SavedCash, "can be read but not written"},
                                            NotKept{"ReadOnlyFile",
                                                    [](PrefsSetProcess& t) -> std::optional<Mount> {
                                                        EXPECT_EQ(t.Cricket("--prefs-set TotalCash int 100").exitCode,
                                                                  0);
                                                        return Mount::ReadOnly(t.SaveFolder() + "/prefs.db");
                                                    },
-                                                   "is read-only"}),
+                                                   "can be read but not written"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsSetProcess, AReadOnlySaveIsShownAndPlayedOn) {

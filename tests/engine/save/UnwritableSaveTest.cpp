@@ -47,7 +47,8 @@ TEST_P(ReadOnlySave, IsPlayedOnWithOneLineSayingChangesAreNotKept) {
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_EQ(store.GetInt("TotalCash", 0), 2500);
         EXPECT_EQ(store.GetString("PlayerName", ""), "Lara");
-        EXPECT_EQ(store.WriteProblem(), "the save file " + path_ + " is read-only");
+        EXPECT_TRUE(store.WriteProblem().starts_with("the save file " + path_ + " can be read but not written ("))
+            << store.WriteProblem();
 
         store.SetInt("TotalCash", 2600);  // played on in memory
         store.Save();
