@@ -16,8 +16,8 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
-#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/Constants.h"
+#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
@@ -25,8 +25,10 @@
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -37,7 +39,6 @@ constexpr float kShotDelay = 0.05f;          // from the graded tap to the struc
 constexpr float kFollowCameraDelay = 0.35f;  // from the struck ball to the follow camera
 const engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 
-constexpr float kResultScreenAfterWicket = 6.0f;
 // Celebration scenes.
 constexpr int kBowlerCelebration = 0;
 constexpr int kBatsmanDisappointment = 3;
@@ -109,7 +110,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     SetNotch(false);
-    if (Constants::GetPref(PrefKeys::TutorialManager) != 0) {
+    if (Constants::GetPref(PrefKeys::TutorialManager) != TutorialStep::kFirstRun) {
         if (stump) stump->SetActive(true);
         if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kObjective);
         Constants::ResetGameplayScene();
@@ -135,11 +136,16 @@ ShotGrade GameManager::Grade(float d, bool f) {
 
 const char* GameManager::BannerText(ShotGrade grade) {
     switch (grade) {
-        case ShotGrade::TooEarly: return "TOO EARLY";
-        case ShotGrade::Okay: return "OKAY";
-        case ShotGrade::Good: return "GOOD";
-        case ShotGrade::Perfect: return "PERFECT";
-        case ShotGrade::Late: return "TOO LATE";
+        case ShotGrade::TooEarly:
+            return "TOO EARLY";
+        case ShotGrade::Okay:
+            return "OKAY";
+        case ShotGrade::Good:
+            return "GOOD";
+        case ShotGrade::Perfect:
+            return "PERFECT";
+        case ShotGrade::Late:
+            return "TOO LATE";
     }
     return "";
 }
@@ -167,7 +173,8 @@ void GameManager::Commentary(const std::string& id) {
 }
 
 void GameManager::StartBowling() {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == 3) Constants::SetPrefs(PrefKeys::TutorialManager, 4);
+    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kCompleted)
+        Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDelivered);
     if (ballTipPointer)
         if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
     if (_bowlingManager) _bowlingManager->SetBowlingPoint();
@@ -232,23 +239,20 @@ void GameManager::ShotTheBall() {
             FollowBall(22, 1.5f);
             Invoke("PerfectShot", kShotDelay);
             break;
-        case ShotGrade::Late: Invoke("LateShot", kShotDelay); break;
-        case ShotGrade::TooEarly: Invoke("TooEarlyShot", kShotDelay); break;
+        case ShotGrade::Late:
+            Invoke("LateShot", kShotDelay);
+            break;
+        case ShotGrade::TooEarly:
+            Invoke("TooEarlyShot", kShotDelay);
+            break;
     }
     Constants::isFindDistance = false;
     // A struck ball is in play: the controls come back with the next ball.
     if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) {
         if (mainCamera)
             if (auto* shake = mainCamera->GetComponent<CameraShake>()) shake->ShakeCamera();
-        SetBattingControls(false);
+        MenuManager::SetBattingControls(false);
     }
-}
-
-void GameManager::SetBattingControls(bool shown) {
-    MenuManager* menu = Menu();
-    if (!menu) return;
-    if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(shown);
-    if (menu->battingSlider) menu->battingSlider->SetActive(shown);
 }
 
 void GameManager::PlayShotSound() {
@@ -455,22 +459,13 @@ void GameManager::ChangeEnvironemnt() {
 void GameManager::OutWicket() {
     wicketDown = true;
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
-    const std::string& mode = Constants::selectedMode;
-    int screen = -1;
-    if (mode == "BeatYourBest") {
-        screen = ScreenId::kBeatYourBestResult;
-    } else if (mode == "Chellenges" || mode == "FiveOversMatch") {
-        screen = ScreenId::kLevelFailed;
-    } else if (mode == "SingleWicket") {
-        Constants::isWonSingleWicketMatch = false;
-        screen = ScreenId::kSingleWicketResult;
-    }
-    if (screen >= 0) {
+    if (const ModeRules* rules = CurrentMode()) {
+        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = false;
         engine::Trace::Event("status", {{"status", "out"}});
-        if (ScreenManager* screens = Screens()) screens->ShowPanel(screen, kResultScreenAfterWicket);
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
     }
     if (HudManager* hud = Hud()) hud->PauseButtonHandler(false);
-    SetBattingControls(false);
+    MenuManager::SetBattingControls(false);
     Banner("OUT");
     DestroyCurrentBall();
 }

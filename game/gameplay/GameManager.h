@@ -38,7 +38,7 @@ public:
     std::string ballPrefab = "Ball";  // template of the delivered ball
     std::vector<engine::Ref<engine::GameObject>> environements;
     std::vector<engine::EnvironmentSettings> skyboxes;  // same indices as environements
-    engine::Ref<engine::Environment> sky;                // the scene's sky, set per environment
+    engine::Ref<engine::Environment> sky;               // the scene's sky, set per environment
 
     engine::Ref<DirectionManager> _directionManager;
     engine::Ref<PlayerAnimationManager> _playerAnimationManager;
@@ -123,5 +123,4 @@ private:
     engine::Animator* BowlerAnimator() const;
     engine::Animator* PlayerAnimator() const;
     void PlayCutscene(int index);
-    void SetBattingControls(bool shown);
 };
