@@ -104,13 +104,9 @@ void FielderColliderManager::ResetBowlers() {
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     game->ResetBowler();
-    game->ResetConstants();
     if (game->ballFollowCamera)
         if (auto* follow = game->ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->SetEnabled(true);
-    game->SwitchToMainCamera();
-    game->ResetFielders();
-    game->StartBowling();
-    game->DestroyCurrentBall();
+    game->PrepareNextDelivery();
 }
 
 void FielderColliderManager::Wait() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
 
@@ -54,6 +55,7 @@ public:
     engine::Ref<engine::GameObject> ballCloneToDestroy;  // the ball until it is destroyed
     engine::Ref<engine::GameObject> bowlingPitchPoint;   // where the delivery is aimed
     engine::Ref<engine::GameObject> mainCamera;
+    engine::Vec3 mainCameraLocal{0};  // metres in its rig: where the main camera comes back to
     engine::Ref<engine::GameObject> ballFollowCamera;
     engine::Ref<engine::GameObject> batHitVFX;
     engine::Ref<engine::GameObject> ballHitVFX;
@@ -87,6 +89,10 @@ public:
     void SwitchToBallFollowCamera();
     void SwitchToMainCamera();
     void ResetBowler();
+    // Everything back in place for the next ball, which the bowler then runs in to
+    // bowl: the per-ball flags, the fielders, the main camera, and the old ball gone.
+    // The bowler himself is reset (ResetBowler) when the ball ends.
+    void PrepareNextDelivery();
     void ResetPlayer();
     void ResetConstants();
     void ResetFielders();

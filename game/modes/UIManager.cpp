@@ -263,12 +263,8 @@ void UIManager::ClickedBowlerResetButton() {
     }
     engine::Trace::Event("bowler_reset", {{"ball", Constants::ballNumber + 1}});
     game->ResetBowler();
-    game->ResetFielders();
-    game->ResetConstants();
-    game->StartBowling();
-    game->SwitchToMainCamera();
+    game->PrepareNextDelivery();
     if (game->_outManager) game->_outManager->WicketReset();
-    game->DestroyCurrentBall();
     // The struck ball took the controls away; the delivery bowled again needs them back.
     MenuManager::SetBattingControls(true);
 }
