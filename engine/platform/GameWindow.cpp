@@ -23,7 +23,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     g->pump_ = std::make_unique<EventPump>(*g->window_, g->imgui_.get());
     g->overlay_ = std::make_unique<FrameTimeOverlay>();
     ImGuiLayer* imgui = g->imgui_.get();
-    g->canvases_ = std::make_unique<CanvasDrawer>([imgui](float pixels, bool bold) { return imgui->Font(pixels, bold); });
+    g->canvases_ =
+        std::make_unique<CanvasDrawer>([imgui](float pixels, bool bold) { return imgui->Font(pixels, bold); });
     Screen::SetSize(g->window_->width(), g->window_->height());
     Input::Reset();
     return g;
