@@ -112,8 +112,7 @@ public:
     void PlayNextTutorialStep();
     // Bound in the scene: the match freezes with the customization hint showing.
     void waitForSec();
-    // The bowler's celebration after a wicket. Its cut scene is not in the game yet,
-    // so for now this is only the moment the wicket hands over to it.
+    // The fielding side's huddle after a wicket (cut scene 0).
     void BowlerCelebrate();
 
     // True once the innings has used its balls, lost its wicket or has a result waiting:
