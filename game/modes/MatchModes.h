@@ -74,6 +74,7 @@ bool IsMode(MatchMode mode);
 enum class ModeEntry { FromMenu, PlayAgain };
 
 // Sets up the display for a fresh innings of the current mode as its entry does: the
-// mode's panel, the target (`target` when given, else the mode's own or a fresh draw)
-// and the opponent. An id that names no mode sets up nothing.
+// mode's panel, the opponent and the target (`target` when given, else a fresh draw in
+// a mode that draws one, else the one the match state holds). The ball limit is left
+// as it is. An id that names no mode sets up nothing.
 void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target = std::nullopt);
