@@ -8,11 +8,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Joystick.h"
+#include "game/gameplay/TutorialProgress.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
@@ -21,10 +24,11 @@
 
 namespace app {
 namespace {
-constexpr double kReadObjective = 1.0;    // seconds the objective stays up before OK
-constexpr float kRestSpeed = 0.3f;        // m/s: below this the ball is at rest
-constexpr double kRestBeforeReset = 3.0;  // seconds at rest before the bowler is reset
-constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset after this
+constexpr double kReadObjective = 1.0;     // seconds the objective stays up before OK
+constexpr double kReadTutorialStep = 1.5;  // seconds the bot reads a tutorial prompt before doing it
+constexpr float kRestSpeed = 0.3f;         // m/s: below this the ball is at rest
+constexpr double kRestBeforeReset = 3.0;   // seconds at rest before the bowler is reset
+constexpr double kGiveUpAfter = 25.0;      // a delivery that never ends is reset after this
 constexpr double kQuitDelay = 0.5;
 // A decided match quits once its result screen is up (6 s at most).
 constexpr double kQuitAfterResult = 7.0;
@@ -137,6 +141,31 @@ bool BattingBot::EndOfInnings(double now) {
     return false;
 }
 
+bool BattingBot::PlayTutorialStep(double now) {
+    const int step = TutorialProgress::Step();
+    if (step != TutorialStep::kFirstRun && step != TutorialStep::kSliderDone) {
+        if (step == TutorialStep::kBowling && !world().FindObjectOfType<ObjectiveScreenListner>()) {
+            // The first delivery is on its way: bat as in any innings.
+            started_ = true;
+            PlanBall();
+        }
+        return false;
+    }
+    if (tutorialActionAt_ < 0) tutorialActionAt_ = now + kReadTutorialStep;
+    if (now < tutorialActionAt_) return true;
+    tutorialActionAt_ = now + kReadTutorialStep;
+    MenuManager* menu = MenuManager::instance.get();
+    if (step == TutorialStep::kFirstRun) {
+        engine::GameObject* holder = menu ? menu->battingSlider.get() : nullptr;
+        auto* slider =
+            holder && holder->activeInHierarchy() ? holder->GetComponentInChildren<engine::Slider>() : nullptr;
+        if (slider) slider->SetValue(slider->maxValue());
+    } else if (Joystick* stick = Stick()) {
+        stick->Release();  // the swing's strike is the tap that starts the bowling
+    }
+    return true;
+}
+
 void BattingBot::LateUpdate() {
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
@@ -152,6 +181,7 @@ void BattingBot::LateUpdate() {
         Revive(*game);
         return;
     }
+    if (!started_ && PlayTutorialStep(now)) return;
     if (!started_) {
         // The objective screen opens the match; its OK starts the countdown and the bowling.
         auto* objective = world().FindObjectOfType<ObjectiveScreenListner>();

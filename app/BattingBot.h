@@ -41,6 +41,9 @@ private:
     void Revive(GameManager& game) const;
     bool Press(const char* buttonName) const;
     bool EndOfInnings(double now);
+    // The first-run tutorial's first two steps, as a player does them: the batting
+    // slider across, then a tap. True while the tutorial still waits for one of them.
+    bool PlayTutorialStep(double now);
 
     bool started_ = false;
     double sceneSeenAt_ = -1;
@@ -54,6 +57,7 @@ private:
     double deliveredAt_ = 0;
     double quitAt_ = -1;
     double reviveAt_ = -1;
+    double tutorialActionAt_ = -1;  // when the bot next does the tutorial step in front of it
     engine::Ref<engine::GameObject> ball_;
 };
 

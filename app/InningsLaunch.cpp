@@ -7,6 +7,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
 
 namespace app {
@@ -15,6 +16,8 @@ void WriteFreshInstall() {
     Constants::WriteFirstRunDefaults();
     Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
 }
+
+bool TutorialDue() { return Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun; }
 
 namespace {
 InningsEntry LeaveQuickStart(engine::World& world, const InningsPlan& plan) {
@@ -25,13 +28,15 @@ InningsEntry LeaveQuickStart(engine::World& world, const InningsPlan& plan) {
     entry.start->mode = plan.mode;
     entry.start->balls = plan.balls;
     entry.start->target = plan.target;
+    entry.start->tutorial = plan.tutorial;
     if (!plan.bot) return entry;
     auto& botObject = world.CreateObject("Batting Bot");
     world.DontDestroyOnLoad(botObject);
     entry.bot = &botObject.AddComponent<BattingBot>();
     entry.bot->skill = *plan.bot;
-    entry.bot->balls = plan.balls.value_or(Constants::totalBalls);
-    entry.bot->reviveAfterWicket = plan.mode.empty();
+    entry.bot->balls = plan.balls.value_or(plan.tutorial ? MenuManager::kTutorialInnings : Constants::totalBalls);
+    // The tutorial innings goes on as beat-your-best play: a wicket is answered by the revive.
+    entry.bot->reviveAfterWicket = plan.mode.empty() || plan.tutorial;
     return entry;
 }
 }  // namespace

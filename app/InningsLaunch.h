@@ -24,7 +24,11 @@ struct InningsPlan {
     std::optional<int> balls;   // the innings' ball limit, and the deliveries the bot plays
     std::optional<int> target;  // runs to win, over the mode's own
     std::optional<float> bot;   // the bot's skill; none: the player bats
+    bool tutorial = false;      // the first-run tutorial's innings (the mode is beat-your-best)
 };
+
+// The innings a run with no mode starts: the tutorial's while the save has not begun it.
+bool TutorialDue();
 
 // What EnterInnings leaves in the world; both live across scene loads.
 struct InningsEntry {

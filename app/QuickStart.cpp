@@ -25,6 +25,7 @@ void QuickStart::LateUpdate() {
 void QuickStart::Enter() {
     MenuManager& menu = *MenuManager::instance;
     SetUpInnings(mode, balls, target);
+    if (tutorial) menu.PlayTutorial();
     EnterMode(*menu._hudManager, ModeEntry::FromMenu, target);
     Constants::sceneName = SceneName::kGameplay;
     menu._screenManager->HidePanel(ScreenId::kMainMenu);

@@ -12,9 +12,10 @@ namespace app {
 
 class QuickStart : public engine::Component {
 public:
-    std::string mode;            // a mode id; empty with `balls` set: a practice innings
-    std::optional<int> balls;    // the innings' ball limit
-    std::optional<int> target;   // runs to win, over the mode's own
+    std::string mode;           // a mode id; empty with `balls` set: a practice innings
+    std::optional<int> balls;   // the innings' ball limit
+    std::optional<int> target;  // runs to win, over the mode's own
+    bool tutorial = false;      // the first-run tutorial's innings, as the menu's tutorial button plays it
 
     void LateUpdate() override;
 

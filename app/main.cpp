@@ -59,9 +59,13 @@ int main(int argc, char** argv) {
     if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
         app::WriteFreshInstall();
-    } else if (options.match() && Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
+    } else if (!options.mode.empty() && app::TutorialDue()) {
+        // A mode asked for by name is played as asked, tutorial or not.
         Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
     }
+    // A save that has not begun the tutorial starts with the tutorial's innings.
+    const bool tutorial = options.mode.empty() && app::TutorialDue();
+    const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
 
     // A window plays through the sound device; headless runs stay silent and keep a log.
@@ -76,15 +80,15 @@ int main(int argc, char** argv) {
     scenes::RegisterAll(world.scenes());
     if (!options.trace.empty()) app::TraceSounds(world);
     if (options.match()) {
-        app::LaunchInnings(world, {options.mode, options.balls, options.target, options.bot});
+        app::LaunchInnings(
+            world, {tutorial ? beatYourBest : options.mode, options.balls, options.target, options.bot, tutorial});
     } else if (!options.scene.empty()) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {
         world.scenes().LoadScene(0);
-        // Until the menus and the tutorial are in, the game opens on a beat-your-best innings.
-        if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun)
-            Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
-        app::EnterInnings(world, {Rules(MatchMode::BeatYourBest).id, options.balls, options.target, std::nullopt});
+        // Until the main menu is in, the game opens on the tutorial the first time and on a
+        // beat-your-best innings after that.
+        app::EnterInnings(world, {beatYourBest, options.balls, options.target, std::nullopt, tutorial});
     }
 
     app::FrameWatch frameWatch;

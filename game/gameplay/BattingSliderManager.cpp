@@ -1,10 +1,10 @@
 #include "game/gameplay/BattingSliderManager.h"
 
-#include "engine/core/Trace.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 
 BattingSliderManager::BattingSliderManager() { Expose("Slider", &BattingSliderManager::Slider); }
@@ -33,4 +33,7 @@ void BattingSliderManager::Slider() {
     batsman->transform().SetLocalPosition(at);
 }
 
-void BattingSliderManager::FirstTutorialStepDone() { engine::Trace::Event("tutorial_step", {{"step", 0}}); }
+void BattingSliderManager::FirstTutorialStepDone() {
+    if (tutorialText) tutorialText->SetActive(false);
+    TutorialProgress::SliderStepDone();
+}

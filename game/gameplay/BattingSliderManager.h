@@ -14,8 +14,8 @@ public:
     // A value past this, while the tutorial is at its first step, completes that step.
     static constexpr float kTutorialStepValue = 75;
 
-    engine::Ref<engine::Slider> battingSlider;        // found on this object when unset
-    engine::Ref<engine::GameObject> tutorialText;     // shown while the tutorial is at its first step
+    engine::Ref<engine::Slider> battingSlider;     // found on this object when unset
+    engine::Ref<engine::GameObject> tutorialText;  // shown while the tutorial is at its first step
 
     BattingSliderManager();
 
@@ -24,7 +24,7 @@ public:
 
     // The slider's value changed: moves the batsman (GameManager::instance->Player).
     void Slider();
-    // The tutorial's first step is done. The tutorial hangs its own follow-up here.
+    // The tutorial's first step is done: its hint goes and the tutorial moves on.
     void FirstTutorialStepDone();
 
 private:

@@ -26,6 +26,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/ShotTable.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
@@ -175,8 +176,7 @@ void GameManager::Commentary(const std::string& id) {
 }
 
 void GameManager::StartBowling() {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kCompleted)
-        Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDelivered);
+    if (TutorialProgress::Step() == TutorialStep::kCompleted) TutorialProgress::SetStep(TutorialStep::kDelivered);
     if (ballTipPointer)
         if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
     if (_bowlingManager) _bowlingManager->SetBowlingPoint();
@@ -213,6 +213,11 @@ void GameManager::FollowBall(float distance, float height) {
 }
 
 void GameManager::ShotTheBall() {
+    // The tutorial's first tap bowls the first ball; it never grades one, even in flight.
+    if (TutorialProgress::Step() == TutorialStep::kSliderDone) {
+        TutorialProgress::FirstTap(*this);
+        return;
+    }
     if (!ballClone) {
         Sound("bat_swipe");
         return;
@@ -303,6 +308,7 @@ void GameManager::GoodShot() { StrikeBall(ShotGrade::Good, 1.7f, 1.9f); }
 void GameManager::OkayShot() { StrikeBall(ShotGrade::Okay, 1.0f, 1.2f); }
 
 void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax) {
+    if (TutorialProgress::Step() == TutorialStep::kBowling) TutorialProgress::Completed(*this);
     // The tap was graded 0.05 s ago; a wicket or a reset may have taken the ball since.
     engine::GameObject* ball = ballClone.get();
     if (!ball || ball->pendingDestroy()) return;

@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -63,6 +65,8 @@ HudManager::HudManager() {
     Expose("SetBallsFiveOversMatch", &HudManager::SetBallsFiveOversMatch);
     Expose("CustomizationButtonPressed", &HudManager::CustomizationButtonPressed);
     Expose("CountDown", &HudManager::CountDown);
+    Expose("BallFillingTutorial", &HudManager::BallFillingTutorial);
+    Expose("SkipTutorial", &HudManager::SkipTutorial);
 }
 
 // --- mode set-ups ---
@@ -83,6 +87,10 @@ bool HudManager::ShowModePanel(Panel panel, Label total) {
 void HudManager::ShowTutorialPanel() {
     for (Panel p : kModePanels) SetActive(this->*p, false);
     SetActive(hudForTutorial, true);
+    // A tutorial played again from the menu starts with its marks empty.
+    for (const auto& mark : ballFillingTutorial)
+        if (mark) mark->gameObject().SetActive(false);
+    tutorialBallFilling = 0;
     if (MenuManager* menu = MenuManager::instance.get()) {
         SetActive(menu->battingSlider, true);
         SetActive(menu->fixedJoystickForGameplay, false);
@@ -90,7 +98,7 @@ void HudManager::ShowTutorialPanel() {
     }
     PauseButtonHandler(false);
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("crowd", kTutorialCrowdVolume);
-    if (Constants::isSkipTutorialJson && Constants::stepToSkipTutorialButton == 0) SetActive(skipTutorialBtn, true);
+    TutorialProgress::OfferSkipButton(0);
 }
 
 void HudManager::HudUIChellenges() {
@@ -99,7 +107,8 @@ void HudManager::HudUIChellenges() {
 }
 
 void HudManager::HudUIBeatYourBest() {
-    ShowModePanel(&HudManager::hudForBeatYourBest, &HudManager::beatYourBestTotalRuns);
+    if (!ShowModePanel(&HudManager::hudForBeatYourBest, &HudManager::beatYourBestTotalRuns))
+        TutorialProgress::ReportState("TutorialStarted");
 }
 
 void HudManager::HudUIFiveOvers() {
@@ -255,4 +264,31 @@ engine::Sequence HudManager::CountdownSequence() {
     SetActive(countdownPanel, false);
     SetBowlerAnimating(true);
     countdownSequence_ = {};
+}
+
+// --- the first-run tutorial ---
+
+void HudManager::BallFillingTutorial() {
+    if (tutorialBallFilling < 0 || tutorialBallFilling >= static_cast<int>(ballFillingTutorial.size())) return;
+    if (const auto& mark = ballFillingTutorial[static_cast<size_t>(tutorialBallFilling)])
+        mark->gameObject().SetActive(true);
+    ++tutorialBallFilling;
+}
+
+void HudManager::SkipTutorial() {
+    GameManager* game = GameManager::instance.get();
+    HudUIBeatYourBest();
+    BallFillingTutorial();
+    MenuManager::SetBattingControls(true);
+    if (game && game->ballTipPointer)
+        if (auto* sprite = game->ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
+    if (game) SetActive(game->Bowler, true);
+    engine::Time::SetTimeScale(1);
+    PauseButtonHandler(true);
+    if (game) SetActive(game->stump, true);
+    // The step is 3 from here: the normal display this time.
+    TutorialProgress::SetStep(TutorialStep::kCompleted);
+    HudUIBeatYourBest();
+    if (game) game->StartBowling();
+    TutorialProgress::ReportState("SkipButtonPressed");
 }

@@ -113,6 +113,12 @@ public:
     // "3", "2", "1", "START" over the countdown panel while the bowler stands still.
     void CountDown();
 
+    // --- the first-run tutorial ---
+    // Shows the next of the tutorial panel's marks.
+    void BallFillingTutorial();
+    // The in-match skip button: the tutorial is over and the bowling starts.
+    void SkipTutorial();
+
 private:
     using Panel = engine::Ref<engine::GameObject> HudManager::*;
     using Label = engine::Ref<engine::Text> HudManager::*;

@@ -7,17 +7,13 @@
 #include "engine/ui/UiRect.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
-
-namespace {
-// The tutorial innings never runs out of balls or reaches its target.
-constexpr int kTutorialInnings = 1000000;
-}  // namespace
 
 MenuManager::MenuManager() {
     Expose("LoadScene", &MenuManager::LoadScene);
@@ -81,7 +77,7 @@ void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec
 void MenuManager::PlayTutorial() {
     Constants::totalBalls = kTutorialInnings;
     Constants::totalTarget = kTutorialInnings;
-    Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kFirstRun);
+    TutorialProgress::SetStep(TutorialStep::kFirstRun);
 }
 
-void MenuManager::SkipTutorial() { Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kSliderDone); }
+void MenuManager::SkipTutorial() { TutorialProgress::SetStep(TutorialStep::kSliderDone); }

@@ -17,6 +17,8 @@ class MenuManager : public engine::Component {
 public:
     static constexpr float kLoadSceneDelay = 0.2f;  // seconds after the root starts
     static constexpr float kRateUsDelay = 3.0f;
+    // The tutorial innings' balls and target: it never runs out of either.
+    static constexpr int kTutorialInnings = 1000000;
 
     // The one menu root; empty once it is destroyed.
     static inline engine::Ref<MenuManager> instance;

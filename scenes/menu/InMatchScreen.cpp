@@ -51,6 +51,8 @@ constexpr float kEdge = 24;                // margin from the screen's edges
 constexpr Vec2 kScoreboardSize{760, 180};  // challenge, five-overs and single-wicket panels
 constexpr Vec2 kBestPanelSize{440, 136};   // beat-your-best panel
 constexpr Vec2 kTutorialPanelSize{600, 150};
+constexpr float kTutorialStepPitch = 170;
+constexpr const char* kTutorialStepNames[] = {"MOVE THE BATSMAN", "TAP TO BOWL", "HIT THE BALL"};
 constexpr Vec2 kActivityPanelSize{380, 96};
 constexpr float kAvatarSize = 76;
 constexpr float kSideColumnX = 300;  // avatar columns from the scoreboard's centre
@@ -198,13 +200,15 @@ void BuildModePanels(GameObject& screen, HudManager& hud) {
     GameObject& tutorial = HudCard(screen, "HudForTutorial", kTutorialPanelSize).gameObject();
     hud.hudForTutorial = &tutorial;
     Caption(tutorial, "Mode", "TUTORIAL", Vec2(0, 52), 300).color = theme::kGold;
-    Label(tutorial, "Hint", "Aim with the joystick, let go to swing", Vec2(0, 14), Vec2(540, 34), theme::kBodyFontSize);
-    for (int i = 0; i < HudManager::kBallCells; ++i) {
-        const float x = (static_cast<float>(i) - (HudManager::kBallCells - 1) / 2.0f) * 48;
-        Ring(tutorial, "Slot" + std::to_string(i + 1), Vec2(x, -40), 34, 3, theme::kPanelBorder);
-        Image& mark = Disc(tutorial, "Mark" + std::to_string(i + 1), Vec2(x, -40), 24, theme::kAccentLight);
+    Label(tutorial, "Hint", "Learn to bat in three steps", Vec2(0, 22), Vec2(540, 30), theme::kBodyFontSize);
+    // A mark fills as each step is done; the panel gives way to the scoreboard after the last.
+    for (size_t i = 0; i < std::size(kTutorialStepNames); ++i) {
+        const float x = (static_cast<float>(i) - (std::size(kTutorialStepNames) - 1) / 2.0f) * kTutorialStepPitch;
+        Ring(tutorial, "Slot" + std::to_string(i + 1), Vec2(x, -22), 34, 3, theme::kPanelBorder);
+        Image& mark = Disc(tutorial, "Mark" + std::to_string(i + 1), Vec2(x, -22), 24, theme::kAccentLight);
         mark.gameObject().SetActive(false);
         hud.ballFillingTutorial.push_back(&mark);
+        Caption(tutorial, "Step" + std::to_string(i + 1), kTutorialStepNames[i], Vec2(x, -54), 160);
     }
 
     GameObject& activity = HudCard(screen, "HudForActivityScene", kActivityPanelSize).gameObject();
@@ -228,7 +232,7 @@ engine::Button& IconButton(GameObject& screen, const std::string& name, const st
     return button;
 }
 
-void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
+void BuildButtons(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud) {
     engine::Button& pause = IconButton(screen, "PauseButton", "II", kEdge);
     engine::Ref<ScreenManager> registry(screens);
     pause.onClick.AddListener([registry] {
@@ -250,9 +254,20 @@ void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
     UiRect& skip =
         Anchored(screen, "SkipTutorialBtn", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge - 76), Vec2(220, 56));
     Fill(skip.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), theme::kButton);
-    skip.gameObject().AddComponent<engine::Button>();
+    engine::Button& skipButton = skip.gameObject().AddComponent<engine::Button>();
     Label(skip.gameObject(), "Text", "SKIP TUTORIAL", Vec2(0), Vec2(200, 40), theme::kSmallFontSize, theme::kText,
           true);
+    engine::Ref<GameObject> skipObject(skip.gameObject());
+    engine::Ref<MenuManager> menuRef(menu);
+    skipButton.onClick.AddListener([hudRef, skipObject, menuRef] {
+        if (hudRef) hudRef->SkipTutorial();
+        // The tutorial's own prompts go with it.
+        if (skipObject) skipObject->SetActive(false);
+        if (menuRef) {
+            if (menuRef->fixedJoystickTutorial) menuRef->fixedJoystickTutorial->SetActive(false);
+            if (menuRef->tutorialPlaySHotText) menuRef->tutorialPlaySHotText->SetActive(false);
+        }
+    });
     skip.gameObject().SetActive(false);
     hud.skipTutorialBtn = &skip.gameObject();
 }
@@ -297,7 +312,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     menu.fader = &fader.gameObject();
 
     BuildModePanels(screen, hud);
-    BuildButtons(screen, screens, hud);
+    BuildButtons(screen, menu, screens, hud);
     BuildTopBar(screen, ui);
 
     const BattingControls controls = BuildBattingControls(screen);

@@ -125,13 +125,14 @@ TEST(BattingControls, TheSliderMovesTheBatsmanAndAtTheFirstTutorialStepCompletes
                         Vec2(r.x + r.width - 1, r.y + r.height / 2));
         EXPECT_GT(slider->value(), BattingSliderManager::kTutorialStepValue);
         EXPECT_FLOAT_EQ(t.batsman->transform().localPosition().x, slider->value());
-        EXPECT_EQ(t.TraceCount("tutorial_step") > 0, c.stepDone) << "stage " << c.tutorialStage;
+        EXPECT_EQ(t.TraceCount("tutorial") > 0, c.stepDone) << "stage " << c.tutorialStage;
+        EXPECT_EQ(t.prefs.GetInt(PrefKeys::TutorialManager, -1), c.stepDone ? 1 : c.tutorialStage);
 
         // Back left of the middle: the batsman follows; the step is not done again.
-        const int before = t.TraceCount("tutorial_step");
+        const int before = t.TraceCount("tutorial");
         slider->SetValue(scenes::kBattingSliderMin + 0.5f);
         EXPECT_FLOAT_EQ(t.batsman->transform().localPosition().x, scenes::kBattingSliderMin + 0.5f);
-        EXPECT_EQ(t.TraceCount("tutorial_step"), before);
+        EXPECT_EQ(t.TraceCount("tutorial"), before);
     }
 }
 

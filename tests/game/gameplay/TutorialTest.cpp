@@ -1,0 +1,282 @@
+// The first-run tutorial in the real batting scene under the real menu root: each step
+// with what it shows and hides, the skip button's moments and the skip itself.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/BattingBot.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/BattingSliderManager.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
+#include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MenuRoot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A fresh install entering its first innings: the menu's tutorial button, the
+// beat-your-best display set-up, then the batting scene.
+struct TutorialMatch : testing_support::TestWorld {
+    explicit TutorialMatch(int step = TutorialStep::kFirstRun) {
+        engine::Trace::OpenMemory();
+        if (step != TutorialStep::kFirstRun) prefs.SetInt(PrefKeys::TutorialManager, step);
+        engine::GameObject& root = scenes::BuildMenuRoot(world);
+        Frames(1);
+        menu = root.GetComponent<MenuManager>();
+        menu->CancelInvoke("LoadScene");
+        hud = menu->_hudManager.get();
+        ui = menu->_gameplayUIManager.get();
+        screens = menu->_screenManager.get();
+        Constants::selectedMode = Rules(MatchMode::BeatYourBest).id;
+        if (step == TutorialStep::kFirstRun) menu->PlayTutorial();
+        EnterMode(*hud, ModeEntry::FromMenu);
+        scenes::BuildGameplay(world);
+        Frames(2);
+        game = GameManager::instance.get();
+    }
+    ~TutorialMatch() {
+        engine::Trace::Close();
+        Constants::isSkipTutorialJson = false;
+        Constants::stepToSkipTutorialButton = 0;
+        Constants::selectedMode = "Chellenges";
+        Constants::totalBalls = 6;
+        Constants::totalTarget = 0;
+        Constants::ballNumber = 0;
+    }
+
+    int Step() const { return prefs.GetInt(PrefKeys::TutorialManager, 0); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    std::string BannerText() const { return ui->shotIndicationText ? ui->shotIndicationText->text : ""; }
+    int MarksShown() const {
+        int n = 0;
+        for (const auto& mark : hud->ballFillingTutorial) n += mark->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    }
+    BattingSliderManager* Slider() const {
+        return menu->battingSlider->GetComponentInChildren<BattingSliderManager>(true);
+    }
+    void MoveBatsmanAcross() {
+        engine::Slider* slider = menu->battingSlider->GetComponentInChildren<engine::Slider>(true);
+        slider->SetValue(slider->maxValue());
+        Frames(1);
+    }
+    void Tap() {
+        game->ShotTheBall();
+        Frames(1);
+    }
+    // Steps until the first delivery has left the bowler's hand.
+    bool WaitForDelivery() {
+        for (int i = 0; i < 60 * 8 && !game->ballClone; ++i) Frames(1);
+        return static_cast<bool>(game->ballClone);
+    }
+    std::vector<int> TracedSteps() const {
+        std::vector<int> out;
+        for (const auto& line : engine::Trace::Lines()) {
+            auto j = nlohmann::json::parse(line);
+            if (j["ev"] == "tutorial") out.push_back(j["step"].get<int>());
+        }
+        return out;
+    }
+
+    MenuManager* menu = nullptr;
+    HudManager* hud = nullptr;
+    UIManager* ui = nullptr;
+    ScreenManager* screens = nullptr;
+    GameManager* game = nullptr;
+};
+
+TEST(Tutorial, AFreshInstallWalksThroughEveryStepWithItsDisplay) {
+    TutorialMatch t;
+    // Step 0: the tutorial panel and the slider, nothing to bowl at.
+    ASSERT_EQ(t.Step(), TutorialStep::kFirstRun);
+    EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForTutorial));
+    for (const auto& panel : {t.hud->hudForBeatYourBest, t.hud->hudForChellenges, t.hud->hudForFiveOversMatch,
+                              t.hud->hudForSingleWicketMatch, t.hud->hudForActivityScene})
+        EXPECT_FALSE(TutorialMatch::Shown(panel));
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->battingSlider));
+    EXPECT_TRUE(TutorialMatch::Shown(t.Slider()->tutorialText));
+    EXPECT_FALSE(TutorialMatch::Shown(t.menu->fixedJoystickForGameplay));
+    EXPECT_FALSE(TutorialMatch::Shown(t.menu->fixedJoystickTutorial));
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->pauseButton));
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->customization));
+    EXPECT_FALSE(TutorialMatch::Shown(t.game->stump));
+    EXPECT_FALSE(TutorialMatch::Shown(t.game->Bowler));
+    EXPECT_FALSE(t.screens->GetScreenStatus(ScreenId::kObjective)->activeSelf());
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+    EXPECT_EQ(t.MarksShown(), 0);
+
+    // Step 0 -> 1: the batsman moved across.
+    t.MoveBatsmanAcross();
+    ASSERT_EQ(t.Step(), TutorialStep::kSliderDone);
+    EXPECT_EQ(t.BannerText(), "WELLDONE");
+    EXPECT_FALSE(TutorialMatch::Shown(t.Slider()->tutorialText));
+    EXPECT_EQ(t.MarksShown(), 1);
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->fixedJoystickForGameplay));
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->fixedJoystickTutorial));
+    EXPECT_TRUE(TutorialMatch::Shown(t.game->Bowler));
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+    EXPECT_TRUE(t.game->ballTipPointer->GetComponent<engine::MeshRenderer>()->visible);
+    EXPECT_FALSE(TutorialMatch::Shown(t.menu->battingSlider));
+    EXPECT_FALSE(TutorialMatch::Shown(t.game->stump));
+
+    // Step 1 -> 2: the tap bowls the first ball.
+    Constants::totalBalls = 6;  // whatever the innings was, the tutorial's is endless
+    t.Tap();
+    ASSERT_EQ(t.Step(), TutorialStep::kBowling);
+    EXPECT_EQ(t.BannerText(), "EXCELLENT");
+    EXPECT_EQ(t.MarksShown(), 2);
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->battingSlider));
+    EXPECT_FALSE(TutorialMatch::Shown(t.menu->fixedJoystickTutorial));
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->fixedJoystickForGameplay));
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+    EXPECT_EQ(Constants::totalBalls, MenuManager::kTutorialInnings);
+    EXPECT_EQ(Constants::totalTarget, MenuManager::kTutorialInnings);
+    ASSERT_TRUE(t.WaitForDelivery());
+
+    // A swing that misses the window does not count.
+    t.game->TooEarlyShot();
+    EXPECT_EQ(t.Step(), TutorialStep::kBowling);
+    EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForTutorial));
+
+    // Step 2 -> 3: the first struck ball. The shot then goes on as any shot does.
+    t.game->ballClone = t.game->ballCloneToDestroy;
+    t.game->GoodShot();
+    ASSERT_EQ(t.Step(), TutorialStep::kCompleted);
+    EXPECT_TRUE(TutorialMatch::Shown(t.game->stump));
+    EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForBeatYourBest));
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->hudForTutorial));
+    EXPECT_FALSE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+    EXPECT_EQ(t.BannerText(), "GOOD");
+    EXPECT_TRUE(Constants::isBallPlayed);
+
+    // Step 3 -> 4: the next delivery.
+    t.game->StartBowling();
+    EXPECT_EQ(t.Step(), TutorialStep::kDelivered);
+    EXPECT_EQ(t.TracedSteps(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(Tutorial, TheFirstTapNeverGradesABallEvenInFlight) {
+    TutorialMatch t(TutorialStep::kSliderDone);
+    t.game->StartBowling();
+    ASSERT_TRUE(t.WaitForDelivery());
+    const size_t before = engine::Trace::Lines().size();
+    t.Tap();
+    EXPECT_EQ(t.Step(), TutorialStep::kBowling);
+    for (size_t i = before; i < engine::Trace::Lines().size(); ++i)
+        EXPECT_EQ(engine::Trace::Lines()[i].find("\"grade\""), std::string::npos) << engine::Trace::Lines()[i];
+}
+
+// At each step the skip button shows only at the moment the remote value names.
+TEST(Tutorial, TheSkipButtonShowsAtTheMomentTheRemoteValueNames) {
+    struct Case {
+        bool offered;
+        int moment;
+        int shownFromStep;  // -1: never
+    };
+    const Case cases[] = {{true, 0, 0},   {true, 2, 1},   {true, 1, 2},   {true, 3, 3}, {false, 0, -1},
+                          {false, 1, -1}, {false, 2, -1}, {false, 3, -1}, {true, 7, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("offered " + std::to_string(c.offered) + ", moment " + std::to_string(c.moment));
+        Constants::isSkipTutorialJson = c.offered;
+        Constants::stepToSkipTutorialButton = c.moment;
+        TutorialMatch t;
+        std::vector<bool> shown{TutorialMatch::Shown(t.hud->skipTutorialBtn)};
+        t.MoveBatsmanAcross();
+        shown.push_back(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+        t.Tap();
+        shown.push_back(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+        ASSERT_TRUE(t.WaitForDelivery());
+        t.game->ballClone = t.game->ballCloneToDestroy;
+        t.game->PerfectShot();
+        shown.push_back(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+        ASSERT_EQ(t.Step(), TutorialStep::kCompleted);
+        for (int step = 0; step < 4; ++step) {
+            // Shown at its moment; the completed tutorial hides it first, so from 0..2 it stays till then.
+            const bool expected = c.shownFromStep >= 0 && step >= c.shownFromStep && (c.shownFromStep == 3 || step < 3);
+            EXPECT_EQ(shown[static_cast<size_t>(step)], expected) << "at step " << step;
+        }
+    }
+}
+
+// Pressing skip at any step of the tutorial ends it: the match display, the stumps,
+// the bowler and the controls, the time scale back to 1, and the first ball bowled.
+TEST(Tutorial, TheSkipButtonEndsTheTutorialFromAnyStep) {
+    for (int from : {TutorialStep::kFirstRun, TutorialStep::kSliderDone, TutorialStep::kBowling}) {
+        SCOPED_TRACE("skipped at step " + std::to_string(from));
+        Constants::isSkipTutorialJson = true;
+        Constants::stepToSkipTutorialButton = 0;
+        TutorialMatch t;
+        if (from >= TutorialStep::kSliderDone) t.MoveBatsmanAcross();
+        if (from >= TutorialStep::kBowling) t.Tap();
+        ASSERT_EQ(t.Step(), from);
+        engine::Time::SetTimeScale(0);
+        ASSERT_TRUE(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+        t.hud->skipTutorialBtn->GetComponent<engine::Button>()->Click();
+        // StartBowling moves the freshly completed tutorial on to its first delivery.
+        EXPECT_EQ(t.Step(), TutorialStep::kDelivered);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForBeatYourBest));
+        EXPECT_FALSE(TutorialMatch::Shown(t.hud->hudForTutorial));
+        EXPECT_FALSE(TutorialMatch::Shown(t.hud->skipTutorialBtn));
+        EXPECT_FALSE(TutorialMatch::Shown(t.menu->fixedJoystickTutorial));
+        EXPECT_FALSE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+        EXPECT_TRUE(TutorialMatch::Shown(t.game->stump));
+        EXPECT_TRUE(TutorialMatch::Shown(t.game->Bowler));
+        EXPECT_TRUE(TutorialMatch::Shown(t.hud->pauseButton));
+        EXPECT_TRUE(TutorialMatch::Shown(t.menu->fixedJoystickForGameplay));
+        EXPECT_TRUE(TutorialMatch::Shown(t.menu->battingSlider));
+        const std::vector<int> steps = t.TracedSteps();
+        ASSERT_GE(steps.size(), 2u);
+        EXPECT_EQ(steps[steps.size() - 2], TutorialStep::kCompleted);
+        EXPECT_TRUE(t.WaitForDelivery());
+    }
+}
+
+// A tutorial left half-way resumes at its stored step in the next batting scene; a
+// completed one plays a normal match with the objective screen.
+TEST(Tutorial, TheNextBattingSceneStartsFromTheStoredStep) {
+    {
+        TutorialMatch t(TutorialStep::kCompleted);
+        EXPECT_TRUE(t.screens->GetScreenStatus(ScreenId::kObjective)->activeSelf());
+        EXPECT_TRUE(TutorialMatch::Shown(t.game->stump));
+        EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForBeatYourBest));
+        EXPECT_FALSE(TutorialMatch::Shown(t.hud->hudForTutorial));
+    }
+    {
+        TutorialMatch t(TutorialStep::kSliderDone);
+        t.Tap();
+        EXPECT_EQ(t.Step(), TutorialStep::kBowling);
+    }
+}
+
+// The batting bot does the tutorial as a player would, through the same controls.
+TEST(Tutorial, TheBotPlaysTheTutorialToItsEnd) {
+    engine::Random::Seed(3);
+    TutorialMatch t;
+    auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
+    bot.skill = 0.8f;
+    bot.balls = MenuManager::kTutorialInnings;
+    bot.reviveAfterWicket = true;
+    for (int frame = 0; frame < 60 * 120 && t.Step() < TutorialStep::kDelivered; ++frame) t.Frames(1);
+    EXPECT_EQ(t.TracedSteps(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
