@@ -46,7 +46,7 @@ void CommentarySystem::PlayCommentrySound(std::string_view soundId) {
         PlayClip(clips[0]);
         index = static_cast<int>(i);
         subIndex = 1;
-        engine::Trace::Event("commentary", {{"id", info.soundId}});
+        engine::Trace::Event("commentary", {{"id", info.soundId}, {"language", english ? "en" : "hi"}});
         sequence_ = StartSequence(ClipSequence(english));
     }
 }
