@@ -8,7 +8,9 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/modes/PlayAgain.h"
+#include "game/ui/transitions/TweenPosition.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ScreenTransitions.h"
 
 namespace scenes::menu {
 namespace {
@@ -35,9 +37,14 @@ void AddWayOut(GameObject& parent, GameObject& screen, WayOut wayOut, Vec2 at) {
         }
         case WayOut::Close: {
             engine::Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised);
-            close.onClick.AddListener([self] {
+            // A popup's card slides away first and then hides the screen; the match goes on at once.
+            engine::Ref<TweenPosition> slide(parent.GetComponent<TweenPosition>());
+            close.onClick.AddListener([self, slide] {
                 if (!self) return;
-                self->SetActive(false);
+                if (slide)
+                    slide->Cancel();
+                else
+                    self->SetActive(false);
                 if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
             });
             return;
@@ -52,6 +59,8 @@ void BuildEmptyScreen(GameObject& screen, int id, const char* title, bool popup,
     if (popup) {
         Fill(screen, Sprite::Box("scrim"), theme::kScrim);
         engine::Image& card = engine::UiFactory::CreatePanel(screen, "Panel", Vec2(0), kPopupSize);
+        if (wayOut == WayOut::Close) SlideIn(card.gameObject());
+        if (wayOut == WayOut::PlayAgain) PopIn(card.gameObject());
         Label(card.gameObject(), "Title", heading, Vec2(0, kPopupSize.y / 2 - 50), Vec2(kPopupSize.x - 60, 48),
               theme::kHeadingFontSize, theme::kText, true);
         AddWayOut(card.gameObject(), screen, wayOut, Vec2(0, -kPopupSize.y / 2 + 60));

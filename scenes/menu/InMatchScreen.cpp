@@ -21,6 +21,7 @@
 #include "scenes/menu/BattingControls.h"
 #include "scenes/menu/InMatchIndicators.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ScreenTransitions.h"
 
 namespace scenes::menu {
 namespace {
@@ -328,6 +329,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     hintText.fontStyle = FontStyle::Bold;
     hintText.color = theme::kGold;
     hintText.raycastTarget = false;
+    Pulse(hint.gameObject());
     hint.gameObject().SetActive(false);
     menu.tutorialPlaySHotText = &hint.gameObject();
 

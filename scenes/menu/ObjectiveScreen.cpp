@@ -5,6 +5,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ScreenTransitions.h"
 
 namespace scenes::menu {
 namespace {
@@ -75,6 +76,7 @@ void BuildObjectiveScreen(GameObject& screen) {
         if (target) target->OkButtonPressed();
     });
     objective.dialogueBox = &box;
+    GrowIn(box);
 
     Text& countdown = Label(screen, "CountDownText", "3", Vec2(0, 40), Vec2(900, kCountdownFontSize + 30),
                             kCountdownFontSize, theme::kGold, true);

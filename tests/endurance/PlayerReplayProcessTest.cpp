@@ -36,6 +36,9 @@ Spots SpotsInSmallWindow() {
     };
     // The card is not up yet: reach its button through the screen's listener.
     auto* objective = t.world.FindObjectOfType<ObjectiveScreenListner>(true);
+    // The card grows in as it opens; the recorded press lands once it is at rest.
+    if (engine::Transform* card = objective ? objective->transform().Find("DialogueBox") : nullptr)
+        card->SetLocalScale(engine::Vec3(1));
     engine::Transform* button = objective ? objective->transform().Find("DialogueBox/OkButton") : nullptr;
     const engine::GameObject* ok = button ? &button->gameObject() : nullptr;
     const engine::GameObject* stick =

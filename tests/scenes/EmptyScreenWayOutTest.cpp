@@ -45,8 +45,10 @@ TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
         engine::Button* close = r.ButtonOn(screen, "CloseButton");
         ASSERT_NE(close, nullptr);
         ASSERT_TRUE(close->Click());
-        EXPECT_FALSE(r.screens->GetScreenStatus(screen)->activeSelf());
         EXPECT_EQ(r.world.clock().timeScale(), 1);
+        // A popup's card slides away before its screen hides.
+        r.Seconds(0.5);
+        EXPECT_FALSE(r.screens->GetScreenStatus(screen)->activeSelf());
     }
 }
 
