@@ -1,7 +1,6 @@
 #include "app/BattingBot.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
@@ -22,7 +21,7 @@
 
 namespace app {
 namespace {
-constexpr double kReadObjective = 1.0;   // seconds the objective stays up before OK
+constexpr double kReadObjective = 1.0;    // seconds the objective stays up before OK
 constexpr float kRestSpeed = 0.3f;        // m/s: below this the ball is at rest
 constexpr double kRestBeforeReset = 3.0;  // seconds at rest before the bowler is reset
 constexpr double kGiveUpAfter = 25.0;     // a delivery that never ends is reset after this
@@ -33,7 +32,8 @@ constexpr double kQuitAfterResult = 7.0;
 constexpr double kReviveDelay = 7.0;
 // The swing's strike comes this long after the joystick is let go (plus the frame the
 // animator needs to start it).
-constexpr float kReleaseLead = scenes::gameplay::kSwingStrike + 1.0f / 60;  // seconds between a wicket and the revive in a practice innings
+constexpr float kReleaseLead =
+    scenes::gameplay::kSwingStrike + 1.0f / 60;  // seconds between a wicket and the revive in a practice innings
 
 // A standard normal draw from the game's random source.
 float Normal() {
@@ -59,7 +59,8 @@ void BattingBot::PlanBall() {
     // the window's centre.
     const float misread = 0.5f * (1 - skill);
     if (engine::Random::Value() < misread)
-        swingAt_ = engine::Random::Value() < 0.5f ? engine::Random::Range(3.5f, 5.5f) : engine::Random::Range(0.2f, 1.0f);
+        swingAt_ =
+            engine::Random::Value() < 0.5f ? engine::Random::Range(3.5f, 5.5f) : engine::Random::Range(0.2f, 1.0f);
     else
         swingAt_ = 1.75f + (0.2f + 1.1f * (1 - skill)) * Normal();
     float r = engine::Random::Value();
@@ -109,7 +110,7 @@ bool BattingBot::BallOver() const {
     engine::GameObject* ball = ball_.get();
     if (!ball || ball->pendingDestroy()) return true;
     if (ball->CompareTag("Untagged")) return true;  // over the rope
-    if (auto* manager = ball->GetComponent<BallManager>(); manager && !manager->enabled()) return true;  // missed
+    if (auto* manager = ball->GetComponent<BallManager>(); manager && !manager->enabled()) return true;     // missed
     if (const UIManager* ui = Interface(); ui && ui->lastScoredBall == Constants::ballNumber) return true;  // scored
     return false;
 }
@@ -144,7 +145,7 @@ void BattingBot::LateUpdate() {
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
     if (quitAt_ >= 0) {
-        if (now >= quitAt_) world().RequestQuit();
+        if (quitWhenOver && now >= quitAt_) world().RequestQuit();
         return;
     }
     if (!game) return;
@@ -154,6 +155,10 @@ void BattingBot::LateUpdate() {
         engine::Trace::Event("revive", {{"ball", Constants::ballNumber}});
         Revive(*game);
         return;
+    }
+    if (!started_ && !waitForObjective) {
+        started_ = true;
+        PlanBall();
     }
     if (!started_) {
         // The objective screen opens the match; its OK starts the countdown and the bowling.
@@ -189,7 +194,8 @@ void BattingBot::LateUpdate() {
         // The bot judges the ball from the moment it leaves the hand, not only once the
         // game starts measuring it, so a badly read ball can be swung at far too soon.
         engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
-        const float distance = point && ball ? glm::length(ball->transform().position() - point->transform().position()) : 1e9f;
+        const float distance =
+            point && ball ? glm::length(ball->transform().position() - point->transform().position()) : 1e9f;
         if (body && stick && distance - glm::length(body->velocity()) * kReleaseLead <= swingAt_) {
             swung_ = true;
             stick->Release();  // the swing's strike event plays the shot

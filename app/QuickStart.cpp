@@ -3,6 +3,7 @@
 #include "app/MatchSetup.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
@@ -52,6 +53,7 @@ void QuickStart::Enter() {
         hud.HudUIBeatYourBest();
         if (Constants::GetPref(PrefKeys::HighScoreOnce) == 1) Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);
     }
+    AnalyticsManager::Instance()->MatchPlayed(m, AnalyticsManager::LevelStates::startedMatch);
     Constants::sceneName = scenes::kGameplay;
     menu._screenManager->HidePanel(ScreenId::kMainMenu);
     menu._screenManager->ShowPanel(ScreenId::kLoading);
