@@ -30,10 +30,9 @@ constexpr double kQuitDelay = 0.5;
 constexpr double kQuitAfterResult = 7.0;
 // The beat-your-best result screen opens 6 s after the wicket; its revive is taken then.
 constexpr double kReviveDelay = 7.0;
-// The swing's strike comes this long after the joystick is let go (plus the frame the
+// Seconds from letting the joystick go to the swing's strike (plus the frame the
 // animator needs to start it).
-constexpr float kReleaseLead =
-    scenes::gameplay::kSwingStrike + 1.0f / 60;  // seconds between a wicket and the revive in a practice innings
+constexpr float kReleaseLead = scenes::gameplay::kSwingStrike + 1.0f / 60;
 
 // A standard normal draw from the game's random source.
 float Normal() {
@@ -78,11 +77,8 @@ void BattingBot::PlanBall() {
 // carries on from the same score and ball.
 void BattingBot::Revive(GameManager& game) const {
     Constants::ballCountForOverAd = 0;
-    if (MenuManager* menu = MenuManager::instance.get()) {
-        if (menu->_hudManager) menu->_hudManager->PauseButtonHandler(true);
-        if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(true);
-        if (menu->battingSlider) menu->battingSlider->SetActive(true);
-    }
+    if (HudManager* hud = MenuManager::Hud()) hud->PauseButtonHandler(true);
+    MenuManager::SetBattingControls(true);
     game.CloseAllCutScenes();
     game.ResetBeatYourBest();  // puts the stumps back and bowls the next ball
 }

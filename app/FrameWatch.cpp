@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/modes/ObjectiveScreenListner.h"
+#include "game/ui/SceneNames.h"
 #include "scenes/GameplayScene.h"
 
 namespace app {
@@ -59,7 +60,7 @@ void FrameWatch::FrameDone(engine::World& world, double wallSeconds) {
                       scene.c_str());
         file_.Write(line);
     }
-    if (interactiveSeen_ || scene != scenes::kGameplay) return;
+    if (interactiveSeen_ || scene != SceneName::kGameplay) return;
     if (++battingFrames_ > kLookForObjectiveFrames) interactiveSeen_ = true;
     if (interactiveSeen_ || !world.FindObjectOfType<ObjectiveScreenListner>()) return;
     interactiveSeen_ = true;

@@ -1,39 +1,28 @@
 #include "app/MatchSetup.h"
 
 #include "game/gameplay/Constants.h"
+#include "game/modes/MatchModes.h"
 
 namespace app {
-namespace {
-constexpr int kBeatYourBestBalls = 1000090;
-constexpr int kBeatYourBestTarget = 10000000;
-constexpr int kFiveOversBalls = 30;
-constexpr int kSixBalls = 6;
-// A challenge started without a target plays the first level's.
-constexpr int kDefaultChallengeTarget = 12;
-}  // namespace
 
-bool IsModeId(const std::string& mode) {
-    return mode == "Chellenges" || mode == "BeatYourBest" || mode == "SingleWicket" || mode == "FiveOversMatch";
+std::vector<std::string> ModeIds() {
+    std::vector<std::string> ids;
+    for (const ModeRules& rules : AllModes()) ids.emplace_back(rules.id);
+    return ids;
 }
 
 void SetUpInnings(const std::string& mode, std::optional<int> balls, std::optional<int> target) {
-    if (!mode.empty()) {
-        Constants::selectedMode = mode;
-        if (mode == "BeatYourBest") {
-            Constants::totalBalls = kBeatYourBestBalls;
-            Constants::totalTarget = kBeatYourBestTarget;
-        } else if (mode == "FiveOversMatch") {
-            Constants::totalBalls = kFiveOversBalls;
-        } else {
-            Constants::totalBalls = kSixBalls;
-            if (mode == "Chellenges") Constants::totalTarget = kDefaultChallengeTarget;
-        }
-    } else if (balls) {
+    if (const ModeRules* rules = FindMode(mode)) {
+        Constants::selectedMode = rules->id;
+        Constants::totalBalls = rules->balls;
+        if (rules->target) Constants::totalTarget = *rules->target;
+    } else if (mode.empty() && balls) {
         // No mode: a practice innings of exactly that many balls, played as beat your
         // best (no target in reach; a wicket is answered by the revive).
-        Constants::selectedMode = "BeatYourBest";
+        const ModeRules& practice = Rules(MatchMode::BeatYourBest);
+        Constants::selectedMode = practice.id;
         Constants::totalBalls = *balls;
-        Constants::totalTarget = kBeatYourBestTarget;
+        Constants::totalTarget = *practice.target;
     }
     if (target) Constants::totalTarget = *target;
 }

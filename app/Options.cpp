@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/MatchSetup.h"
+
 namespace app {
 namespace {
 
@@ -75,7 +77,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--balls", options.balls, "Stop once this many deliveries are over")->check(CLI::PositiveNumber);
     cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket or FiveOversMatch")
-        ->check(CLI::IsMember({"Chellenges", "BeatYourBest", "SingleWicket", "FiveOversMatch"}));
+        ->check(CLI::IsMember(ModeIds()));
     cli.add_option("--target", options.target, "Runs to win")->check(CLI::NonNegativeNumber);
     cli.add_flag("--fast", options.fast, "No real-time pacing");
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);

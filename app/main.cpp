@@ -2,15 +2,13 @@
 #include <csignal>
 #include <iostream>
 
-#include "app/BattingBot.h"
 #include "app/EventsCommands.h"
 #include "app/FrameWatch.h"
+#include "app/InningsLaunch.h"
 #include "app/InputSession.h"
-#include "app/MatchSetup.h"
 #include "app/MatchTrace.h"
 #include "app/Options.h"
 #include "app/PrefsCommands.h"
-#include "app/QuickStart.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,22 +22,13 @@
 #include "engine/save/SqlitePrefStore.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
+#include "game/modes/MatchModes.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameplayScene.h"
 #include "services/analytics/EventLog.h"
 
 namespace {
 engine::World* gWorld = nullptr;
-
-// Lives across the start-up chain and enters the match once the menu scene is up.
-void StartMatchFromMenu(engine::World& world, const app::Options& options, const std::string& mode) {
-    auto& object = world.CreateObject("Quick Start");
-    world.DontDestroyOnLoad(object);
-    auto& start = object.AddComponent<app::QuickStart>();
-    start.mode = mode;
-    start.balls = options.balls;
-    start.target = options.target;
-}
 
 void OnSignal(int) {
     if (gWorld) gWorld->RequestQuit();
@@ -80,16 +69,12 @@ int main(int argc, char** argv) {
                                                     !options.script.empty() || (options.headless && options.match()));
     if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
-        for (std::string_view key : {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager,
-                                     PrefKeys::CurrentBatToAvailable})
-            Constants::SetPrefs(key, 1);
-        Constants::SetPrefs(PrefKeys::TutorialManager, 5);
-    } else if (options.match() && Constants::GetPref(PrefKeys::TutorialManager) == 0) {
-        Constants::SetPrefs(PrefKeys::TutorialManager, 5);
+        app::WriteFreshInstall();
+    } else if (options.match() && Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
+        Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
     }
     // The event log goes where the save does: beside its file, or in memory with it.
     app::AnalyticsSession analytics(isolated ? std::string() : services::EventLog::PathBeside(storePath));
-    if (options.match()) app::SetUpInnings(options.mode, options.balls, options.target);
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
 
     // A window plays through the sound device; headless runs stay silent and keep a log.
@@ -107,23 +92,15 @@ int main(int argc, char** argv) {
     app::script::ScriptRunner* script =
         options.script.empty() ? nullptr : &app::script::StartScript(world, options.script, std::move(scriptLines));
     if (options.match()) {
-        world.scenes().LoadScene(scenes::kAdsInitializer);
-        StartMatchFromMenu(world, options, options.mode);
-        if (options.bot) {
-            auto& botObject = world.CreateObject("Batting Bot");
-            world.DontDestroyOnLoad(botObject);
-            auto& bot = botObject.AddComponent<app::BattingBot>();
-            bot.skill = *options.bot;
-            bot.balls = options.balls.value_or(Constants::totalBalls);
-            bot.reviveAfterWicket = options.mode.empty();
-        }
+        app::LaunchInnings(world, {options.mode, options.balls, options.target, options.bot});
     } else if (!options.scene.empty()) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {
         world.scenes().LoadScene(0);
         // Until the menus and the tutorial are in, the game opens on a beat-your-best innings.
-        if (Constants::GetPref(PrefKeys::TutorialManager) == 0) Constants::SetPrefs(PrefKeys::TutorialManager, 5);
-        StartMatchFromMenu(world, options, "BeatYourBest");
+        if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun)
+            Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
+        app::EnterInnings(world, {Rules(MatchMode::BeatYourBest).id, options.balls, options.target, std::nullopt});
     }
 
     app::FrameWatch frameWatch;

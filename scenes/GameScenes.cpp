@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/ui/SceneNames.h"
 #include "scenes/AdsInitializerScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
@@ -9,9 +10,9 @@
 namespace scenes {
 
 void RegisterAll(engine::SceneManager& scenes) {
-    scenes.Register(kAdsInitializer, BuildAdsInitializer);
-    scenes.Register(kMainMenu, BuildMainMenu);
-    scenes.Register(kGameplay, BuildGameplay);
+    scenes.Register(SceneName::kAdsInitializer, BuildAdsInitializer);
+    scenes.Register(SceneName::kMainMenu, BuildMainMenu);
+    scenes.Register(SceneName::kGameplay, BuildGameplay);
     scenes.Register(kPreview, BuildPreview);
 }
 

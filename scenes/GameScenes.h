@@ -1,12 +1,10 @@
 #pragma once
-// Registers every scene of the game, in build order.
+// Registers every scene of the game under its name (game/ui/SceneNames.h), in build order.
 namespace engine {
 class SceneManager;
 }
 
 namespace scenes {
-
-inline constexpr const char* kAdsInitializer = "AdsInitializer";
 
 void RegisterAll(engine::SceneManager& scenes);
 

@@ -198,6 +198,7 @@ void BuildGameplay(engine::World& world) {
     game.Bowler = bowler.bowler;
     game.bowlingPitchPoint = pitchPoint;
     game.mainCamera = mainCamera;
+    game.mainCameraLocal = kMainCameraLocal;
     game.ballFollowCamera = followCamera;
     game.batHitVFX = batHit;
     game.ballHitVFX = ballHit;

@@ -7,8 +7,6 @@ class World;
 
 namespace scenes {
 
-inline constexpr const char* kGameplay = "Gameplay";
-
 void BuildGameplay(engine::World& world);
 
 // The template "Ball" every delivery is made from.

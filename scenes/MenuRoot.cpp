@@ -1,44 +1,32 @@
 #include "scenes/MenuRoot.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
-#include "game/gameplay/LoftListner.h"
 #include "game/modes/HudManager.h"
-#include "game/modes/PlayAgain.h"
 #include "game/modes/UIManager.h"
-#include "game/ui/FaderFade.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
-#include "game/ui/TopBarManager.h"
-#include "scenes/menu/BattingControls.h"
-#include "scenes/menu/InMatchIndicators.h"
+#include "scenes/menu/EmptyScreen.h"
+#include "scenes/menu/InMatchScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
+#include "scenes/menu/PlayerPool.h"
 #include "scenes/menu/SaveNotice.h"
 
 namespace scenes {
 namespace {
 
 using engine::Color;
-using engine::FontStyle;
 using engine::GameObject;
-using engine::Image;
 using engine::Sprite;
-using engine::Text;
-using engine::TextAnchor;
 using engine::UiFactory;
 using engine::UiRect;
 using engine::Vec2;
@@ -47,141 +35,38 @@ using namespace scenes::menu;
 
 // Drawn over every scene's own canvas.
 constexpr int kMenuCanvasOrder = 10;
-// The in-match screen lies under every other screen of the canvas, so the pause,
-// customization and result screens and the popups always come out on top of it.
-constexpr int kInMatchLayer = -1;
 
-struct ScreenEntry {
+// The root's parts that the screens are wired to.
+struct MenuParts {
+    MenuManager& menu;
+    ScreenManager& screens;
+    HudManager& hud;
+    UIManager& ui;
+};
+
+struct ScreenRow;
+using ScreenBuilder = void (*)(GameObject& screen, const ScreenRow& row, MenuParts& parts);
+
+// One screen of the registry.
+struct ScreenRow {
+    int id;             // its position in the registry
     const char* name;   // object name
-    const char* title;  // what the empty screen says until its contents arrive
+    const char* title;  // what the screen says until its contents arrive
     bool popup;         // a card over a scrim rather than a full screen
+    ScreenBuilder build;
 };
 
-constexpr std::array<ScreenEntry, ScreenManager::kScreenCount> kScreens{{
-    {"MainMenu", "Main Menu", false},
-    {"Customization", "Customization", false},
-    {"Challenges", "Challenges", false},
-    {"LevelFailed", "Level Failed", true},
-    {"Pause", "Pause", true},
-    {"ChallengeSuccess", "Challenge Complete", true},
-    {"Loading", "Loading", false},
-    {"SingleWicketResult", "Single Wicket Result", true},
-    {"Store", "Store", false},
-    {"Settings", "Settings", true},
-    {"MatchSelection", "Match Selection", false},
-    {"SingleWicketMatch", "Single Wicket Match", false},
-    {"StartupScreen", "Start-up", false},
-    {"InMatchScreen", "In Match", false},
-    {"BeatYourBestResult", "Beat Your Best Result", true},
-    {"FiveOversSuccess", "Five Overs Won", true},
-    {"Objective", "Objective", true},
-    {"Unused", "Unused", true},
-    {"InsufficientCoins", "Insufficient Coins", true},
-    {"WorldRank", "World Rank", true},
-    {"ChallengesPopup", "Try The Challenges", true},
-    {"MultiplayerPopup", "Play Multiplayer", true},
-    {"MultiplayerMatchmaking", "Multiplayer Matchmaking", false},
-    {"LevelGrid", "Levels", false},
-    {"RemoveAdsCounterPopup", "Remove Ads", true},
-    {"OverCompletedPopup", "Over Completed", true},
-}};
-
-// The selectable players, who are also the opponent pool. The avatar is the player's
-// initials over the slot's team-coloured disc.
-struct PlayerCard {
-    const char* name;
-    const char* initials;
-};
-constexpr std::array<PlayerCard, 8> kPlayers{{
-    {"ARJUN MEHTA", "AM"},
-    {"RAVI KULKARNI", "RK"},
-    {"SAM WHITLOCK", "SW"},
-    {"IMRAN QADIR", "IQ"},
-    {"DEV RATHORE", "DR"},
-    {"KIERAN BLAKE", "KB"},
-    {"NIKHIL SARAN", "NS"},
-    {"TOM ASHWORTH", "TA"},
-}};
-
-const Color kHomeTeam = theme::kInfo;
-const Color kAwayTeam = theme::kDanger;
-const Color kHudPanel = theme::kPanel.WithAlpha(0.9f);
-const Color kBallCell = theme::kPanelRaised;
-
-// --- layout sizes, canvas units of the 1280x720 reference ---
-constexpr float kEdge = 24;                // margin from the screen's edges
-constexpr Vec2 kScoreboardSize{760, 180};  // challenge, five-overs and single-wicket panels
-constexpr Vec2 kBestPanelSize{440, 136};   // beat-your-best panel
-constexpr Vec2 kTutorialPanelSize{600, 150};
-constexpr Vec2 kActivityPanelSize{380, 96};
-constexpr float kAvatarSize = 76;
-constexpr float kSideColumnX = 300;  // avatar columns from the scoreboard's centre
-constexpr float kBallCellSize = 46;
-constexpr float kBallCellPitch = 56;
-constexpr float kScoreFontSize = 52;
-constexpr float kCountdownDiscSize = 240;
-constexpr float kCountdownFontSize = 120;
-constexpr Vec2 kPopupSize{680, 380};
-
-// --- small builders ---
-
-Image& HudCard(GameObject& parent, const std::string& name, Vec2 size) {
-    Image& panel = Fill(Anchored(parent, name, Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), size).gameObject(),
-                        Sprite::RoundedRect("hud_card", theme::kPanelRadius), kHudPanel);
-    // A gold rule along the top edge ties the scoreboards to the rewards palette.
-    Image& rule = Fill(Anchored(panel.gameObject(), "Accent", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0),
-                                Vec2(size.x - 2 * theme::kPanelRadius, 4))
-                           .gameObject(),
-                       Sprite::RoundedRect("accent", 2), theme::kGold);
-    rule.raycastTarget = false;
-    return panel;
+void LeadsOn(GameObject& screen, const ScreenRow& row, MenuParts&) {
+    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::None);
+}
+void Closes(GameObject& screen, const ScreenRow& row, MenuParts&) {
+    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::Close);
+}
+void Result(GameObject& screen, const ScreenRow& row, MenuParts&) {
+    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::PlayAgain);
 }
 
-// --- the empty screens whose contents arrive with their own features ---
-
-bool IsResultScreen(int index) {
-    for (int result : {3, 5, 7, 14, 15})
-        if (index == result) return true;
-    return false;
-}
-
-// An empty screen never traps the player: a result screen offers the same mode again,
-// any other can be closed (and a match frozen behind it carries on).
-void AddWayOut(GameObject& parent, GameObject& screen, int index, Vec2 at) {
-    if (index == 0 || index == 6) return;  // the main menu and the loading screen lead on by themselves
-    engine::Ref<GameObject> self(screen);
-    if (IsResultScreen(index)) {
-        engine::Button& again = TextButton(parent, "PlayAgainButton", "PLAY AGAIN", at, Vec2(260, 68));
-        again.onClick.AddListener([self] {
-            if (self) PlayAgain(self->world());
-        });
-        return;
-    }
-    engine::Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised);
-    close.onClick.AddListener([self] {
-        if (!self) return;
-        self->SetActive(false);
-        if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
-    });
-}
-
-void BuildEmptyScreen(GameObject& screen, int index) {
-    const ScreenEntry& entry = kScreens[static_cast<size_t>(index)];
-    const std::string title = std::to_string(index) + "  " + entry.title;
-    if (entry.popup) {
-        Fill(screen, Sprite::Box("scrim"), theme::kScrim);
-        Image& card = UiFactory::CreatePanel(screen, "Panel", Vec2(0), kPopupSize);
-        Label(card.gameObject(), "Title", title, Vec2(0, kPopupSize.y / 2 - 50), Vec2(kPopupSize.x - 60, 48),
-              theme::kHeadingFontSize, theme::kText, true);
-        AddWayOut(card.gameObject(), screen, index, Vec2(0, -kPopupSize.y / 2 + 60));
-        return;
-    }
-    Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
-    Label(screen, "Title", title, Vec2(0, 300), Vec2(900, 56), theme::kTitleFontSize, theme::kText, true);
-    AddWayOut(screen, screen, index, Vec2(0, -280));
-}
-
-void BuildStartupScreen(GameObject& screen) {
+void Startup(GameObject& screen, const ScreenRow&, MenuParts&) {
     Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
     Disc(screen, "Ball", Vec2(0, 90), 120, Color::Hex(0xb3141b));
     Ring(screen, "Seam", Vec2(0, 90), 96, 4, Color::Hex(0xf6f4ec, 0.8f));
@@ -190,244 +75,54 @@ void BuildStartupScreen(GameObject& screen) {
           theme::kTextMuted);
 }
 
-// --- the in-match screen ---
+void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildInMatchScreen(screen, parts.menu, parts.screens, parts.hud, parts.ui);
+}
 
-struct Side {
-    engine::Ref<Image> avatar;
-    engine::Ref<Text> name;
+void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
+
+constexpr ScreenRow kScreens[] = {
+    {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, LeadsOn},
+    {ScreenId::kCustomization, "Customization", "Customization", false, Closes},
+    {ScreenId::kChallenges, "Challenges", "Challenges", false, Closes},
+    {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, Result},
+    {ScreenId::kPause, "Pause", "Pause", true, Closes},
+    {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, Result},
+    {ScreenId::kLoading, "Loading", "Loading", false, LeadsOn},
+    {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, Result},
+    {ScreenId::kStore, "Store", "Store", false, Closes},
+    {ScreenId::kSettings, "Settings", "Settings", true, Closes},
+    {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, Closes},
+    {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, Closes},
+    {ScreenId::kStartup, "StartupScreen", "Start-up", false, Startup},
+    {ScreenId::kInMatch, "InMatchScreen", "In Match", false, InMatch},
+    {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, Result},
+    {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, Result},
+    {ScreenId::kObjective, "Objective", "Objective", true, Objective},
+    {ScreenId::kUnused, "Unused", "Unused", true, Closes},
+    {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, Closes},
+    {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
+    {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, Closes},
+    {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, Closes},
+    {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
+    {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
+    {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
+    {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},
 };
 
-Side AvatarColumn(GameObject& panel, const std::string& prefix, float x, Color team) {
-    Disc(panel, prefix + "AvatarDisc", Vec2(x, 26), kAvatarSize, team);
-    Ring(panel, prefix + "AvatarRing", Vec2(x, 26), kAvatarSize + 6, 3, theme::kGold);
-    Image& avatar =
-        UiFactory::CreateImage(panel, prefix + "Avatar", Vec2(x, 26), Vec2(kAvatarSize * 0.8f, kAvatarSize * 0.5f));
-    avatar.color = theme::kText;
-    avatar.raycastTarget = false;
-    Text& name =
-        Label(panel, prefix + "Name", "", Vec2(x, -42), Vec2(170, 26), theme::kSmallFontSize, theme::kText, true);
-    return {avatar, name};
+constexpr bool EveryScreenInItsPlace() {
+    for (int i = 0; i < ScreenId::kCount; ++i)
+        if (kScreens[i].id != i || !kScreens[i].name || !kScreens[i].build) return false;
+    return true;
 }
-
-engine::Ref<Text> ScoreBlock(GameObject& panel, const std::string& name, const std::string& caption, float x,
-                             Color color) {
-    Caption(panel, name + "Caption", caption, Vec2(x, 48), 150);
-    return Label(panel, name, "0", Vec2(x, 8), Vec2(150, 60), kScoreFontSize, color, true);
-}
-
-std::vector<engine::Ref<Text>> BallCells(GameObject& panel, const std::string& prefix) {
-    std::vector<engine::Ref<Text>> cells;
-    for (int i = 0; i < HudManager::kBallCells; ++i) {
-        const float x = (static_cast<float>(i) - (HudManager::kBallCells - 1) / 2.0f) * kBallCellPitch;
-        Image& cell = Disc(panel, prefix + std::to_string(i + 1), Vec2(x, -56), kBallCellSize, kBallCell);
-        Ring(cell.gameObject(), "Ring", Vec2(0), kBallCellSize, 2, theme::kPanelBorder);
-        cells.push_back(&Label(cell.gameObject(), "Runs", "", Vec2(0), Vec2(kBallCellSize), 22, theme::kText, true));
-    }
-    return cells;
-}
-
-struct Scoreboard {
-    GameObject* panel;
-    Side player, opponent;
-    engine::Ref<Text> total, target;
-};
-
-Scoreboard BuildScoreboard(GameObject& screen, const std::string& name, const std::string& mode) {
-    Scoreboard s;
-    s.panel = &HudCard(screen, name, kScoreboardSize).gameObject();
-    Caption(*s.panel, "Mode", mode, Vec2(0, 70), 300).color = theme::kGold;
-    s.player = AvatarColumn(*s.panel, "Player", -kSideColumnX, kHomeTeam);
-    s.opponent = AvatarColumn(*s.panel, "Opponent", kSideColumnX, kAwayTeam);
-    s.total = ScoreBlock(*s.panel, "TotalRuns", "RUNS", -80, theme::kText);
-    s.target = ScoreBlock(*s.panel, "Target", "TARGET", 80, theme::kGold);
-    Label(*s.panel, "Versus", "/", Vec2(0, 8), Vec2(40, 60), 40, theme::kTextMuted);
-    return s;
-}
-
-void BuildModePanels(GameObject& screen, HudManager& hud) {
-    Scoreboard challenge = BuildScoreboard(screen, "HudForChellenges", "CHALLENGE");
-    hud.hudForChellenges = challenge.panel;
-    hud.ballScore = BallCells(*challenge.panel, "Ball");
-    hud.totalRun = challenge.total;
-    hud.target = challenge.target;
-    hud.playerAvatarImage = challenge.player.avatar;
-    hud.playerName = challenge.player.name;
-    hud.opponentAvatarImage = challenge.opponent.avatar;
-    hud.opponentName = challenge.opponent.name;
-
-    Scoreboard five = BuildScoreboard(screen, "HudForFiveOversMatch", "FIVE OVERS");
-    hud.hudForFiveOversMatch = five.panel;
-    Image& oversPill = UiFactory::CreateImage(*five.panel, "OversPill", Vec2(0, -56), Vec2(220, 42));
-    oversPill.sprite = Sprite::RoundedRect("pill", 21);
-    oversPill.color = kBallCell;
-    oversPill.raycastTarget = false;
-    hud.ballsCountFiveOvers = &Label(oversPill.gameObject(), "BallsCount", "OVERS: 0.0", Vec2(0), Vec2(200, 42),
-                                     theme::kBodyFontSize, theme::kText, true);
-    hud.fiveOversTotalRuns = five.total;
-    hud.fiveOversTarget = five.target;
-    hud.playerAvatarImageFiveOvers = five.player.avatar;
-    hud.playerNameFiveOvers = five.player.name;
-    hud.opponentAvatarImageFiveOvers = five.opponent.avatar;
-    hud.opponentNameFiveOvers = five.opponent.name;
-
-    Scoreboard single = BuildScoreboard(screen, "HudForSingleWicketMatch", "SINGLE WICKET");
-    hud.hudForSingleWicketMatch = single.panel;
-    hud.ballScoreForSingleWicket = BallCells(*single.panel, "Ball");
-    hud.singleWicketTotalRuns = single.total;
-    hud.singleWicketTarget = single.target;
-    hud.playerAvatarImageSingleWicket = single.player.avatar;
-    hud.playerNameSingleWicket = single.player.name;
-    hud.opponentAvatarImageSingleWicket = single.opponent.avatar;
-    hud.opponentNameSingleWicket = single.opponent.name;
-
-    GameObject& best = HudCard(screen, "HudForBeatYourBest", kBestPanelSize).gameObject();
-    hud.hudForBeatYourBest = &best;
-    Caption(best, "Mode", "BEAT YOUR BEST", Vec2(0, 46), 300).color = theme::kGold;
-    Caption(best, "ScoreCaption", "SCORE", Vec2(-105, 18), 150);
-    hud.beatYourBestTotalRuns =
-        &Label(best, "TotalRuns", "0", Vec2(-105, -24), Vec2(170, 60), kScoreFontSize, theme::kText, true);
-    Fill(UiFactory::CreateRect(best, "Divider", Vec2(0, -8), Vec2(2, 70)).gameObject(), Sprite::Box("divider"),
-         theme::kPanelBorder)
-        .raycastTarget = false;
-    Caption(best, "BestCaption", "BEST", Vec2(105, 18), 150);
-    hud.highTotalRuns =
-        &Label(best, "HighTotalRuns", "0", Vec2(105, -24), Vec2(170, 60), kScoreFontSize, theme::kGold, true);
-
-    GameObject& tutorial = HudCard(screen, "HudForTutorial", kTutorialPanelSize).gameObject();
-    hud.hudForTutorial = &tutorial;
-    Caption(tutorial, "Mode", "TUTORIAL", Vec2(0, 52), 300).color = theme::kGold;
-    Label(tutorial, "Hint", "Aim with the joystick, let go to swing", Vec2(0, 14), Vec2(540, 34), theme::kBodyFontSize);
-    for (int i = 0; i < HudManager::kBallCells; ++i) {
-        const float x = (static_cast<float>(i) - (HudManager::kBallCells - 1) / 2.0f) * 48;
-        Ring(tutorial, "Slot" + std::to_string(i + 1), Vec2(x, -40), 34, 3, theme::kPanelBorder);
-        Image& mark = Disc(tutorial, "Mark" + std::to_string(i + 1), Vec2(x, -40), 24, theme::kAccentLight);
-        mark.gameObject().SetActive(false);
-        hud.ballFillingTutorial.push_back(&mark);
-    }
-
-    GameObject& activity = HudCard(screen, "HudForActivityScene", kActivityPanelSize).gameObject();
-    hud.hudForActivityScene = &activity;
-    Caption(activity, "Mode", "PRACTICE", Vec2(0, 22), 300).color = theme::kGold;
-    Label(activity, "Title", "Nets", Vec2(0, -12), Vec2(320, 40), theme::kHeadingFontSize, theme::kText, true);
-
-    // Until a mode is chosen the challenge scoreboard is the one the canvas shows.
-    for (const auto& panel : {hud.hudForBeatYourBest, hud.hudForFiveOversMatch, hud.hudForSingleWicketMatch,
-                              hud.hudForTutorial, hud.hudForActivityScene})
-        panel->SetActive(false);
-}
-
-engine::Button& IconButton(GameObject& screen, const std::string& name, const std::string& label, float x) {
-    UiRect& r = Anchored(screen, name, Vec2(0, 1), Vec2(0, 1), Vec2(x, -kEdge), Vec2(theme::kIconButtonSize));
-    Image& image = Fill(r.gameObject(), Sprite::RoundedRect("icon_button", theme::kButtonRadius), kHudPanel);
-    engine::Button& button = r.gameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &image;
-    Label(r.gameObject(), "Text", label, Vec2(0), Vec2(theme::kIconButtonSize - 12), theme::kBodyFontSize, theme::kText,
-          true);
-    return button;
-}
-
-void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
-    engine::Button& pause = IconButton(screen, "PauseButton", "II", kEdge);
-    engine::Ref<ScreenManager> registry(screens);
-    pause.onClick.AddListener([registry] {
-        if (registry) registry->ShowPanel(ScreenId::kPause);
-    });
-    hud.pauseButton = &pause.gameObject();
-
-    engine::Button& kit = IconButton(screen, "CustomizationButton", "KIT", kEdge * 2 + theme::kIconButtonSize);
-    engine::Ref<HudManager> hudRef(hud);
-    kit.onClick.AddListener([hudRef] {
-        if (hudRef) hudRef->CustomizationButtonPressed();
-    });
-    hud.customization = &kit.gameObject();
-    Image& hand = Disc(kit.gameObject(), "CustomizationHandIcon", Vec2(30, -30), 22, theme::kGold);
-    hand.gameObject().SetActive(false);
-    hud.customizationHandIcon = &hand.gameObject();
-
-    // The tutorial's own skip control; it shows only when the remote switches offer it.
-    UiRect& skip =
-        Anchored(screen, "SkipTutorialBtn", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge - 76), Vec2(220, 56));
-    Fill(skip.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), theme::kButton);
-    skip.gameObject().AddComponent<engine::Button>();
-    Label(skip.gameObject(), "Text", "SKIP TUTORIAL", Vec2(0), Vec2(200, 40), theme::kSmallFontSize, theme::kText,
-          true);
-    skip.gameObject().SetActive(false);
-    hud.skipTutorialBtn = &skip.gameObject();
-}
-
-void BuildTopBar(GameObject& screen, UIManager& ui) {
-    UiRect& bar = Anchored(screen, "TopBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge), Vec2(210, 60));
-    Fill(bar.gameObject(), Sprite::RoundedRect("pill", 30), kHudPanel);
-    Disc(bar.gameObject(), "Coin", Vec2(-72, 0), 40, theme::kGold);
-    Ring(bar.gameObject(), "CoinRim", Vec2(-72, 0), 30, 3, theme::kGoldDeep);
-    Text& cash =
-        Label(bar.gameObject(), "TotalCash", "0", Vec2(22, 0), Vec2(140, 44), theme::kBodyFontSize, theme::kText, true);
-    cash.alignment = TextAnchor::MiddleRight;
-    TopBarManager& topBar = bar.gameObject().AddComponent<TopBarManager>();
-    topBar.totalCashText = cash;
-    ui.allCashText.push_back(cash);
-}
-
-void BuildCountdown(GameObject& screen, HudManager& hud) {
-    UiRect& overlay = FullScreen(screen, "CountdownPanel");
-    Fill(overlay.gameObject(), Sprite::Box("scrim"), Color::Hex(0x000000, 0.35f));
-    Disc(overlay.gameObject(), "Disc", Vec2(0, 40), kCountdownDiscSize, theme::kPanel.WithAlpha(0.92f));
-    Ring(overlay.gameObject(), "Ring", Vec2(0, 40), kCountdownDiscSize, 6, theme::kGold);
-    hud.countDownText =
-        &Label(overlay.gameObject(), "CountDownText", "3", Vec2(0, 40),
-               Vec2(kCountdownDiscSize - 20, kCountdownFontSize + 20), kCountdownFontSize, theme::kGold, true);
-    overlay.gameObject().SetActive(false);
-    hud.countdownPanel = &overlay.gameObject();
-}
-
-void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud, UIManager& ui) {
-    auto& layer = screen.AddComponent<engine::Canvas>();
-    layer.overrideSorting = true;
-    layer.sortingOrder = kInMatchLayer;
-
-    // The fade between balls lies under the display, which stays readable through it.
-    UiRect& fader = FullScreen(screen, "Fader");
-    Fill(fader.gameObject(), Sprite::Box("fader"), Color::Hex(0x000000, 0.85f)).raycastTarget = false;
-    fader.gameObject().AddComponent<FaderFade>();
-    fader.gameObject().SetActive(false);
-    menu.fader = &fader.gameObject();
-
-    BuildModePanels(screen, hud);
-    BuildButtons(screen, screens, hud);
-    BuildTopBar(screen, ui);
-
-    const BattingControls controls = BuildBattingControls(screen);
-    menu.fixedJoystickForGameplay = controls.joystick;
-    menu.fixedJoystickTutorial = controls.tutorialJoystick;
-    menu.battingSlider = controls.battingSlider;
-    menu._loftListner = controls.loft;
-
-    UiRect& hint = Anchored(screen, "TutorialPlayShotText", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 150), Vec2(640, 44));
-    Text& hintText = hint.gameObject().AddComponent<Text>();
-    hintText.text = "LET GO OF THE JOYSTICK TO PLAY YOUR SHOT";
-    hintText.fontSize = theme::kBodyFontSize;
-    hintText.fontStyle = FontStyle::Bold;
-    hintText.color = theme::kGold;
-    hintText.raycastTarget = false;
-    hint.gameObject().SetActive(false);
-    menu.tutorialPlaySHotText = &hint.gameObject();
-
-    BuildInMatchIndicators(screen, ui);
-    BuildCountdown(screen, hud);
-}
-
-void FillPlayerPool(HudManager& hud) {
-    for (const PlayerCard& p : kPlayers) {
-        hud.playerAvatars.push_back(Sprite::Glyph(std::string("avatar_") + p.initials, p.initials));
-        hud.playerNames.emplace_back(p.name);
-    }
-}
+static_assert(std::size(kScreens) == ScreenId::kCount, "one row for every screen of the registry");
+static_assert(EveryScreenInItsPlace(), "rows in registry order, each with a name and a builder");
 
 }  // namespace
 
 const char* MenuScreenName(int index) {
-    if (index < 0 || index >= ScreenManager::kScreenCount) return "";
-    return kScreens[static_cast<size_t>(index)].name;
+    if (index < 0 || index >= ScreenId::kCount) return "";
+    return kScreens[index].name;
 }
 
 GameObject& BuildMenuRoot(engine::World& world) {
@@ -442,18 +137,12 @@ GameObject& BuildMenuRoot(engine::World& world) {
     menu._gameplayUIManager = gameplayUi;
     FillPlayerPool(hud);
 
-    for (int i = 0; i < ScreenManager::kScreenCount; ++i) {
-        GameObject& screen = FullScreen(root, kScreens[static_cast<size_t>(i)].name).gameObject();
-        if (i == ScreenId::kStartup)
-            BuildStartupScreen(screen);
-        else if (i == ScreenId::kInMatch)
-            BuildInMatchScreen(screen, menu, screens, hud, gameplayUi);
-        else if (i == ScreenId::kObjective)
-            BuildObjectiveScreen(screen);
-        else
-            BuildEmptyScreen(screen, i);
-        screen.SetActive(i == ScreenId::kStartup);
-        screens.screenInfos.push_back({i, screen});
+    MenuParts parts{menu, screens, hud, gameplayUi};
+    for (const ScreenRow& row : kScreens) {
+        GameObject& screen = FullScreen(root, row.name).gameObject();
+        row.build(screen, row, parts);
+        screen.SetActive(row.id == ScreenId::kStartup);
+        screens.screenInfos.push_back({row.id, screen});
     }
 
     // Desktop windows have no notch: the cover is a zero-height strip along the top edge.

@@ -1,7 +1,7 @@
 #pragma once
-// The persistent interface canvas: the menu root with its screen registry of 26
-// screens, the in-match display and the shared batting controls. Built once, in the
-// start-up scene; it survives every scene load.
+// The persistent interface canvas: the menu root with its screen registry, the
+// in-match display and the shared batting controls. Built once, in the start-up
+// scene; it survives every scene load.
 namespace engine {
 class GameObject;
 class World;

@@ -1,7 +1,8 @@
 #pragma once
-// A small scene of the ground built from primitives, shown by the windowed game
-// until the batting scene exists: outfield, pitch with creases, stumps, a ball on
-// its way down the pitch, sky, and a panel with a working button and slider.
+// A small scene of the ground built from primitives, opened with `--scene Preview` to
+// look at the renderer and the interface widgets on their own: outfield, pitch with
+// creases, stumps, a ball on its way down the pitch, sky, and a panel with a working
+// button and slider.
 namespace engine {
 class World;
 }

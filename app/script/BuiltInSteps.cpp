@@ -7,9 +7,9 @@
 
 #include "app/BattingBot.h"
 #include "app/script/ScriptStep.h"
+#include "engine/core/KeyNames.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/KeyNames.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -24,6 +24,12 @@ namespace {
 
 // until-screen waits this long (game time) when the line gives no time.
 constexpr double kDefaultScreenWait = 60;
+
+bool Showing(int screen) {
+    const ScreenManager* screens = MenuManager::Screens();
+    const engine::GameObject* object = screens ? screens->GetScreenStatus(screen) : nullptr;
+    return object && object->activeInHierarchy();
+}
 
 std::optional<double> Number(const std::string& text) {
     errno = 0;
@@ -78,8 +84,7 @@ public:
     StepState Tick(engine::World& world, std::string& why) override {
         const double now = world.clock().time();
         if (startedAt_ < 0) startedAt_ = now;
-        const ScreenManager* screens = MenuManager::Screens();
-        if (screens && screens->GetScreenStatus(screen_)) return StepState::Done;
+        if (Showing(screen_)) return StepState::Done;
         if (now - startedAt_ < seconds_) return StepState::Running;
         why = "screen " + std::to_string(screen_) + " did not show within " + std::to_string(seconds_) +
               " s of game time";
@@ -131,8 +136,7 @@ public:
             bot.skill = skill_;
             bot.balls = Constants::totalBalls;
             bot.quitWhenOver = false;
-            const ScreenManager* screens = MenuManager::Screens();
-            bot.waitForObjective = screens && screens->GetScreenStatus(ScreenId::kObjective);
+            bot.waitForObjective = Showing(ScreenId::kObjective);
             bot_ = &bot;
             return StepState::Running;
         }

@@ -15,6 +15,7 @@
 #include "app/BattingBot.h"
 #include "bench/innings/BotInnings.h"
 #include "engine/core/Log.h"
+#include "game/ui/SceneNames.h"
 #include "scenes/GameplayScene.h"
 
 namespace {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     engine::World& world = innings.world();
     std::vector<double> ignored;
     while (!world.quitRequested()) {
-        const bool batting = world.scenes().activeSceneName() == scenes::kGameplay;
+        const bool batting = world.scenes().activeSceneName() == SceneName::kGameplay;
         // Only steps taken in the batting scene count, not the start-up chain's.
         after.done = batting ? &physics : &ignored;
         const auto start = Clock::now();

@@ -5,6 +5,7 @@
 #include "engine/platform/FrameTimeOverlay.h"
 #include "engine/platform/ImGuiLayer.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PointerRouting.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Screen.h"
@@ -21,7 +22,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     g->imgui_ = std::make_unique<ImGuiLayer>(*g->window_, CanvasDrawer::FontSizes());
     g->pump_ = std::make_unique<EventPump>(*g->window_, g->imgui_.get());
     g->overlay_ = std::make_unique<FrameTimeOverlay>();
-    g->canvases_ = std::make_unique<CanvasDrawer>(*g->imgui_);
+    ImGuiLayer* imgui = g->imgui_.get();
+    g->canvases_ =
+        std::make_unique<CanvasDrawer>([imgui](float pixels, bool bold) { return imgui->Font(pixels, bold); });
     Screen::SetSize(g->window_->width(), g->window_->height());
     Input::Reset();
     return g;
@@ -52,7 +55,7 @@ bool GameWindow::AfterPump(World& world) {
     if (pump_->resized()) Screen::SetSize(window_->width(), window_->height());
     if (Input::GetKeyDown(Key::F11)) window_->ToggleFullscreen();
     if (Input::GetKeyDown(Key::F3)) overlay_->visible = !overlay_->visible;
-    CanvasDrawer::Route(world, pump_->pointerEvents(), pump_->keyPresses());
+    RoutePointers(world, pump_->pointerEvents(), pump_->keyPresses());
     return !pump_->quitRequested();
 }
 

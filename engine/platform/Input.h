@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 
 namespace engine {
 

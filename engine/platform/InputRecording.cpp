@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "engine/platform/KeyNames.h"
+#include "engine/core/KeyNames.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/InputFrame.h"
+#include "engine/platform/PointerRouting.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/draw/CanvasDrawer.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,7 @@ float InputReplay::FeedHeadless(World& world, InputFrame& frame, float ownFrameS
         else
             frame.Apply(e);
     }
-    CanvasDrawer::Route(world, frame.pointerEvents(), frame.keyPresses());
+    RoutePointers(world, frame.pointerEvents(), frame.keyPresses());
     if (frame.quitRequested()) world.RequestQuit();
     return input.dt.value_or(ownFrameSeconds);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // SDL key codes to the engine's keys (platform layer only).
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // upwards through its parents, that has a component implementing the handler.
 #include <string_view>
 
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

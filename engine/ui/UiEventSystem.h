@@ -17,7 +17,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

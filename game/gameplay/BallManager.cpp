@@ -15,7 +15,7 @@
 #include "game/ui/MenuManager.h"
 
 namespace {
-constexpr float kStepsWait = 2.0f;         // missed ball to the next run-up
+constexpr float kStepsWait = 2.0f;  // missed ball to the next run-up
 constexpr float kAdDelay = 0.5f;
 constexpr float kCelebrationSeconds = 4.0f;
 constexpr float kNextBallAfterBoundary = 2.5f;
@@ -88,8 +88,8 @@ void BallManager::Boundary() {
     const int runs = Constants::isBallGrounded ? 4 : 6;
     Outcome(runs == 4 ? "four" : "six", runs);
     UIManager* ui = Interface();
-    const bool celebrate = Constants::totalBoundaries % 2 == 0 &&
-                           Constants::totalRuns + 6 < Constants::totalTarget && Constants::isCheerLeader;
+    const bool celebrate = Constants::totalBoundaries % 2 == 0 && Constants::totalRuns + 6 < Constants::totalTarget &&
+                           Constants::isCheerLeader;
     if (celebrate) {
         Constants::isCutScenePlaying = true;
         if (game && game->cheerLeader) game->cheerLeader->SetActive(true);
@@ -135,10 +135,7 @@ void BallManager::ResetBowlers() {
     if (GameManager::InningsOver()) return;
     GameManager* game = GameManager::instance.get();
     if (!game) return;
-    game->SwitchToMainCamera();
-    game->StartBowling();
-    game->DestroyCurrentBall();
-    game->ResetFielders();
+    game->PrepareNextDelivery();
 }
 
 void BallManager::Ad() {

@@ -5,6 +5,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
 
 BattingSliderManager::BattingSliderManager() { Expose("Slider", &BattingSliderManager::Slider); }
 
@@ -12,7 +13,9 @@ void BattingSliderManager::Awake() {
     if (!battingSlider) battingSlider = gameObject().GetComponent<engine::Slider>();
 }
 
-bool BattingSliderManager::TutorialAtFirstStep() { return Constants::GetPref(PrefKeys::TutorialManager) == 0; }
+bool BattingSliderManager::TutorialAtFirstStep() {
+    return Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun;
+}
 
 void BattingSliderManager::OnEnable() {
     if (TutorialAtFirstStep() && tutorialText) tutorialText->SetActive(true);

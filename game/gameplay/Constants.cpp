@@ -34,8 +34,10 @@ void Constants::ResetGameplayScene() {
     hud.ResetBallsForSingleWicket();
 }
 
-void Constants::Start() {
-    for (std::string_view key : {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager,
-                                 PrefKeys::CurrentBatToAvailable})
+void Constants::Start() { WriteFirstRunDefaults(); }
+
+void Constants::WriteFirstRunDefaults() {
+    for (std::string_view key :
+         {PrefKeys::SoundManager, PrefKeys::MusicManager, PrefKeys::CommentaryManager, PrefKeys::CurrentBatToAvailable})
         if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 1);
 }

@@ -10,29 +10,29 @@
 class Constants : public engine::Component {
 public:
     // --- match state (initial values are those at process start) ---
-    static inline float shortNumber = 0;            // strength band of the next shot: 0.2 .. 1
-    static inline int directionAngleForShot = 0;    // horizontal angle of a struck ball, degrees
-    static inline int currentLevelNumber = 0;       // challenge level being played
-    static inline int ballNumber = 0;               // balls bowled in this innings
-    static inline int ballCountForOverAd = 0;       // deliveries since the last over-completed popup
-    static inline int totalBalls = 6;               // balls allowed in this innings
-    static inline int totalRuns = 0;                // runs scored in this innings
-    static inline int totalTarget = 0;              // runs needed to win
-    static inline int oversCount = 0;               // completed overs (five-overs display)
-    static inline int totalBoundaries = 0;          // boundaries since the process started; never reset
-    static inline int rateUsCounter = 0;            // spaces the result screens' rating prompt
-    static inline int stepToSkipTutorialButton = 0; // remote "StepToSkip"
-    static inline int stepToBoundaryAd = 0;         // remote "BoundaryCount"
-    static inline int loftPower = 0;                // 400 while a loft shot is armed
-    static inline int environmentIndex = 0;         // stadium environment shown next
+    static inline float shortNumber = 0;             // strength band of the next shot: 0.2 .. 1
+    static inline int directionAngleForShot = 0;     // horizontal angle of a struck ball, degrees
+    static inline int currentLevelNumber = 0;        // challenge level being played
+    static inline int ballNumber = 0;                // balls bowled in this innings
+    static inline int ballCountForOverAd = 0;        // deliveries since the last over-completed popup
+    static inline int totalBalls = 6;                // balls allowed in this innings
+    static inline int totalRuns = 0;                 // runs scored in this innings
+    static inline int totalTarget = 0;               // runs needed to win
+    static inline int oversCount = 0;                // completed overs (five-overs display)
+    static inline int totalBoundaries = 0;           // boundaries since the process started; never reset
+    static inline int rateUsCounter = 0;             // spaces the result screens' rating prompt
+    static inline int stepToSkipTutorialButton = 0;  // remote "StepToSkip"
+    static inline int stepToBoundaryAd = 0;          // remote "BoundaryCount"
+    static inline int loftPower = 0;                 // 400 while a loft shot is armed
+    static inline int environmentIndex = 0;          // stadium environment shown next
     static inline int opponent1Index = 0;
     static inline int opponent2Index = 0;
     // Names of the simulated online opponents; empty until a search has drawn them.
     static inline std::string opponent1Name;
     static inline std::string opponent2Name;
     static inline std::string opponent3Name;
-    static inline std::string whichAd = "null";     // reward kind of the rewarded advert in flight
-    static inline std::string sceneName = "null";   // scene to load next
+    static inline std::string whichAd = "null";    // reward kind of the rewarded advert in flight
+    static inline std::string sceneName = "null";  // scene to load next
     static inline std::string selectedMode = "Chellenges";
     static inline bool waitForNextShot = false;
     static inline bool isCutScenePlaying = false;
@@ -65,6 +65,9 @@ public:
     // target, the mode and the flags are kept, so a restarted level keeps its rules.
     static void ResetGameplayScene();
 
+    // A fresh install's settings: sound, music and commentary on. Keys already stored
+    // are left alone.
+    static void WriteFirstRunDefaults();
     // Writes the first-run defaults.
     void Start() override;
 };

@@ -8,10 +8,7 @@
 CutSceneManager::CutSceneManager() { Expose("CloseAllCutScene", &CutSceneManager::CloseAllCutScene); }
 
 void CutSceneManager::PlayCutscene(int index) {
-    if (MenuManager* menu = MenuManager::instance.get()) {
-        if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(false);
-        if (menu->battingSlider) menu->battingSlider->SetActive(false);
-    }
+    MenuManager::SetBattingControls(false);
     CloseAllCutScene();
     if (index < 0 || index >= static_cast<int>(cutsceneInfo.size())) {
         engine::log::Error("No cut scene " + std::to_string(index));

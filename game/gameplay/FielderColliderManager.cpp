@@ -14,6 +14,7 @@
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/modes/CommentarySystem.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -103,13 +104,9 @@ void FielderColliderManager::ResetBowlers() {
     GameManager* game = GameManager::instance.get();
     if (!game) return;
     game->ResetBowler();
-    game->ResetConstants();
     if (game->ballFollowCamera)
         if (auto* follow = game->ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->SetEnabled(true);
-    game->SwitchToMainCamera();
-    game->ResetFielders();
-    game->StartBowling();
-    game->DestroyCurrentBall();
+    game->PrepareNextDelivery();
 }
 
 void FielderColliderManager::Wait() {
@@ -119,7 +116,7 @@ void FielderColliderManager::Wait() {
 }
 
 void FielderColliderManager::CheckIsShowPopup() {
-    if (Constants::ballNumber <= 4 || Constants::selectedMode != "BeatYourBest") return;
+    if (Constants::ballNumber <= 4 || !IsMode(MatchMode::BeatYourBest)) return;
     const int screen = engine::Random::Range(ScreenId::kWorldRank, ScreenId::kChallengesPopup + 1);
     if (MenuManager* menu = MenuManager::instance.get())
         if (menu->_screenManager) menu->_screenManager->ShowPanel(screen);

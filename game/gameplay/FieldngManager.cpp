@@ -6,10 +6,9 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/FielderColliderManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
 
 namespace {
-constexpr int kTutorialStepWithoutFielders = 3;
-
 engine::Animator* ModelOf(engine::GameObject& fielder) {
     if (auto* chase = fielder.GetComponent<FielderColliderManager>(); chase && chase->fielder)
         return chase->fielder->GetComponent<engine::Animator>();
@@ -32,7 +31,7 @@ void FieldngManager::OnDestroy() {
 }
 
 void FieldngManager::EnableFielders() {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == kTutorialStepWithoutFielders) return;
+    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kCompleted) return;
     for (size_t i = 0; i < allFielders.size(); ++i) {
         const int index = static_cast<int>(i);
         if (std::ranges::find(kKeptAsSceneLeftThem, index) != std::end(kKeptAsSceneLeftThem)) continue;
@@ -41,7 +40,8 @@ void FieldngManager::EnableFielders() {
 }
 
 void FieldngManager::ResetFielders() {
-    const size_t n = std::min({allFielders.size(), allfieldersSpawningPosition.size(), allfieldersSpawningRotation.size()});
+    const size_t n =
+        std::min({allFielders.size(), allfieldersSpawningPosition.size(), allfieldersSpawningRotation.size()});
     for (size_t i = 0; i < n; ++i) {
         engine::GameObject* fielder = allFielders[i].get();
         if (!fielder) continue;

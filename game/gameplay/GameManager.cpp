@@ -16,17 +16,20 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
-#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/Constants.h"
+#include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/ShotTable.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -35,13 +38,13 @@
 namespace {
 constexpr float kShotDelay = 0.05f;          // from the graded tap to the struck ball
 constexpr float kFollowCameraDelay = 0.35f;  // from the struck ball to the follow camera
-const engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 
-constexpr float kResultScreenAfterWicket = 6.0f;
 // Celebration scenes.
 constexpr int kBowlerCelebration = 0;
 constexpr int kBatsmanDisappointment = 3;
 
+// Clips of each commentary family; the next after the last is the first again.
+constexpr int kSixClips = 3, kFourClips = 3, kMissedClips = 4;
 int Advance(int index, int last) { return index >= last ? 1 : index + 1; }
 
 MenuManager* Menu() { return MenuManager::instance.get(); }
@@ -109,7 +112,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     SetNotch(false);
-    if (Constants::GetPref(PrefKeys::TutorialManager) != 0) {
+    if (Constants::GetPref(PrefKeys::TutorialManager) != TutorialStep::kFirstRun) {
         if (stump) stump->SetActive(true);
         if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kObjective);
         Constants::ResetGameplayScene();
@@ -135,11 +138,16 @@ ShotGrade GameManager::Grade(float d, bool f) {
 
 const char* GameManager::BannerText(ShotGrade grade) {
     switch (grade) {
-        case ShotGrade::TooEarly: return "TOO EARLY";
-        case ShotGrade::Okay: return "OKAY";
-        case ShotGrade::Good: return "GOOD";
-        case ShotGrade::Perfect: return "PERFECT";
-        case ShotGrade::Late: return "TOO LATE";
+        case ShotGrade::TooEarly:
+            return "TOO EARLY";
+        case ShotGrade::Okay:
+            return "OKAY";
+        case ShotGrade::Good:
+            return "GOOD";
+        case ShotGrade::Perfect:
+            return "PERFECT";
+        case ShotGrade::Late:
+            return "TOO LATE";
     }
     return "";
 }
@@ -167,7 +175,8 @@ void GameManager::Commentary(const std::string& id) {
 }
 
 void GameManager::StartBowling() {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == 3) Constants::SetPrefs(PrefKeys::TutorialManager, 4);
+    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kCompleted)
+        Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDelivered);
     if (ballTipPointer)
         if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
     if (_bowlingManager) _bowlingManager->SetBowlingPoint();
@@ -232,73 +241,60 @@ void GameManager::ShotTheBall() {
             FollowBall(22, 1.5f);
             Invoke("PerfectShot", kShotDelay);
             break;
-        case ShotGrade::Late: Invoke("LateShot", kShotDelay); break;
-        case ShotGrade::TooEarly: Invoke("TooEarlyShot", kShotDelay); break;
+        case ShotGrade::Late:
+            Invoke("LateShot", kShotDelay);
+            break;
+        case ShotGrade::TooEarly:
+            Invoke("TooEarlyShot", kShotDelay);
+            break;
     }
     Constants::isFindDistance = false;
     // A struck ball is in play: the controls come back with the next ball.
     if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) {
         if (mainCamera)
             if (auto* shake = mainCamera->GetComponent<CameraShake>()) shake->ShakeCamera();
-        SetBattingControls(false);
+        MenuManager::SetBattingControls(false);
     }
-}
-
-void GameManager::SetBattingControls(bool shown) {
-    MenuManager* menu = Menu();
-    if (!menu) return;
-    if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(shown);
-    if (menu->battingSlider) menu->battingSlider->SetActive(shown);
 }
 
 void GameManager::PlayShotSound() {
     if (!_directionManager) return;
-    DirectionManager& dm = *_directionManager;
-    const std::string& g = shotIndicationForCommentary;
-    const float band = Constants::shortNumber;
-    auto set = [&](int forward, int up) {
-        dm.forwardForce = forward;
-        dm.upForce = up;
-    };
-    using engine::Random;
-    if (Constants::loftPower != 0) {
-        Commentary("shot_six" + std::to_string(six));
-        set(550, 400);
-    } else if (g == "Perfect" && band == 1.0f) {
-        Commentary("shot_six" + std::to_string(six));
-        set(Random::Range(650, 690), Random::Range(250, 330));
-        six = Advance(six, 3);
-    } else if (g == "Good" && band == 1.0f) {
-        Commentary("shot_four" + std::to_string(four));
-        set(Random::Range(650, 660), Random::Range(160, 190));
-        four = Advance(four, 3);
-    } else if (g == "Ok" && band == 1.0f) {
-        Commentary("missed_ball" + std::to_string(missed));
-        set(Random::Range(430, 440), Random::Range(200, 220));
-        missed = Advance(missed, 4);
-    } else if (g == "Perfect" && band == 0.8f) {
-        Commentary("shot_four" + std::to_string(four));
-        set(Random::Range(580, 590), Random::Range(80, 110));
-        four = Advance(four, 3);
-    } else if (g == "Good" && band == 0.8f) {
-        Commentary("shot_four" + std::to_string(four));
-        set(Random::Range(620, 630), Random::Range(140, 160));
-        four = Advance(four, 3);
-    } else if (g == "Ok" && band == 0.8f) {
-        Commentary("missed_ball" + std::to_string(missed));
-        set(Random::Range(470, 500), Random::Range(170, 185));
-        missed = Advance(missed, 4);
-    } else if (g == "Perfect" && band == 0.6f) {
-        Commentary("shot_four" + std::to_string(four));
-        set(550, Random::Range(80, 110));
-        four = Advance(four, 3);
-    } else if (g == "Good" && band == 0.6f) {
-        Commentary("simpleshot1");
-        set(Random::Range(360, 370), Random::Range(170, 185));
-        missed = Advance(missed, 4);
-    } else if (g == "Ok" && band == 0.6f) {
-        Commentary("simpleshot1");
-        set(Random::Range(470, 500), Random::Range(170, 185));
+    const ShotRow* row =
+        Constants::loftPower != 0 ? &kLoftedShot : FindShot(shotIndicationForCommentary, Constants::shortNumber);
+    if (!row) return;
+    switch (row->clip) {
+        case ShotClip::Six:
+            Commentary("shot_six" + std::to_string(six));
+            break;
+        case ShotClip::Four:
+            Commentary("shot_four" + std::to_string(four));
+            break;
+        case ShotClip::Missed:
+            Commentary("missed_ball" + std::to_string(missed));
+            break;
+        case ShotClip::Simple:
+            Commentary("simpleshot1");
+            break;
+        case ShotClip::None:
+            break;
+    }
+    // The lift is drawn before the drive.
+    const int lift = row->lift.Draw();
+    _directionManager->forwardForce = row->drive.Draw();
+    _directionManager->upForce = lift;
+    switch (row->advances) {
+        case ShotClip::Six:
+            six = Advance(six, kSixClips);
+            break;
+        case ShotClip::Four:
+            four = Advance(four, kFourClips);
+            break;
+        case ShotClip::Missed:
+            missed = Advance(missed, kMissedClips);
+            break;
+        case ShotClip::Simple:
+        case ShotClip::None:
+            break;
     }
 }
 
@@ -370,7 +366,7 @@ void GameManager::SwitchToBallFollowCamera() {
 
 void GameManager::SwitchToMainCamera() {
     if (mainCamera) {
-        mainCamera->transform().SetLocalPosition(kMainCameraLocal);
+        mainCamera->transform().SetLocalPosition(mainCameraLocal);
         mainCamera->SetActive(true);
     }
     if (ballFollowCamera) ballFollowCamera->SetActive(false);
@@ -384,6 +380,14 @@ void GameManager::ResetBowler() {
     }
     if (Bowler)
         if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
+}
+
+void GameManager::PrepareNextDelivery() {
+    ResetConstants();
+    ResetFielders();
+    SwitchToMainCamera();
+    StartBowling();
+    DestroyCurrentBall();
 }
 
 void GameManager::ResetPlayer() {
@@ -455,22 +459,13 @@ void GameManager::ChangeEnvironemnt() {
 void GameManager::OutWicket() {
     wicketDown = true;
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
-    const std::string& mode = Constants::selectedMode;
-    int screen = -1;
-    if (mode == "BeatYourBest") {
-        screen = ScreenId::kBeatYourBestResult;
-    } else if (mode == "Chellenges" || mode == "FiveOversMatch") {
-        screen = ScreenId::kLevelFailed;
-    } else if (mode == "SingleWicket") {
-        Constants::isWonSingleWicketMatch = false;
-        screen = ScreenId::kSingleWicketResult;
-    }
-    if (screen >= 0) {
+    if (const ModeRules* rules = CurrentMode()) {
+        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = false;
         engine::Trace::Event("status", {{"status", "out"}});
-        if (ScreenManager* screens = Screens()) screens->ShowPanel(screen, kResultScreenAfterWicket);
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
     }
     if (HudManager* hud = Hud()) hud->PauseButtonHandler(false);
-    SetBattingControls(false);
+    MenuManager::SetBattingControls(false);
     Banner("OUT");
     DestroyCurrentBall();
 }

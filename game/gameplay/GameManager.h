@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
 
@@ -38,7 +39,7 @@ public:
     std::string ballPrefab = "Ball";  // template of the delivered ball
     std::vector<engine::Ref<engine::GameObject>> environements;
     std::vector<engine::EnvironmentSettings> skyboxes;  // same indices as environements
-    engine::Ref<engine::Environment> sky;                // the scene's sky, set per environment
+    engine::Ref<engine::Environment> sky;               // the scene's sky, set per environment
 
     engine::Ref<DirectionManager> _directionManager;
     engine::Ref<PlayerAnimationManager> _playerAnimationManager;
@@ -54,6 +55,7 @@ public:
     engine::Ref<engine::GameObject> ballCloneToDestroy;  // the ball until it is destroyed
     engine::Ref<engine::GameObject> bowlingPitchPoint;   // where the delivery is aimed
     engine::Ref<engine::GameObject> mainCamera;
+    engine::Vec3 mainCameraLocal{0};  // metres in its rig: where the main camera comes back to
     engine::Ref<engine::GameObject> ballFollowCamera;
     engine::Ref<engine::GameObject> batHitVFX;
     engine::Ref<engine::GameObject> ballHitVFX;
@@ -87,6 +89,10 @@ public:
     void SwitchToBallFollowCamera();
     void SwitchToMainCamera();
     void ResetBowler();
+    // Everything back in place for the next ball, which the bowler then runs in to
+    // bowl: the per-ball flags, the fielders, the main camera, and the old ball gone.
+    // The bowler himself is reset (ResetBowler) when the ball ends.
+    void PrepareNextDelivery();
     void ResetPlayer();
     void ResetConstants();
     void ResetFielders();
@@ -106,8 +112,7 @@ public:
     void PlayNextTutorialStep();
     // Bound in the scene: the match freezes with the customization hint showing.
     void waitForSec();
-    // The bowler's celebration after a wicket. Its cut scene is not in the game yet,
-    // so for now this is only the moment the wicket hands over to it.
+    // The fielding side's huddle after a wicket (cut scene 0).
     void BowlerCelebrate();
 
     // True once the innings has used its balls, lost its wicket or has a result waiting:
@@ -123,5 +128,4 @@ private:
     engine::Animator* BowlerAnimator() const;
     engine::Animator* PlayerAnimator() const;
     void PlayCutscene(int index);
-    void SetBattingControls(bool shown);
 };

@@ -10,6 +10,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -46,6 +47,11 @@ void ClearCells(const std::vector<engine::Ref<engine::Text>>& cells) {
 
 }  // namespace
 
+// The panels of which one shows during a match, in the order they are switched.
+constexpr engine::Ref<engine::GameObject> HudManager::*kModePanels[] = {
+    &HudManager::hudForChellenges, &HudManager::hudForBeatYourBest, &HudManager::hudForFiveOversMatch,
+    &HudManager::hudForSingleWicketMatch, &HudManager::hudForActivityScene};
+
 HudManager::HudManager() {
     Expose("HudUIChellenges", &HudManager::HudUIChellenges);
     Expose("HudUIBeatYourBest", &HudManager::HudUIBeatYourBest);
@@ -61,44 +67,21 @@ HudManager::HudManager() {
 
 // --- mode set-ups ---
 
-bool HudManager::ShowModePanel(Mode mode) {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == 0) {
+bool HudManager::ShowModePanel(Panel panel, Label total) {
+    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
         ShowTutorialPanel();
         return false;
     }
     PauseButtonHandler(true);
-    SetActive(hudForChellenges, mode == Mode::Chellenges);
-    SetActive(hudForBeatYourBest, mode == Mode::BeatYourBest);
-    SetActive(hudForFiveOversMatch, mode == Mode::FiveOvers);
-    SetActive(hudForSingleWicketMatch, mode == Mode::SingleWicket);
-    SetActive(hudForActivityScene, mode == Mode::Activity);
+    for (Panel p : kModePanels) SetActive(this->*p, p == panel);
     SetActive(hudForTutorial, false);
-    switch (mode) {
-        case Mode::Chellenges:
-            Show(totalRun, 0);
-            break;
-        case Mode::BeatYourBest:
-            Show(beatYourBestTotalRuns, 0);
-            break;
-        case Mode::FiveOvers:
-            Show(fiveOversTotalRuns, 0);
-            break;
-        case Mode::SingleWicket:
-            Show(singleWicketTotalRuns, 0);
-            break;
-        case Mode::Activity:
-            break;
-    }
+    if (total) Show(this->*total, 0);
     PauseButtonHandler(true);
     return true;
 }
 
 void HudManager::ShowTutorialPanel() {
-    SetActive(hudForChellenges, false);
-    SetActive(hudForBeatYourBest, false);
-    SetActive(hudForFiveOversMatch, false);
-    SetActive(hudForSingleWicketMatch, false);
-    SetActive(hudForActivityScene, false);
+    for (Panel p : kModePanels) SetActive(this->*p, false);
     SetActive(hudForTutorial, true);
     if (MenuManager* menu = MenuManager::instance.get()) {
         SetActive(menu->battingSlider, true);
@@ -111,18 +94,24 @@ void HudManager::ShowTutorialPanel() {
 }
 
 void HudManager::HudUIChellenges() {
-    if (ShowModePanel(Mode::Chellenges)) SetPlayerAvatarChellenges(Constants::GetPref(PrefKeys::SelectedPlayer));
+    if (ShowModePanel(&HudManager::hudForChellenges, &HudManager::totalRun))
+        SetPlayerAvatarChellenges(Constants::GetPref(PrefKeys::SelectedPlayer));
 }
 
-void HudManager::HudUIBeatYourBest() { ShowModePanel(Mode::BeatYourBest); }
+void HudManager::HudUIBeatYourBest() {
+    ShowModePanel(&HudManager::hudForBeatYourBest, &HudManager::beatYourBestTotalRuns);
+}
 
 void HudManager::HudUIFiveOvers() {
-    if (ShowModePanel(Mode::FiveOvers)) SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
+    if (ShowModePanel(&HudManager::hudForFiveOversMatch, &HudManager::fiveOversTotalRuns))
+        SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
 }
 
-void HudManager::HudUISingleWicket() { ShowModePanel(Mode::SingleWicket); }
+void HudManager::HudUISingleWicket() {
+    ShowModePanel(&HudManager::hudForSingleWicketMatch, &HudManager::singleWicketTotalRuns);
+}
 
-void HudManager::HudUIForActivity() { ShowModePanel(Mode::Activity); }
+void HudManager::HudUIForActivity() { ShowModePanel(&HudManager::hudForActivityScene, nullptr); }
 
 // --- per-ball writers ---
 

@@ -114,10 +114,12 @@ public:
     void CountDown();
 
 private:
-    enum class Mode { Chellenges, BeatYourBest, FiveOvers, SingleWicket, Activity };
+    using Panel = engine::Ref<engine::GameObject> HudManager::*;
+    using Label = engine::Ref<engine::Text> HudManager::*;
 
-    // The shared steps of every mode set-up; false when the first-run tutorial took over.
-    bool ShowModePanel(Mode mode);
+    // The shared steps of every mode set-up: `panel` shows alone, its total label (if
+    // any) reads 0. False when the first-run tutorial took over instead.
+    bool ShowModePanel(Panel panel, Label total);
     void ShowTutorialPanel();
     const engine::Sprite* Avatar(int index) const;
     const std::string* NameAt(int index) const;

@@ -12,6 +12,7 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -28,6 +29,24 @@ void SetBallTip(bool shown) {
     if (!game || !game->ballTipPointer) return;
     if (auto* sprite = game->ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = shown;
 }
+
+// Each mode's panel with its target and balls labels.
+struct ModePanel {
+    MatchMode mode;
+    engine::Ref<engine::GameObject> ObjectiveScreenListner::*panel;
+    engine::Ref<engine::Text> ObjectiveScreenListner::*target;
+    engine::Ref<engine::Text> ObjectiveScreenListner::*balls;
+};
+constexpr ModePanel kPanels[] = {
+    {MatchMode::BeatYourBest, &ObjectiveScreenListner::beatYourBest, &ObjectiveScreenListner::beatYourBestModeTarget,
+     &ObjectiveScreenListner::beatYourBestModeBall},
+    {MatchMode::Chellenges, &ObjectiveScreenListner::challengesBest, &ObjectiveScreenListner::ChallengesModeTarget,
+     &ObjectiveScreenListner::ChallengesModeBall},
+    {MatchMode::SingleWicket, &ObjectiveScreenListner::singleWicketBest,
+     &ObjectiveScreenListner::singleWicketModeTarget, &ObjectiveScreenListner::singleWicketModeBall},
+    {MatchMode::FiveOversMatch, &ObjectiveScreenListner::fiveOversBest, &ObjectiveScreenListner::fiveOversModeTarget,
+     &ObjectiveScreenListner::fiveOversModeBall},
+};
 }  // namespace
 
 ObjectiveScreenListner::ObjectiveScreenListner() {
@@ -43,26 +62,19 @@ void ObjectiveScreenListner::OnEnable() {
 }
 
 void ObjectiveScreenListner::SetObjective() {
-    const std::string& mode = Constants::selectedMode;
-    const std::string target = std::to_string(Constants::totalTarget);
-    const std::string balls = std::to_string(Constants::totalBalls);
-    SetActive(beatYourBest, mode == "BeatYourBest");
-    SetActive(challengesBest, mode == "Chellenges");
-    SetActive(singleWicketBest, mode == "SingleWicket");
-    SetActive(fiveOversBest, mode == "FiveOversMatch");
-    if (mode == "BeatYourBest") {
-        // Beat-your-best is played against the stored best, never a target.
-        Show(beatYourBestModeTarget, std::to_string(Constants::GetPref(PrefKeys::HighScoreBeatYourBest)));
-        Show(beatYourBestModeBall, "BEAT YOUR HIGH SCORE\nIN UNLIMITED BALLS");
-    } else if (mode == "Chellenges") {
-        Show(ChallengesModeTarget, target);
-        Show(ChallengesModeBall, balls);
-    } else if (mode == "SingleWicket") {
-        Show(singleWicketModeTarget, target);
-        Show(singleWicketModeBall, balls);
-    } else if (mode == "FiveOversMatch") {
-        Show(fiveOversModeTarget, target);
-        Show(fiveOversModeBall, balls);
+    const ModeRules* current = CurrentMode();
+    for (const ModePanel& p : kPanels) {
+        const bool shown = current && current->mode == p.mode;
+        SetActive(this->*p.panel, shown);
+        if (!shown) continue;
+        if (p.mode == MatchMode::BeatYourBest) {
+            // Beat-your-best is played against the stored best, never a target.
+            Show(this->*p.target, std::to_string(Constants::GetPref(PrefKeys::HighScoreBeatYourBest)));
+            Show(this->*p.balls, "BEAT YOUR HIGH SCORE\nIN UNLIMITED BALLS");
+        } else {
+            Show(this->*p.target, std::to_string(Constants::totalTarget));
+            Show(this->*p.balls, std::to_string(Constants::totalBalls));
+        }
     }
     counter = 3;
     Show(countDowntext, "3");
@@ -99,9 +111,8 @@ engine::Sequence ObjectiveScreenListner::Countdown() {
     if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound("start_match");
     Show(countDowntext, "LET'S PLAY");
     --counter;
+    MenuManager::SetBattingControls(true);
     if (MenuManager* menu = MenuManager::instance.get()) {
-        SetActive(menu->fixedJoystickForGameplay, true);
-        SetActive(menu->battingSlider, true);
         if (menu->battingSlider && menu->battingSlider->transform().childCount() > 0)
             if (auto* slider = menu->battingSlider->transform().GetChild(0).gameObject().GetComponent<engine::Slider>())
                 slider->SetValue(kBattingSliderStart);

@@ -13,25 +13,14 @@
 #include "game/gameplay/LoftListner.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr int kTutorialHandedOver = 3;
-
-enum class Mode { Chellenges, BeatYourBest, SingleWicket, FiveOversMatch, Other };
-
-Mode CurrentMode() {
-    const std::string& m = Constants::selectedMode;
-    if (m == "Chellenges") return Mode::Chellenges;
-    if (m == "BeatYourBest") return Mode::BeatYourBest;
-    if (m == "SingleWicket") return Mode::SingleWicket;
-    if (m == "FiveOversMatch") return Mode::FiveOversMatch;
-    return Mode::Other;
-}
-
 HudManager* Hud() { return MenuManager::Hud(); }
 ScreenManager* Screens() { return MenuManager::Screens(); }
 
@@ -96,35 +85,7 @@ void UIManager::GetScoreForThisShot() {
     // A gathered ball with no completed run shows the image of the last scoring one.
     if (runs > 0) index = runs - 1;
     ShowRunsImage(index);
-    lastScoredBall = Constants::ballNumber;
-    HudManager* hud = Hud();
-    switch (CurrentMode()) {
-        case Mode::BeatYourBest:
-            Constants::totalRuns += runs;
-            BeatYourBestHighScore();
-            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
-            ScoreTrace(runs);
-            ScheduleNextBall(kNextBallDelay);
-            return;
-        case Mode::Chellenges:
-            if (hud) hud->SetBallScore(runs);
-            Constants::totalRuns += runs;
-            if (hud) hud->SetTotalRuns(Constants::totalRuns);
-            break;
-        case Mode::SingleWicket:
-            Constants::totalRuns += runs;
-            if (hud) hud->SetBallScoreForSingleWicket(runs);
-            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
-            break;
-        case Mode::FiveOversMatch:
-            Constants::totalRuns += runs;
-            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
-            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
-            break;
-        case Mode::Other: return;
-    }
-    ScoreTrace(runs);
-    CheckMatchStatus(false);
+    ScoreBall(runs, BallEnd::Fielded);
 }
 
 void UIManager::GetScoreForThisBoundary(int score) {
@@ -133,71 +94,38 @@ void UIManager::GetScoreForThisBoundary(int score) {
     Constants::isFindDistance = false;
     ShowRunsImage(SpriteFor(score));
     ResetFieldersAnimation();
-    lastScoredBall = Constants::ballNumber;
-    HudManager* hud = Hud();
-    switch (CurrentMode()) {
-        case Mode::BeatYourBest:
-            Constants::totalRuns += score;
-            BeatYourBestHighScore();
-            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
-            ScoreTrace(score);
-            ScheduleNextBall(kNextBallAfterBoundary);
-            return;
-        case Mode::Chellenges:
-            if (hud) hud->SetBallScore(score);
-            Constants::totalRuns += score;
-            if (hud) hud->SetTotalRuns(Constants::totalRuns);
-            break;
-        case Mode::SingleWicket:
-            if (hud) hud->SetBallScoreForSingleWicket(score);
-            Constants::totalRuns += score;
-            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
-            break;
-        case Mode::FiveOversMatch:
-            Constants::totalRuns += score;
-            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
-            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
-            break;
-        case Mode::Other: return;
-    }
-    ScoreTrace(score);
-    CheckMatchStatus(true);
+    ScoreBall(score, BallEnd::Boundary);
 }
 
 void UIManager::GetScoreFromMissedBall() {
     if (Decided()) return;
+    ScoreBall(0, BallEnd::DotBall);
+}
+
+void UIManager::ScoreBall(int runs, BallEnd end) {
     lastScoredBall = Constants::ballNumber;
-    HudManager* hud = Hud();
-    switch (CurrentMode()) {
-        case Mode::BeatYourBest:
-            ScheduleNextBall(kNextBallAfterDotBall);
-            if (hud) hud->SetTotalRunsBeatYourBest(Constants::totalRuns);
-            ScoreTrace(0);
-            return;
-        case Mode::Chellenges:
-            if (hud) hud->SetBallScore(0);
-            if (hud) hud->SetTotalRuns(Constants::totalRuns);
-            break;
-        case Mode::SingleWicket:
-            if (hud) hud->SetBallScoreForSingleWicket(0);
-            if (hud) hud->SetTotalRunsSingleWicket(Constants::totalRuns);
-            break;
-        case Mode::FiveOversMatch:
-            if (hud) hud->SetTotalRunsFiveOversMatch(Constants::totalRuns);
-            if (hud) hud->SetBallScoreFiveOversMatch(Constants::ballNumber);
-            break;
-        case Mode::Other: return;
+    const ModeRules* rules = CurrentMode();
+    if (!rules) return;
+    Constants::totalRuns += runs;
+    if (rules->keepsBest && end != BallEnd::DotBall) BeatYourBestHighScore();
+    if (HudManager* hud = Hud()) {
+        if (rules->ballCell) (hud->*rules->ballCell)(runs);
+        (hud->*rules->totalRuns)(Constants::totalRuns);
+        if (rules->oversCounter) (hud->*rules->oversCounter)(Constants::ballNumber);
     }
-    ScoreTrace(0);
-    CheckMatchStatus(false);
+    ScoreTrace(runs);
+    if (!rules->won) {
+        // Only a wicket ends this innings.
+        const NextBallDelays& next = rules->nextBall;
+        ScheduleNextBall(end == BallEnd::Boundary  ? next.boundary
+                         : end == BallEnd::DotBall ? next.dotBall
+                                                   : next.fielded);
+        return;
+    }
+    CheckMatchStatus(end == BallEnd::Boundary);
 }
 
 // --- match status ---
-
-void UIManager::ScheduleResult(int screen, float delay) const {
-    Constants::matchDecided = true;
-    if (ScreenManager* screens = Screens()) screens->ShowPanel(screen, delay);
-}
 
 void UIManager::ScheduleNextBall(float delay) {
     CancelInvoke("Wait1");
@@ -206,51 +134,40 @@ void UIManager::ScheduleNextBall(float delay) {
 
 void UIManager::CheckMatchStatus(bool isBoundary) {
     if (Constants::matchDecided) return;
-    HudManager* hud = Hud();
-    GameManager* game = GameManager::instance.get();
-    const Mode mode = CurrentMode();
-    const bool tableMode = mode == Mode::Chellenges || mode == Mode::FiveOversMatch || mode == Mode::SingleWicket;
-
-    if (Constants::totalRuns >= Constants::totalTarget) {
-        if (hud) hud->PauseButtonHandler(false);
-        if (tableMode) {
-            engine::Trace::Event("status", {{"status", "won"}});
-            if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = true;
-            const int screen = mode == Mode::Chellenges     ? ScreenId::kChallengeSuccess
-                               : mode == Mode::FiveOversMatch ? ScreenId::kFiveOversSuccess
-                                                              : ScreenId::kSingleWicketResult;
-            ScheduleResult(screen, kWonScreenDelay);
-            SetBattingControls(false);
-            if (game) game->PlayerCelebrate();
-        }
-        Invoke("Wait", kAfterDecisionDelay);
-        return;
-    }
-    if (Constants::ballNumber == Constants::totalBalls) {
-        if (hud) hud->PauseButtonHandler(false);
-        if (!tableMode) {
-            Invoke("Wait", kAfterDecisionDelay);
-            return;
-        }
-        engine::Trace::Event("status", {{"status", "lost"}});
-        if (mode == Mode::SingleWicket) Constants::isWonSingleWicketMatch = false;
-        ScheduleResult(mode == Mode::SingleWicket ? ScreenId::kSingleWicketResult : ScreenId::kLevelFailed, kLostScreenDelay);
-        SetBattingControls(false);
-        if (game) game->PlayerDisoppoint();
-        Invoke("Wait", kAfterDecisionDelay);
-        return;
-    }
+    if (Constants::totalRuns >= Constants::totalTarget) return Decide(true);
+    if (Constants::ballNumber == Constants::totalBalls) return Decide(false);
     if (Constants::ballNumber > Constants::totalBalls) return;
-    ScheduleNextBall(isBoundary ? kNextBallAfterBoundary : kNextBallDelay);
+    ScheduleNextBall(isBoundary ? kNextBallDelays.boundary : kNextBallDelays.fielded);
+}
+
+void UIManager::Decide(bool won) {
+    if (HudManager* hud = Hud()) hud->PauseButtonHandler(false);
+    const ModeRules* rules = CurrentMode();
+    std::optional<ResultScreen> result;
+    if (rules) result = won ? rules->won : rules->lost;
+    if (result) {
+        engine::Trace::Event("status", {{"status", won ? "won" : "lost"}});
+        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = won;
+        Constants::matchDecided = true;
+        if (ScreenManager* screens = Screens()) screens->ShowPanel(result->screen, result->delay);
+        MenuManager::SetBattingControls(false);
+        if (GameManager* game = GameManager::instance.get()) {
+            if (won)
+                game->PlayerCelebrate();
+            else
+                game->PlayerDisoppoint();
+        }
+    }
+    Invoke("Wait", kAfterDecisionDelay);
 }
 
 void UIManager::Wait1() {
     if (Decided() || Constants::isCutScenePlaying) return;
-    SetBattingControls(true);
+    MenuManager::SetBattingControls(true);
 }
 
 void UIManager::Wait() {
-    if (Constants::GetPref(PrefKeys::TutorialManager) == kTutorialHandedOver)
+    if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kCompleted)
         if (GameManager* game = GameManager::instance.get()) game->FinishBowling();
 }
 
@@ -275,7 +192,8 @@ void UIManager::BeatYourBestHighScore() {
                 Invoke("waitForPopup", kChangeModePopupDelay);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -286,13 +204,6 @@ void UIManager::waitForPopup() {
 }
 
 // --- the display ---
-
-void UIManager::SetBattingControls(bool shown) const {
-    MenuManager* menu = MenuManager::instance.get();
-    if (!menu) return;
-    SetActive(menu->fixedJoystickForGameplay, shown);
-    SetActive(menu->battingSlider, shown);
-}
 
 void UIManager::RunsSlider(bool decider) {
     if (runsSlider) runsSlider->gameObject().SetActive(decider);
@@ -352,12 +263,8 @@ void UIManager::ClickedBowlerResetButton() {
     }
     engine::Trace::Event("bowler_reset", {{"ball", Constants::ballNumber + 1}});
     game->ResetBowler();
-    game->ResetFielders();
-    game->ResetConstants();
-    game->StartBowling();
-    game->SwitchToMainCamera();
+    game->PrepareNextDelivery();
     if (game->_outManager) game->_outManager->WicketReset();
-    game->DestroyCurrentBall();
     // The struck ball took the controls away; the delivery bowled again needs them back.
-    SetBattingControls(true);
+    MenuManager::SetBattingControls(true);
 }

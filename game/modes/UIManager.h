@@ -17,14 +17,8 @@
 
 class UIManager : public engine::Component {
 public:
-    // Seconds from a ball's end to the controls coming back.
-    static constexpr float kNextBallDelay = 0.8f;
-    static constexpr float kNextBallAfterBoundary = 2.3f;
-    static constexpr float kNextBallAfterDotBall = 0.1f;  // beat-your-best only
-    // Seconds from the decision to the result screen.
-    static constexpr float kWonScreenDelay = 6.0f;
-    static constexpr float kLostScreenDelay = 5.0f;
-    static constexpr float kAfterDecisionDelay = 3.0f;  // to Wait
+    // The next-ball and result-screen delays are the mode's (MatchModes.h).
+    static constexpr float kAfterDecisionDelay = 3.0f;  // seconds to Wait
     static constexpr float kChangeModePopupDelay = 4.0f;
     // Loft meter credit for each scored ball.
     static constexpr float kLoftForBoundary = 0.1f;
@@ -82,13 +76,18 @@ public:
     void waitForPopup();
 
 private:
+    enum class BallEnd { Fielded, Boundary, DotBall };
+
+    // The one scoring path: the runs go on the total and the mode's display, then the
+    // innings is decided or the next ball comes.
+    void ScoreBall(int runs, BallEnd end);
+    // Won or lost: the result screen, the cut scene and Wait.
+    void Decide(bool won);
     // Index of the runs sprite for n runs, or -1 when there is none.
     int SpriteFor(int runs) const;
     void ShowRunsImage(int spriteIndex);
     void ScoreTrace(int runs) const;
     void FillLoft(float amount) const;
     void ResetFieldersAnimation() const;
-    void SetBattingControls(bool shown) const;
-    void ScheduleResult(int screen, float delay) const;
     void ScheduleNextBall(float delay);
 };

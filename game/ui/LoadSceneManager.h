@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/ui/SceneNames.h"
 
 class LoadSceneManager : public engine::Component {
 public:
-    float delay = 3;                     // seconds of game time
-    std::string sceneName = "MainMenu";
+    float delay = 3;  // seconds of game time
+    std::string sceneName = SceneName::kMainMenu;
 
     LoadSceneManager();
     void Start() override;

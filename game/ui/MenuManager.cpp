@@ -8,13 +8,14 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {
-constexpr const char* kMenuScene = "MainMenu";
 // The tutorial innings never runs out of balls or reaches its target.
 constexpr int kTutorialInnings = 1000000;
 }  // namespace
@@ -29,6 +30,12 @@ MenuManager::MenuManager() {
 ScreenManager* MenuManager::Screens() { return instance ? instance->_screenManager.get() : nullptr; }
 HudManager* MenuManager::Hud() { return instance ? instance->_hudManager.get() : nullptr; }
 UIManager* MenuManager::GameplayUI() { return instance ? instance->_gameplayUIManager.get() : nullptr; }
+
+void MenuManager::SetBattingControls(bool shown) {
+    if (!instance) return;
+    if (instance->fixedJoystickForGameplay) instance->fixedJoystickForGameplay->SetActive(shown);
+    if (instance->battingSlider) instance->battingSlider->SetActive(shown);
+}
 
 void MenuManager::Awake() {
     instance = this;
@@ -50,7 +57,7 @@ void MenuManager::LoadScene() {
         _screenManager->ShowPanel(ScreenId::kMainMenu);
         _screenManager->HidePanel(ScreenId::kStartup);
     }
-    world().scenes().LoadSceneAsync(kMenuScene);
+    world().scenes().LoadSceneAsync(SceneName::kMainMenu);
 }
 
 void MenuManager::RateUs() {
@@ -76,7 +83,7 @@ void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec
 void MenuManager::PlayTutorial() {
     Constants::totalBalls = kTutorialInnings;
     Constants::totalTarget = kTutorialInnings;
-    Constants::SetPrefs(PrefKeys::TutorialManager, 0);
+    Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kFirstRun);
 }
 
-void MenuManager::SkipTutorial() { Constants::SetPrefs(PrefKeys::TutorialManager, 1); }
+void MenuManager::SkipTutorial() { Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kSliderDone); }

@@ -38,6 +38,8 @@ public:
     static ScreenManager* Screens();
     static HudManager* Hud();
     static UIManager* GameplayUI();
+    // Shows or hides the in-match joystick and batting slider together; no-op without a root.
+    static void SetBattingControls(bool shown);
 
     void Awake() override;
     void Start() override;

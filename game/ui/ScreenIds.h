@@ -1,32 +1,37 @@
 #pragma once
 // Positions of the screens in the registry (ScreenManager::screenInfos). They are the
 // contract between everything that navigates: a screen is only ever named by these.
+// A new screen goes at the end, with its row in the menu root's screen table.
 namespace ScreenId {
 
-inline constexpr int kMainMenu = 0;
-inline constexpr int kCustomization = 1;
-inline constexpr int kChallenges = 2;
-inline constexpr int kLevelFailed = 3;
-inline constexpr int kPause = 4;
-inline constexpr int kChallengeSuccess = 5;
-inline constexpr int kLoading = 6;
-inline constexpr int kSingleWicketResult = 7;
-inline constexpr int kStore = 8;
-inline constexpr int kSettings = 9;
-inline constexpr int kMatchSelection = 10;
-inline constexpr int kSingleWicketMatch = 11;
-inline constexpr int kStartup = 12;
-inline constexpr int kInMatch = 13;
-inline constexpr int kBeatYourBestResult = 14;
-inline constexpr int kFiveOversSuccess = 15;
-inline constexpr int kObjective = 16;
-inline constexpr int kInsufficientCoins = 18;
-inline constexpr int kWorldRank = 19;
-inline constexpr int kChallengesPopup = 20;
-inline constexpr int kMultiplayerPopup = 21;
-inline constexpr int kMultiplayerMatchmaking = 22;
-inline constexpr int kLevelGrid = 23;
-inline constexpr int kRemoveAdsCounterPopup = 24;
-inline constexpr int kOverCompletedPopup = 25;
+enum : int {
+    kMainMenu = 0,
+    kCustomization = 1,
+    kChallenges = 2,
+    kLevelFailed = 3,
+    kPause = 4,
+    kChallengeSuccess = 5,
+    kLoading = 6,
+    kSingleWicketResult = 7,
+    kStore = 8,
+    kSettings = 9,
+    kMatchSelection = 10,
+    kSingleWicketMatch = 11,
+    kStartup = 12,
+    kInMatch = 13,
+    kBeatYourBestResult = 14,
+    kFiveOversSuccess = 15,
+    kObjective = 16,
+    kUnused = 17,  // kept so the positions after it stay where they are
+    kInsufficientCoins = 18,
+    kWorldRank = 19,
+    kChallengesPopup = 20,
+    kMultiplayerPopup = 21,
+    kMultiplayerMatchmaking = 22,
+    kLevelGrid = 23,
+    kRemoveAdsCounterPopup = 24,
+    kOverCompletedPopup = 25,
+    kCount  // how many screens the registry holds
+};
 
 }  // namespace ScreenId

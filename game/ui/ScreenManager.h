@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/ui/ScreenIds.h"
 
 struct ScreenInfo {
     int screenID = 0;
@@ -15,7 +16,7 @@ struct ScreenInfo {
 
 class ScreenManager : public engine::Component {
 public:
-    static constexpr int kScreenCount = 26;
+    static constexpr int kScreenCount = ScreenId::kCount;
 
     std::vector<ScreenInfo> screenInfos;
 

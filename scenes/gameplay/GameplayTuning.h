@@ -79,8 +79,8 @@ inline constexpr float kBailAngularDrag = 150.0f;
 inline constexpr float kWicketTriggerMargin = 0.02f;
 
 // --- the cameras ---
-// The main camera's parent is placed so the camera's own local position (which the
-// game resets to 10.68, 17.92, -10.57) stands behind the batsman, 4 m up.
+// The main camera's parent is placed so the camera's own local position (where the
+// game puts it back before every ball) stands behind the batsman, 4 m up.
 inline constexpr engine::Vec3 kMainCameraWorld{0, 4.0f, -19.5f};
 inline constexpr engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 inline constexpr engine::Vec3 kCameraAim{0, 0.6f, 1.5f};

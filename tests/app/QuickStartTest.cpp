@@ -10,14 +10,12 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-constexpr int kMainMenuScreen = 0;
-constexpr int kLoadingScreen = 6;
 
 // The start-up chain on the real canvas, with stand-ins for the menu and batting
 // scenes so nothing heavy is built.
@@ -71,11 +69,32 @@ TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
     const std::vector<EntryCase> cases = {
         {"Chellenges", {}, {}, "Chellenges", 6, 12, 12, &HudManager::hudForChellenges, &HudManager::target},
         {"Chellenges", {}, 20, "Chellenges", 6, 20, 20, &HudManager::hudForChellenges, &HudManager::target},
-        {"FiveOversMatch", {}, {}, "FiveOversMatch", 30, 35, 74, &HudManager::hudForFiveOversMatch,
+        {"FiveOversMatch",
+         {},
+         {},
+         "FiveOversMatch",
+         30,
+         35,
+         74,
+         &HudManager::hudForFiveOversMatch,
          &HudManager::fiveOversTarget},
-        {"FiveOversMatch", {}, 50, "FiveOversMatch", 30, 50, 50, &HudManager::hudForFiveOversMatch,
+        {"FiveOversMatch",
+         {},
+         50,
+         "FiveOversMatch",
+         30,
+         50,
+         50,
+         &HudManager::hudForFiveOversMatch,
          &HudManager::fiveOversTarget},
-        {"SingleWicket", {}, {}, "SingleWicket", 6, 6, 19, &HudManager::hudForSingleWicketMatch,
+        {"SingleWicket",
+         {},
+         {},
+         "SingleWicket",
+         6,
+         6,
+         19,
+         &HudManager::hudForSingleWicketMatch,
          &HudManager::singleWicketTarget},
         // A stop after 100 deliveries leaves the match its own six balls.
         {"SingleWicket", 100, 500, "SingleWicket", 6, 500, 500, &HudManager::hudForSingleWicketMatch,
@@ -115,8 +134,8 @@ TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
             EXPECT_TRUE(Constants::highScoreIndicationOnce);
             EXPECT_EQ(l.prefs.GetInt(PrefKeys::HighScoreOnce, -1), 2);
         }
-        EXPECT_TRUE(l.Shown(kLoadingScreen));
-        EXPECT_FALSE(l.Shown(kMainMenuScreen));
+        EXPECT_TRUE(l.Shown(ScreenId::kLoading));
+        EXPECT_FALSE(l.Shown(ScreenId::kMainMenu));
         EXPECT_EQ(Constants::sceneName, "Gameplay");
 
         for (int frame = 0; frame < 10 && l.world.scenes().activeSceneName() != "Gameplay"; ++frame) l.Frames(1);
@@ -147,12 +166,12 @@ TEST(QuickStart, BackOnTheMenuLaterItDoesNotEnterAgain) {
     for (int frame = 0; frame < 120 && !start.entered(); ++frame) l.Frames(1);
     ASSERT_TRUE(start.entered());
     l.Frames(5);
-    l.screens->HidePanel(kLoadingScreen);
+    l.screens->HidePanel(ScreenId::kLoading);
     Constants::totalTarget = 33;
     l.world.scenes().LoadScene("MainMenu");
     l.Frames(10);
     EXPECT_EQ(l.world.scenes().activeSceneName(), "MainMenu");
-    EXPECT_FALSE(l.Shown(kLoadingScreen));
+    EXPECT_FALSE(l.Shown(ScreenId::kLoading));
     EXPECT_EQ(Constants::totalTarget, 33);
 }
 

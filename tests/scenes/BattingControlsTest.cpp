@@ -19,6 +19,7 @@
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "scenes/menu/BattingControls.h"
@@ -28,8 +29,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kInMatchScreen = 13;
-
 // The menu root with the batting controls on its in-match screen, and a batsman.
 struct Controls : testing_support::TestWorld {
     explicit Controls(int tutorialStage = 5) {
@@ -37,7 +36,7 @@ struct Controls : testing_support::TestWorld {
         engine::Trace::OpenMemory();
         prefs.SetInt(PrefKeys::TutorialManager, tutorialStage);
         scenes::BuildMenuRoot(world);
-        engine::GameObject& screen = *MenuManager::instance->_screenManager->screenInfos[kInMatchScreen].screen;
+        engine::GameObject& screen = *MenuManager::instance->_screenManager->screenInfos[ScreenId::kInMatch].screen;
         controls = scenes::BuildBattingControls(screen);
 
         batsman = &Object("Batsman");
@@ -55,7 +54,7 @@ struct Controls : testing_support::TestWorld {
         Frames(1);
         // The match's objective popup opens over the controls; this is play after it.
         MenuManager::instance->_screenManager->HideAllPanels();
-        MenuManager::instance->_screenManager->ShowPanel(kInMatchScreen);
+        MenuManager::instance->_screenManager->ShowPanel(ScreenId::kInMatch);
         Frames(1);
     }
     ~Controls() { engine::Trace::Close(); }
@@ -122,7 +121,8 @@ TEST(BattingControls, TheSliderMovesTheBatsmanAndAtTheFirstTutorialStepCompletes
         // Slide from the handle to the far right of the track.
         const engine::UiRect& track = *first.gameObject().GetComponent<engine::UiRect>();
         const engine::Rect r = track.ScreenRect();
-        t.events().Drag(Controls::Centre(slider->handleRect->gameObject()), Vec2(r.x + r.width - 1, r.y + r.height / 2));
+        t.events().Drag(Controls::Centre(slider->handleRect->gameObject()),
+                        Vec2(r.x + r.width - 1, r.y + r.height / 2));
         EXPECT_GT(slider->value(), BattingSliderManager::kTutorialStepValue);
         EXPECT_FLOAT_EQ(t.batsman->transform().localPosition().x, slider->value());
         EXPECT_EQ(t.TraceCount("tutorial_step") > 0, c.stepDone) << "stage " << c.tutorialStage;
@@ -157,7 +157,7 @@ namespace {
 TEST(BattingControls, KeysWaitWhileAScreenCoversTheMatch) {
     Controls t;
     Joystick& stick = *t.controls.joystick->GetComponent<Joystick>();
-    MenuManager::instance->_screenManager->ShowPanel(4);
+    MenuManager::instance->_screenManager->ShowPanel(ScreenId::kPause);
     // Each frame's presses start a new input frame, as the window's event pump does.
     engine::Input::BeginFrame();
     engine::Input::SetKey(engine::Key::W, true);
@@ -169,7 +169,7 @@ TEST(BattingControls, KeysWaitWhileAScreenCoversTheMatch) {
     EXPECT_FALSE(Constants::waitForNextShot);
     engine::Input::BeginFrame();
     engine::Input::SetKey(engine::Key::Space, false);
-    MenuManager::instance->_screenManager->HidePanel(4);
+    MenuManager::instance->_screenManager->HidePanel(ScreenId::kPause);
     t.Frames(1);
     EXPECT_GT(stick.input.y, 0.9f);
     engine::Input::BeginFrame();

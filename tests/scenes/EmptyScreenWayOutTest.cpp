@@ -9,6 +9,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
@@ -34,7 +35,9 @@ struct Root : testing_support::TestWorld {
 };
 
 TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
-    for (int screen : {1, 4, 9, 18, 19, 20, 21, 25}) {
+    for (int screen : {ScreenId::kCustomization, ScreenId::kPause, ScreenId::kSettings, ScreenId::kInsufficientCoins,
+                       ScreenId::kWorldRank, ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup,
+                       ScreenId::kOverCompletedPopup}) {
         SCOPED_TRACE(screen);
         Root r;
         r.screens->ShowPanel(screen);
@@ -54,8 +57,8 @@ TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
     HudManager& hud = *MenuManager::instance->_hudManager;
     std::set<int> targets;
     for (int round = 0; round < 20; ++round) {
-        r.screens->ShowPanel(15);
-        engine::Button* again = r.ButtonOn(15, "PlayAgainButton");
+        r.screens->ShowPanel(ScreenId::kFiveOversSuccess);
+        engine::Button* again = r.ButtonOn(ScreenId::kFiveOversSuccess, "PlayAgainButton");
         ASSERT_NE(again, nullptr);
         ASSERT_TRUE(again->Click());
         r.Frames(1);
@@ -67,7 +70,9 @@ TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
     EXPECT_EQ(r.battingSceneLoads, 20);
     EXPECT_EQ(Constants::totalBalls, 30);
     EXPECT_GT(targets.size(), 1u) << "the target is drawn again on every restart";
-    for (int result : {3, 5, 7, 14}) EXPECT_NE(r.ButtonOn(result, "PlayAgainButton"), nullptr) << result;
+    for (int result : {ScreenId::kLevelFailed, ScreenId::kChallengeSuccess, ScreenId::kSingleWicketResult,
+                       ScreenId::kBeatYourBestResult})
+        EXPECT_NE(r.ButtonOn(result, "PlayAgainButton"), nullptr) << result;
 }
 
 }  // namespace

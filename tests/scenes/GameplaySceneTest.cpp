@@ -67,4 +67,21 @@ TEST(GameplayInnings, SameSeedSameInnings) {
     EXPECT_EQ(a.size(), b.size());
 }
 
+// Between balls the main camera goes back to the place the scene built it at, however
+// the last ball moved it.
+TEST(GameplayInnings, MainCameraComesBackToWhereTheSceneBuiltIt) {
+    testing_support::TestWorld t;
+    t.prefs.SetInt(PrefKeys::TutorialManager, 5);
+    testing_support::BuildMatch(t);
+    t.Frames(1);
+    GameManager& game = *GameManager::instance;
+    ASSERT_TRUE(game.mainCamera);
+    const engine::Vec3 home = game.mainCamera->transform().localPosition();
+    game.mainCamera->transform().SetLocalPosition(home + engine::Vec3(3, -2, 5));
+    game.SwitchToBallFollowCamera();
+    game.SwitchToMainCamera();
+    EXPECT_EQ(game.mainCamera->transform().localPosition(), home);
+    EXPECT_TRUE(game.mainCamera->activeSelf());
+}
+
 }  // namespace

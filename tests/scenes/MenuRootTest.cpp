@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "scenes/MenuRoot.h"
@@ -50,43 +52,51 @@ bool Under(const engine::GameObject* object, const engine::GameObject* ancestor)
 
 TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
     Root r;
-    const std::vector<std::string> expected = {"MainMenu",
-                                               "Customization",
-                                               "Challenges",
-                                               "LevelFailed",
-                                               "Pause",
-                                               "ChallengeSuccess",
-                                               "Loading",
-                                               "SingleWicketResult",
-                                               "Store",
-                                               "Settings",
-                                               "MatchSelection",
-                                               "SingleWicketMatch",
-                                               "StartupScreen",
-                                               "InMatchScreen",
-                                               "BeatYourBestResult",
-                                               "FiveOversSuccess",
-                                               "Objective",
-                                               "Unused",
-                                               "InsufficientCoins",
-                                               "WorldRank",
-                                               "ChallengesPopup",
-                                               "MultiplayerPopup",
-                                               "MultiplayerMatchmaking",
-                                               "LevelGrid",
-                                               "RemoveAdsCounterPopup",
-                                               "OverCompletedPopup"};
-    ASSERT_EQ(r.screens->screenInfos.size(), 26u);
-    for (int i = 0; i < 26; ++i) {
+    // The names the game and its bot find the screens by.
+    const std::vector<std::pair<int, std::string>> named = {
+        {ScreenId::kMainMenu, "MainMenu"},
+        {ScreenId::kCustomization, "Customization"},
+        {ScreenId::kChallenges, "Challenges"},
+        {ScreenId::kLevelFailed, "LevelFailed"},
+        {ScreenId::kPause, "Pause"},
+        {ScreenId::kChallengeSuccess, "ChallengeSuccess"},
+        {ScreenId::kLoading, "Loading"},
+        {ScreenId::kSingleWicketResult, "SingleWicketResult"},
+        {ScreenId::kStore, "Store"},
+        {ScreenId::kSettings, "Settings"},
+        {ScreenId::kMatchSelection, "MatchSelection"},
+        {ScreenId::kSingleWicketMatch, "SingleWicketMatch"},
+        {ScreenId::kStartup, "StartupScreen"},
+        {ScreenId::kInMatch, "InMatchScreen"},
+        {ScreenId::kBeatYourBestResult, "BeatYourBestResult"},
+        {ScreenId::kFiveOversSuccess, "FiveOversSuccess"},
+        {ScreenId::kObjective, "Objective"},
+        {ScreenId::kUnused, "Unused"},
+        {ScreenId::kInsufficientCoins, "InsufficientCoins"},
+        {ScreenId::kWorldRank, "WorldRank"},
+        {ScreenId::kChallengesPopup, "ChallengesPopup"},
+        {ScreenId::kMultiplayerPopup, "MultiplayerPopup"},
+        {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking"},
+        {ScreenId::kLevelGrid, "LevelGrid"},
+        {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup"},
+        {ScreenId::kOverCompletedPopup, "OverCompletedPopup"},
+    };
+    ASSERT_EQ(r.screens->screenInfos.size(), static_cast<size_t>(ScreenId::kCount));
+    for (const auto& [id, name] : named) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(r.Screen(id), nullptr);
+        EXPECT_EQ(r.Screen(id)->name(), name);
+        EXPECT_EQ(scenes::MenuScreenName(id), name);
+    }
+    for (int i = 0; i < ScreenId::kCount; ++i) {
         SCOPED_TRACE(i);
         engine::GameObject* screen = r.Screen(i);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->name(), expected[static_cast<size_t>(i)]);
-        EXPECT_EQ(scenes::MenuScreenName(i), expected[static_cast<size_t>(i)]);
         EXPECT_EQ(r.screens->screenInfos[static_cast<size_t>(i)].screenID, i);
-        EXPECT_EQ(screen->activeSelf(), i == 12) << "only the start-up screen shows when the canvas is created";
+        EXPECT_EQ(screen->activeSelf(), i == ScreenId::kStartup)
+            << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
-        if (i == 12 || i == 13 || i == 16) continue;
+        if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);
@@ -100,7 +110,7 @@ TEST(MenuRoot, RootAndItsStateSurviveSceneLoads) {
     r.world.scenes().Register("Second", [](engine::World& w) { w.CreateObject("Second Scene Object"); });
     r.world.scenes().LoadScene("First");
     r.Frames(1);
-    r.screens->ShowPanel(13);
+    r.screens->ShowPanel(ScreenId::kInMatch);
     r.hud->SetTotalRuns(27);
     r.world.scenes().LoadScene("Second");
     r.Frames(1);
@@ -108,14 +118,15 @@ TEST(MenuRoot, RootAndItsStateSurviveSceneLoads) {
     EXPECT_NE(r.world.Find("Second Scene Object"), nullptr);
     ASSERT_TRUE(MenuManager::instance);
     EXPECT_EQ(MenuManager::instance.get(), r.menu);
-    EXPECT_TRUE(r.Screen(13)->activeSelf()) << "a screen stays up across a load until somebody hides it";
+    EXPECT_TRUE(r.Screen(ScreenId::kInMatch)->activeSelf())
+        << "a screen stays up across a load until somebody hides it";
     EXPECT_EQ(r.hud->totalRun->text, "27");
     EXPECT_TRUE(r.menu->battingSlider);
 }
 
 TEST(MenuRoot, InMatchScreenCarriesTheWiredDisplayAndControls) {
     Root r;
-    engine::GameObject* inMatch = r.Screen(13);
+    engine::GameObject* inMatch = r.Screen(ScreenId::kInMatch);
     HudManager& h = *r.hud;
     const std::vector<engine::GameObject*> objects = {h.hudForChellenges.get(),
                                                       h.hudForBeatYourBest.get(),
@@ -194,8 +205,8 @@ TEST(MenuRoot, InMatchScreenCarriesTheWiredDisplayAndControls) {
 TEST(MenuRoot, InMatchTopBarShowsTheStoredCoinsWhenTheScreenOpens) {
     Root r;
     r.prefs.SetInt(PrefKeys::TotalCash, 2350);
-    r.screens->ShowPanel(13);
-    auto* bar = r.Screen(13)->GetComponentInChildren<TopBarManager>();
+    r.screens->ShowPanel(ScreenId::kInMatch);
+    auto* bar = r.Screen(ScreenId::kInMatch)->GetComponentInChildren<TopBarManager>();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->totalCashText);
     EXPECT_EQ(bar->totalCashText->text, "2350");
@@ -204,15 +215,15 @@ TEST(MenuRoot, InMatchTopBarShowsTheStoredCoinsWhenTheScreenOpens) {
 TEST(MenuRoot, OtherScreensDrawOverTheInMatchScreen) {
     Root r;
     r.screens->HideAllPanels();
-    r.screens->ShowPanel(13);
-    for (int over : {1, 4, 16, 25}) {
+    r.screens->ShowPanel(ScreenId::kInMatch);
+    for (int over : {ScreenId::kCustomization, ScreenId::kPause, ScreenId::kObjective, ScreenId::kOverCompletedPopup}) {
         SCOPED_TRACE(over);
         r.screens->ShowPanel(over);
         const auto items = engine::Canvas::CollectDrawList(r.world);
         size_t lastInMatch = 0, firstOver = items.size();
         for (size_t i = 0; i < items.size(); ++i) {
             const engine::GameObject& o = items[i].graphic->gameObject();
-            if (Under(&o, r.Screen(13))) lastInMatch = i;
+            if (Under(&o, r.Screen(ScreenId::kInMatch))) lastInMatch = i;
             if (Under(&o, r.Screen(over)) && firstOver == items.size()) firstOver = i;
         }
         ASSERT_LT(firstOver, items.size());
@@ -224,12 +235,12 @@ TEST(MenuRoot, OtherScreensDrawOverTheInMatchScreen) {
 TEST(MenuRoot, PauseAndCustomizationButtonsOpenTheirScreens) {
     Root r;
     r.screens->HideAllPanels();
-    r.screens->ShowPanel(13);
+    r.screens->ShowPanel(ScreenId::kInMatch);
     r.Frames(1);
     ASSERT_TRUE(r.hud->pauseButton->GetComponent<engine::Button>()->Click());
-    EXPECT_TRUE(r.Screen(4)->activeSelf());
+    EXPECT_TRUE(r.Screen(ScreenId::kPause)->activeSelf());
     ASSERT_TRUE(r.hud->customization->GetComponent<engine::Button>()->Click());
-    EXPECT_TRUE(r.Screen(1)->activeSelf());
+    EXPECT_TRUE(r.Screen(ScreenId::kCustomization)->activeSelf());
     EXPECT_EQ(r.world.clock().timeScale(), 0);
 }
 
@@ -256,7 +267,7 @@ TEST(MenuRoot, InMatchScreenDrawsEachScoreboardOverTheGround) {
     HudManager& hud = *menu._hudManager;
     menu.CancelInvoke();  // stay on the in-match screen
     menu._screenManager->HideAllPanels();
-    menu._screenManager->ShowPanel(13);
+    menu._screenManager->ShowPanel(ScreenId::kInMatch);
 
     struct Shot {
         const char* file;

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Trace.h"
 #include "engine/core/World.h"
-#include "engine/platform/ImGuiLayer.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/Image.h"
@@ -19,7 +15,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/draw/DevanagariTextCache.h"
 #include "engine/ui/draw/QuadFrame.h"
 #include "engine/ui/draw/ShapePainter.h"
@@ -88,52 +83,16 @@ const InputField* FocusedFieldShowing(const Text& text) {
 
 bool CaretVisible() { return std::fmod(ImGui::GetTime(), 1.0) < 0.55; }
 
-constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
-                                Key::End,       Key::Enter,  Key::Escape, Key::Tab};
-
-// With a trace open, a button the pointer clicks is written to it, so a replayed
-// session shows what was pressed.
-void PointerUpTracingClicks(UiEventSystem& ui, int pointerId, const Vec2& at) {
-    const PointerEventData* pressed = Trace::enabled() ? ui.pointer(pointerId) : nullptr;
-    Button* button = pressed && pressed->pointerPress ? pressed->pointerPress->GetComponent<Button>() : nullptr;
-    if (!button) {
-        ui.PointerUp(pointerId, at);
-        return;
-    }
-    const Ref<Button> ref(button);
-    const int listener =
-        button->onClick.AddListener([name = button->gameObject().name()] { Trace::Event("click", {{"button", name}}); });
-    ui.PointerUp(pointerId, at);
-    if (ref) ref->onClick.RemoveListener(listener);
-}
-
 }  // namespace
 
-CanvasDrawer::CanvasDrawer(ImGuiLayer& imgui)
-    : imgui_(imgui), devanagari_(std::make_unique<DevanagariTextCache>()), sprites_(std::make_unique<SpriteTextureCache>()) {}
+CanvasDrawer::CanvasDrawer(FontLookup fonts)
+    : fonts_(std::move(fonts)), devanagari_(std::make_unique<DevanagariTextCache>()), sprites_(std::make_unique<SpriteTextureCache>()) {}
 
 CanvasDrawer::~CanvasDrawer() = default;
 
 std::vector<float> CanvasDrawer::FontSizes() {
     return {theme::kBodyFontSize, 14, theme::kSmallFontSize, theme::kHeadingFontSize, theme::kTitleFontSize, 48,
             theme::kHugeFontSize, 96};
-}
-
-void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses) {
-    world.MakeCurrent();
-    UiEventSystem& ui = world.Service<UiEventSystem>();
-    for (const PointerEvent& e : events) {
-        const Vec2 p = Screen::FromWindow(e.position);
-        switch (e.phase) {
-            case PointerEvent::Phase::Down: ui.PointerDown(e.pointerId, p); break;
-            case PointerEvent::Phase::Move: ui.PointerMove(e.pointerId, p); break;
-            case PointerEvent::Phase::Up: PointerUpTracingClicks(ui, e.pointerId, p); break;
-            case PointerEvent::Phase::Scroll: ui.Scroll(p, e.scroll); break;
-        }
-    }
-    if (!Input::inputString().empty()) ui.TextInput(Input::inputString());
-    for (Key k : keyPresses)
-        if (std::find(std::begin(kEditingKeys), std::end(kEditingKeys), k) != std::end(kEditingKeys)) ui.KeyDown(k);
 }
 
 void CanvasDrawer::Draw(const World& world) {
@@ -180,7 +139,7 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
     }
     if (sprite.shape == SpriteShape::Glyph && !sprite.glyph.empty()) {
         const float size = std::min(frame.width, frame.height) * 0.8f;
-        ImFont* font = imgui_.Font(size, true);
+        ImFont* font = fonts_(size, true);
         if (!font) return;
         const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, sprite.glyph.c_str());
         const Vec2 centre = frame.Map(frame.width * 0.5f, frame.height * 0.5f);
@@ -224,7 +183,7 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
         return;
     }
 
-    ImFont* font = imgui_.Font(px, bold);
+    ImFont* font = fonts_(px, bold);
     if (!font) return;
     const TextLayout layout =
         text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), text.text,

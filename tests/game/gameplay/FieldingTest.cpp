@@ -9,9 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/FielderColliderManager.h"
+#include "game/gameplay/FieldngManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
@@ -185,7 +186,8 @@ TEST(Fielding, EnableFieldersShowsAllButTheThirdAndFifth) {
     Fielding t(7);
     for (auto* f : t.fielders) f->gameObject().SetActive(false);
     t.manager->EnableFielders();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(t.fielders[static_cast<size_t>(i)]->gameObject().activeSelf(), i != 3 && i != 5) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(t.fielders[static_cast<size_t>(i)]->gameObject().activeSelf(), i != 3 && i != 5) << i;
 }
 
 TEST(Fielding, EnableFieldersWaitsDuringTutorialStepThree) {
@@ -256,7 +258,8 @@ TEST_P(DecidedInnings, ResetBowlersDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Fielding, DecidedInnings,
     ::testing::Values(DecidedCase{"ResultPending", [](GameManager&) { Constants::matchDecided = true; }},
-                      DecidedCase{"LastBallBowled", [](GameManager&) { Constants::ballNumber = Constants::totalBalls; }},
+                      DecidedCase{"LastBallBowled",
+                                  [](GameManager&) { Constants::ballNumber = Constants::totalBalls; }},
                       DecidedCase{"WicketDown", [](GameManager& g) { g.wicketDown = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -338,7 +341,7 @@ TEST(Fielding, PopupPicksBothScreens) {
         t.fielder->CheckIsShowPopup();
         for (int id : t.Shown()) seen.insert(id);
     }
-    EXPECT_EQ(seen, (std::set<int>{19, 20}));
+    EXPECT_EQ(seen, (std::set<int>{ScreenId::kWorldRank, ScreenId::kChallengesPopup}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
@@ -30,9 +31,9 @@ TEST_P(OverCompleted, PopupOpensAfterTheSixthDeliveryWhenSwitchedOn) {
     bowler.ball();
     t.Seconds(0.9);
     ScreenManager& screens = *MenuManager::instance->_screenManager;
-    EXPECT_FALSE(screens.GetScreenStatus(25)->activeSelf());
+    EXPECT_FALSE(screens.GetScreenStatus(ScreenId::kOverCompletedPopup)->activeSelf());
     t.Seconds(0.2);
-    EXPECT_EQ(screens.GetScreenStatus(25)->activeSelf(), c.opens);
+    EXPECT_EQ(screens.GetScreenStatus(ScreenId::kOverCompletedPopup)->activeSelf(), c.opens);
     EXPECT_EQ(Constants::ballCountForOverAd, c.opens ? 0 : c.deliveries);
     EXPECT_EQ(Constants::gameOverAd, !c.opens);
     Constants::isOverAdJson = false;

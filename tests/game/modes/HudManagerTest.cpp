@@ -15,6 +15,7 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
@@ -316,7 +317,7 @@ TEST(HudManager, InningsResetWithoutTheMenuRootClearsOnlyTheState) {
 TEST(HudManager, CustomizationButtonOpensItsScreenOverAFrozenMatch) {
     Hud h;
     h.hud->CustomizationButtonPressed();
-    EXPECT_TRUE(MenuManager::instance->_screenManager->GetScreenStatus(1)->activeSelf());
+    EXPECT_TRUE(MenuManager::instance->_screenManager->GetScreenStatus(ScreenId::kCustomization)->activeSelf());
     EXPECT_EQ(h.world.clock().timeScale(), 0);
 }
 

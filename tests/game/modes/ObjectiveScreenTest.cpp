@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,13 +20,12 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-constexpr int kObjectiveScreen = 16;
 
 // The canvas over a batting controller, as a match opens once the tutorial is done:
 // the controller's start puts the objective screen up.
@@ -65,7 +63,7 @@ struct MatchOpening : testing_support::TestWorld {
         game->ballTipPointer = ballTip->gameObject();
         game->_bowlingManager = bowling;
         Frames(1);
-        objective = screens->GetScreenStatus(kObjectiveScreen)->GetComponent<ObjectiveScreenListner>();
+        objective = screens->GetScreenStatus(ScreenId::kObjective)->GetComponent<ObjectiveScreenListner>();
         menu->fixedJoystickForGameplay->SetActive(false);
         menu->battingSlider->SetActive(false);
     }
@@ -76,7 +74,7 @@ struct MatchOpening : testing_support::TestWorld {
         Constants::totalTarget = 0;
     }
 
-    bool ScreenShown() const { return screens->GetScreenStatus(kObjectiveScreen)->activeSelf(); }
+    bool ScreenShown() const { return screens->GetScreenStatus(ScreenId::kObjective)->activeSelf(); }
     bool ControlsShown() const {
         return menu->fixedJoystickForGameplay->activeSelf() && menu->battingSlider->activeSelf();
     }
@@ -130,8 +128,7 @@ TEST(ObjectiveScreen, OpensOnTheModesPanelWithItsTargetAndBalls) {
     const std::vector<Case> cases = {
         {"Chellenges", 6, 24, &L::challengesBest, &L::ChallengesModeTarget, &L::ChallengesModeBall, "24", "6"},
         {"FiveOversMatch", 30, 57, &L::fiveOversBest, &L::fiveOversModeTarget, &L::fiveOversModeBall, "57", "30"},
-        {"SingleWicket", 6, 11, &L::singleWicketBest, &L::singleWicketModeTarget, &L::singleWicketModeBall, "11",
-         "6"},
+        {"SingleWicket", 6, 11, &L::singleWicketBest, &L::singleWicketModeTarget, &L::singleWicketModeBall, "11", "6"},
         {"BeatYourBest", 1000090, 10000000, &L::beatYourBest, &L::beatYourBestModeTarget, &L::beatYourBestModeBall,
          "83", "BEAT YOUR HIGH SCORE\nIN UNLIMITED BALLS"},
     };
@@ -141,8 +138,8 @@ TEST(ObjectiveScreen, OpensOnTheModesPanelWithItsTargetAndBalls) {
         MatchOpening m(c.mode, c.balls, c.target);
         m.prefs.SetInt(PrefKeys::HighScoreBeatYourBest, 83);
         // Shown again, as a restarted level does: it fills itself afresh each time.
-        m.screens->HidePanel(kObjectiveScreen);
-        m.screens->ShowPanel(kObjectiveScreen);
+        m.screens->HidePanel(ScreenId::kObjective);
+        m.screens->ShowPanel(ScreenId::kObjective);
         ASSERT_TRUE(m.ScreenShown());
         ObjectiveScreenListner& o = *m.objective;
         for (Panel p : panels) EXPECT_EQ((o.*p)->activeSelf(), p == c.panel);
@@ -178,12 +175,12 @@ TEST(ObjectiveScreen, OkCountsDownAndStartsTheBowling) {
         bool controls;
         bool started;
     };
-    for (const Moment& at : {Moment{0.05, "3", 3, 0, false, false}, Moment{0.15, "3", 2, 0, false, false},
-                             Moment{1.05, "3", 2, 0, false, false}, Moment{1.15, "2", 1, 1, false, false},
-                             Moment{2.15, "1", 0, 2, false, false}, Moment{3.05, "1", 0, 2, false, false},
-                             Moment{3.15, "LET'S PLAY", -1, 2, true, false},
-                             Moment{4.25, "LET'S PLAY", -1, 2, true, false},
-                             Moment{4.35, "LET'S PLAY", -1, 2, true, true}}) {
+    for (const Moment& at :
+         {Moment{0.05, "3", 3, 0, false, false}, Moment{0.15, "3", 2, 0, false, false},
+          Moment{1.05, "3", 2, 0, false, false}, Moment{1.15, "2", 1, 1, false, false},
+          Moment{2.15, "1", 0, 2, false, false}, Moment{3.05, "1", 0, 2, false, false},
+          Moment{3.15, "LET'S PLAY", -1, 2, true, false}, Moment{4.25, "LET'S PLAY", -1, 2, true, false},
+          Moment{4.35, "LET'S PLAY", -1, 2, true, true}}) {
         m.At(t0, at.at);
         SCOPED_TRACE(at.at);
         EXPECT_EQ(o.countDowntext->text, at.text);
@@ -218,8 +215,8 @@ TEST(ObjectiveScreen, StoppedCountdownNeverStartsTheBowling) {
     EXPECT_EQ(m.BowlingStarts(), 0);
     EXPECT_TRUE(m.ScreenShown());
 
-    m.screens->HidePanel(kObjectiveScreen);
-    m.screens->ShowPanel(kObjectiveScreen);
+    m.screens->HidePanel(ScreenId::kObjective);
+    m.screens->ShowPanel(ScreenId::kObjective);
     EXPECT_EQ(o.counter, 3);
     EXPECT_EQ(o.countDowntext->text, "3");
     EXPECT_TRUE(o.dialogueBox->activeSelf());

@@ -14,6 +14,7 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/game/gameplay/GameplayFixture.h"
@@ -24,8 +25,6 @@ namespace testing_support {
 enum class BallEnd { Gathered, Four, Six, Missed };
 
 struct ScoringWorld : GameplayFixture {
-    static constexpr int kInMatchScreen = 13;
-
     ScoringWorld() {
         scenes::BuildMenuRoot(world);
         menu = MenuManager::instance.get();
@@ -40,7 +39,7 @@ struct ScoringWorld : GameplayFixture {
         Frames(1);
         menu->CancelInvoke();  // stay in the match: no menu scene, no rating check
         screens->HideAllPanels();
-        screens->ShowPanel(kInMatchScreen);
+        screens->ShowPanel(ScreenId::kInMatch);
     }
     ~ScoringWorld() {
         Constants::ResetGameplayScene();
@@ -76,9 +75,15 @@ struct ScoringWorld : GameplayFixture {
                 ui->runsSlider->SetValueWithoutNotify(meter);
                 ui->GetScoreForThisShot();
                 break;
-            case BallEnd::Four: ui->GetScoreForThisBoundary(4); break;
-            case BallEnd::Six: ui->GetScoreForThisBoundary(6); break;
-            case BallEnd::Missed: ui->GetScoreFromMissedBall(); break;
+            case BallEnd::Four:
+                ui->GetScoreForThisBoundary(4);
+                break;
+            case BallEnd::Six:
+                ui->GetScoreForThisBoundary(6);
+                break;
+            case BallEnd::Missed:
+                ui->GetScoreFromMissedBall();
+                break;
         }
         game->DestroyCurrentBall();
     }

@@ -9,6 +9,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/RunsMeter.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/ScreenIds.h"
 #include "tests/game/modes/ScoringWorld.h"
 
 namespace {
@@ -20,10 +21,14 @@ constexpr double kFrameSlack = 1.5 / 60;
 
 std::string Name(BallEnd end) {
     switch (end) {
-        case BallEnd::Gathered: return "gathered";
-        case BallEnd::Four: return "four";
-        case BallEnd::Six: return "six";
-        case BallEnd::Missed: return "missed";
+        case BallEnd::Gathered:
+            return "gathered";
+        case BallEnd::Four:
+            return "four";
+        case BallEnd::Six:
+            return "six";
+        case BallEnd::Missed:
+            return "missed";
     }
     return "";
 }
@@ -39,10 +44,12 @@ struct ResultCase {
 // Every ball but the last keeps the match going; the last one decides it. The
 // target is reached exactly, on the last ball, or missed by one run.
 TEST(MatchStatus, LastBallDecidesEachModeWithItsScreenAfterItsDelay) {
-    for (const ResultCase& c : {ResultCase{"Chellenges", 6, true, 5, 6}, ResultCase{"Chellenges", 6, false, 3, 5},
-                                ResultCase{"FiveOversMatch", 30, true, 15, 6},
-                                ResultCase{"FiveOversMatch", 30, false, 3, 5}, ResultCase{"SingleWicket", 6, true, 7, 6},
-                                ResultCase{"SingleWicket", 6, false, 7, 5}}) {
+    for (const ResultCase& c : {ResultCase{"Chellenges", 6, true, ScreenId::kChallengeSuccess, 6},
+                                ResultCase{"Chellenges", 6, false, ScreenId::kLevelFailed, 5},
+                                ResultCase{"FiveOversMatch", 30, true, ScreenId::kFiveOversSuccess, 6},
+                                ResultCase{"FiveOversMatch", 30, false, ScreenId::kLevelFailed, 5},
+                                ResultCase{"SingleWicket", 6, true, ScreenId::kSingleWicketResult, 6},
+                                ResultCase{"SingleWicket", 6, false, ScreenId::kSingleWicketResult, 5}}) {
         SCOPED_TRACE(std::string(c.mode) + (c.won ? " won" : " lost"));
         ScoringWorld s;
         s.Innings(c.mode, c.balls, 20);
@@ -84,7 +91,8 @@ TEST(MatchStatus, LastBallDecidesEachModeWithItsScreenAfterItsDelay) {
         const double shownAfter = s.Until([&] { return s.ScreenShown(c.screen); }, 8);
         EXPECT_NEAR(shownAfter, c.delay, kFrameSlack);
         EXPECT_EQ(s.Controls(), (std::pair{false, false}));
-        for (int other : {3, 5, 7, 15}) {
+        for (int other : {ScreenId::kLevelFailed, ScreenId::kChallengeSuccess, ScreenId::kSingleWicketResult,
+                          ScreenId::kFiveOversSuccess}) {
             if (other == c.screen) continue;
             EXPECT_FALSE(s.ScreenShown(other)) << other;
         }
@@ -101,11 +109,13 @@ TEST(MatchStatus, TargetReachedMidInningsStaysDecided) {
     const std::vector<Stray> strays = {
         {"gathered", [](ScoringWorld& s) { s.Ball(BallEnd::Gathered, 2.5f); }},
         {"four", [](ScoringWorld& s) { s.Ball(BallEnd::Four); }},
-        {"missed on the last ball", [](ScoringWorld& s) {
+        {"missed on the last ball",
+         [](ScoringWorld& s) {
              Constants::ballNumber = 5;
              s.Ball(BallEnd::Missed);
          }},
-        {"status check on the last ball", [](ScoringWorld& s) {
+        {"status check on the last ball",
+         [](ScoringWorld& s) {
              Constants::ballNumber = 6;
              s.ui->CheckMatchStatus(false);
          }},
@@ -134,7 +144,7 @@ TEST(MatchStatus, TargetReachedMidInningsStaysDecided) {
         EXPECT_EQ(s.Controls(), (std::pair{false, false}));
         EXPECT_FALSE(s.ui->IsInvoking("Wait1"));
         s.Seconds(2.1);
-        EXPECT_TRUE(s.ScreenShown(7));
+        EXPECT_TRUE(s.ScreenShown(ScreenId::kSingleWicketResult));
     }
 }
 
@@ -166,10 +176,10 @@ struct NextBallCase {
 
 TEST(MatchStatus, ControlsComeBackForTheNextBallAfterTheirDelay) {
     const std::vector<NextBallCase> cases = {
-        {"Chellenges", BallEnd::Gathered, 0.8},  {"Chellenges", BallEnd::Four, 2.3},
-        {"Chellenges", BallEnd::Missed, 0.8},    {"FiveOversMatch", BallEnd::Six, 2.3},
+        {"Chellenges", BallEnd::Gathered, 0.8},   {"Chellenges", BallEnd::Four, 2.3},
+        {"Chellenges", BallEnd::Missed, 0.8},     {"FiveOversMatch", BallEnd::Six, 2.3},
         {"SingleWicket", BallEnd::Gathered, 0.8}, {"BeatYourBest", BallEnd::Gathered, 0.8},
-        {"BeatYourBest", BallEnd::Six, 2.3},     {"BeatYourBest", BallEnd::Missed, 0.1},
+        {"BeatYourBest", BallEnd::Six, 2.3},      {"BeatYourBest", BallEnd::Missed, 0.1},
         {"Practice", BallEnd::Four, -1},
     };
     for (const NextBallCase& c : cases) {
@@ -226,13 +236,13 @@ TEST(MatchStatus, ResultScreenAndTheStopAfterItWaitForAFrozenGame) {
     s.Seconds(2);
     s.world.clock().SetTimeScale(0);
     s.Frames(600);
-    EXPECT_FALSE(s.ScreenShown(5));
+    EXPECT_FALSE(s.ScreenShown(ScreenId::kChallengeSuccess));
     EXPECT_TRUE(s.bowlerAnimator->enabled()) << "the bowler stops 3 s of game time after the decision";
     s.world.clock().SetTimeScale(1);
     s.Seconds(1.1);
     EXPECT_FALSE(s.bowlerAnimator->enabled());
-    EXPECT_FALSE(s.ScreenShown(5));
-    EXPECT_NEAR(s.Until([&] { return s.ScreenShown(5); }, 4), 2.9, kFrameSlack);
+    EXPECT_FALSE(s.ScreenShown(ScreenId::kChallengeSuccess));
+    EXPECT_NEAR(s.Until([&] { return s.ScreenShown(ScreenId::kChallengeSuccess); }, 4), 2.9, kFrameSlack);
 }
 
 TEST(MatchStatus, BowlerStopsAfterADecisionOnlyOnceTheTutorialHasHandedOver) {
@@ -261,9 +271,9 @@ TEST(RunsImage, NoRunShowsTheLastGatheredBallsImage) {
     ScoringWorld s;
     s.Innings("FiveOversMatch", 30, 200);
     const std::vector<Step> steps = {
-        {BallEnd::Gathered, 0, "1"},    {BallEnd::Gathered, 3.7f, "3"}, {BallEnd::Gathered, 0.6f, "3"},
-        {BallEnd::Six, 0, "6"},         {BallEnd::Gathered, 0, "3"},    {BallEnd::Four, 0, "4"},
-        {BallEnd::Missed, 0, nullptr},  {BallEnd::Gathered, 1, "1"},    {BallEnd::Gathered, 2.999f, "2"},
+        {BallEnd::Gathered, 0, "1"},   {BallEnd::Gathered, 3.7f, "3"}, {BallEnd::Gathered, 0.6f, "3"},
+        {BallEnd::Six, 0, "6"},        {BallEnd::Gathered, 0, "3"},    {BallEnd::Four, 0, "4"},
+        {BallEnd::Missed, 0, nullptr}, {BallEnd::Gathered, 1, "1"},    {BallEnd::Gathered, 2.999f, "2"},
     };
     std::string lastGlyph;
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -336,8 +346,8 @@ TEST(HighScoreBadge, FirstRecordEverIsSilentTheNextShowsTheBadgeOnce) {
         s.Seconds(5);
     }
     EXPECT_EQ(s.prefs.GetInt(PrefKeys::HighScoreBeatYourBest, -1), 15);
-    EXPECT_FALSE(s.ScreenShown(20));
-    EXPECT_FALSE(s.ScreenShown(21));
+    EXPECT_FALSE(s.ScreenShown(ScreenId::kChallengesPopup));
+    EXPECT_FALSE(s.ScreenShown(ScreenId::kMultiplayerPopup));
     EXPECT_EQ(s.world.clock().timeScale(), 1);
 }
 
@@ -352,7 +362,8 @@ TEST(HighScoreBadge, StageTwoRecordOpensAChangeModePopupWhenSwitchedOn) {
         s.Ball(BallEnd::Four);
         EXPECT_TRUE(s.ui->newHighScoreIndication->activeSelf());
         EXPECT_FALSE(Constants::highScoreIndicationOnce);
-        const double opened = s.Until([&] { return s.ScreenShown(20) || s.ScreenShown(21); }, 6);
+        const double opened = s.Until(
+            [&] { return s.ScreenShown(ScreenId::kChallengesPopup) || s.ScreenShown(ScreenId::kMultiplayerPopup); }, 6);
         if (popup) {
             EXPECT_NEAR(opened, 4, kFrameSlack);
             EXPECT_EQ(s.world.clock().timeScale(), 0);
@@ -369,11 +380,11 @@ TEST(HighScoreBadge, ChangeModePopupIsEitherOfTheTwo) {
     int challenges = 0, multiplayer = 0;
     for (int i = 0; i < 200; ++i) {
         s.ui->waitForPopup();
-        challenges += s.ScreenShown(20);
-        multiplayer += s.ScreenShown(21);
-        ASSERT_NE(s.ScreenShown(20), s.ScreenShown(21));
-        s.screens->HidePanel(20);
-        s.screens->HidePanel(21);
+        challenges += s.ScreenShown(ScreenId::kChallengesPopup);
+        multiplayer += s.ScreenShown(ScreenId::kMultiplayerPopup);
+        ASSERT_NE(s.ScreenShown(ScreenId::kChallengesPopup), s.ScreenShown(ScreenId::kMultiplayerPopup));
+        s.screens->HidePanel(ScreenId::kChallengesPopup);
+        s.screens->HidePanel(ScreenId::kMultiplayerPopup);
     }
     EXPECT_GT(challenges, 60);
     EXPECT_GT(multiplayer, 60);
@@ -387,10 +398,10 @@ TEST(ShotBand, DeflectionIsQuantisedAndTheLowBandsSetTheForces) {
     };
     ScoringWorld s;
     DirectionManager& dm = *s.direction;
-    for (const Case& c : {Case{0, 0, 0.2f, 20, 300}, Case{0.1f, -0.099f, 0.2f, 20, 300}, Case{0.2f, 0, 0.4f, 60, 350},
-                          Case{-0.1f, 0.1f, 0.4f, 60, 350}, Case{0, -0.399f, 0.4f, 60, 350}, Case{0.4f, 0, 0.6f, -1, -1},
-                          Case{0.3f, -0.3f, 0.8f, -1, -1}, Case{0, 0.8f, 1, -1, -1}, Case{1, 1, 1, -1, -1},
-                          Case{-1, -1, 1, -1, -1}}) {
+    for (const Case& c :
+         {Case{0, 0, 0.2f, 20, 300}, Case{0.1f, -0.099f, 0.2f, 20, 300}, Case{0.2f, 0, 0.4f, 60, 350},
+          Case{-0.1f, 0.1f, 0.4f, 60, 350}, Case{0, -0.399f, 0.4f, 60, 350}, Case{0.4f, 0, 0.6f, -1, -1},
+          Case{0.3f, -0.3f, 0.8f, -1, -1}, Case{0, 0.8f, 1, -1, -1}, Case{1, 1, 1, -1, -1}, Case{-1, -1, 1, -1, -1}}) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         dm.upForce = 7;
         dm.forwardForce = 9;
@@ -435,7 +446,7 @@ TEST(BowlerReset, StalledLastBallIsBowledAgainAndStillEndsTheInnings) {
     const auto status = s.Events("status");
     ASSERT_EQ(status.size(), 1u);
     EXPECT_EQ(status[0]["status"], "lost");
-    EXPECT_NEAR(s.Until([&] { return s.ScreenShown(3); }, 6), 5, kFrameSlack);
+    EXPECT_NEAR(s.Until([&] { return s.ScreenShown(ScreenId::kLevelFailed); }, 6), 5, kFrameSlack);
 }
 
 TEST(BowlerReset, DoesNothingOnceTheInningsIsOver) {

@@ -9,6 +9,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"
@@ -78,25 +79,25 @@ TEST(MenuManager, RateCheckArmsTheNewHighScoreBadgeOnlyFromStageOne) {
 
 TEST(MenuManager, StartUpLeavesTheStartScreenForTheMainMenuAndLoadsItsScene) {
     Launch l;
-    EXPECT_TRUE(l.Shown(12));
-    EXPECT_FALSE(l.Shown(0));
+    EXPECT_TRUE(l.Shown(ScreenId::kStartup));
+    EXPECT_FALSE(l.Shown(ScreenId::kMainMenu));
     l.Seconds(0.15);
-    EXPECT_TRUE(l.Shown(12));
+    EXPECT_TRUE(l.Shown(ScreenId::kStartup));
     l.Seconds(0.1);
-    EXPECT_TRUE(l.Shown(0));
-    EXPECT_FALSE(l.Shown(12));
+    EXPECT_TRUE(l.Shown(ScreenId::kMainMenu));
+    EXPECT_FALSE(l.Shown(ScreenId::kStartup));
     l.Seconds(0.2);  // the background load completes on a later frame
     EXPECT_EQ(l.world.scenes().activeSceneName(), "MainMenu");
     EXPECT_NE(l.world.Find("Main Menu Scene"), nullptr);
     EXPECT_EQ(MenuManager::instance.get(), l.menu) << "the root survives the load";
-    EXPECT_TRUE(l.Shown(0));
+    EXPECT_TRUE(l.Shown(ScreenId::kMainMenu));
 }
 
 TEST(MenuManager, AMissingMenuSceneIsReportedAndTheMenuStillShows) {
     engine::log::LogCapture logs;
     Launch l(false);
     l.Seconds(0.5);
-    EXPECT_TRUE(l.Shown(0));
+    EXPECT_TRUE(l.Shown(ScreenId::kMainMenu));
     EXPECT_GE(logs.Count(engine::log::Level::Error), 1);
     EXPECT_NE(MenuManager::instance.get(), nullptr);
 }
@@ -104,17 +105,17 @@ TEST(MenuManager, AMissingMenuSceneIsReportedAndTheMenuStillShows) {
 TEST(MenuManager, DelayedResultScreenWaitsGameTimeAndOutlivesASceneLoad) {
     Launch l;
     l.Seconds(1);
-    l.screens->ShowPanel(5, 6.0f);
+    l.screens->ShowPanel(ScreenId::kChallengeSuccess, 6.0f);
     l.Seconds(2);
     l.world.clock().SetTimeScale(0);
     l.Seconds(20);
-    EXPECT_FALSE(l.Shown(5));
+    EXPECT_FALSE(l.Shown(ScreenId::kChallengeSuccess));
     l.world.clock().SetTimeScale(1);
     l.world.scenes().LoadScene("MainMenu");
     l.Seconds(3.9);
-    EXPECT_FALSE(l.Shown(5));
+    EXPECT_FALSE(l.Shown(ScreenId::kChallengeSuccess));
     l.Seconds(0.2);
-    EXPECT_TRUE(l.Shown(5));
+    EXPECT_TRUE(l.Shown(ScreenId::kChallengeSuccess));
 }
 
 TEST(MenuManager, HideAllPanelsLeavesNoScreenShownPopupsIncluded) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,34 +26,36 @@ struct Registry : testing_support::TestWorld {
 
 TEST(ScreenManager, ScreensAreAddressedByPositionNotByTheirId) {
     Registry r;
-    r.manager->ShowPanel(5);
-    EXPECT_TRUE(r.Shown(5));
-    EXPECT_EQ(r.manager->GetScreenStatus(5)->name(), "Screen5");
-    r.manager->HidePanel(5);
-    EXPECT_FALSE(r.Shown(5));
+    r.manager->ShowPanel(ScreenId::kChallengeSuccess);
+    EXPECT_TRUE(r.Shown(ScreenId::kChallengeSuccess));
+    EXPECT_EQ(r.manager->GetScreenStatus(ScreenId::kChallengeSuccess)->name(), "Screen5");
+    r.manager->HidePanel(ScreenId::kChallengeSuccess);
+    EXPECT_FALSE(r.Shown(ScreenId::kChallengeSuccess));
     ASSERT_EQ(engine::Trace::Lines().size(), 2u);
     EXPECT_EQ(engine::Trace::Lines()[0], R"({"t":0.0,"ev":"screen","id":5,"shown":true})");
 }
 
 TEST(ScreenManager, HideAllLeavesNothingShownPopupsIncluded) {
     Registry r;
-    for (int id : {0, 13, 19, 20, 25}) r.manager->ShowPanel(id);
+    for (int id : {ScreenId::kMainMenu, ScreenId::kInMatch, ScreenId::kWorldRank, ScreenId::kChallengesPopup,
+                   ScreenId::kOverCompletedPopup})
+        r.manager->ShowPanel(id);
     r.manager->HideAllPanels();
     for (int id = 0; id < ScreenManager::kScreenCount; ++id) EXPECT_FALSE(r.Shown(id)) << id;
 }
 
 TEST(ScreenManager, DelayedShowCountsGameTimeAndWaitsWhilePaused) {
     Registry r;
-    r.manager->ShowPanel(5, 6.0f);
+    r.manager->ShowPanel(ScreenId::kChallengeSuccess, 6.0f);
     r.Seconds(3);
     r.world.clock().SetTimeScale(0);
     r.Seconds(10);
-    EXPECT_FALSE(r.Shown(5));
+    EXPECT_FALSE(r.Shown(ScreenId::kChallengeSuccess));
     r.world.clock().SetTimeScale(1);
     r.Seconds(2.9);
-    EXPECT_FALSE(r.Shown(5));
+    EXPECT_FALSE(r.Shown(ScreenId::kChallengeSuccess));
     r.Seconds(0.2);
-    EXPECT_TRUE(r.Shown(5));
+    EXPECT_TRUE(r.Shown(ScreenId::kChallengeSuccess));
     // The trace notes the request at once and the show when it happens.
     const auto& lines = engine::Trace::Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -63,7 +66,7 @@ TEST(ScreenManager, DelayedShowCountsGameTimeAndWaitsWhilePaused) {
 TEST(ScreenManager, BadIndexIsReportedAndIgnored) {
     Registry r;
     engine::log::LogCapture logs;
-    r.manager->ShowPanel(26);
+    r.manager->ShowPanel(ScreenId::kCount);
     r.manager->HidePanel(-1);
     EXPECT_EQ(r.manager->GetScreenStatus(40), nullptr);
     EXPECT_EQ(logs.Count(engine::log::Level::Error), 3);

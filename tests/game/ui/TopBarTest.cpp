@@ -4,6 +4,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/ui/NoAdAvailable.h"
+#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "tests/support/TestWorld.h"
@@ -48,8 +49,8 @@ TEST(TopBarManager, StoreAndSettingsButtonsOpenTheirScreens) {
     b.bar->StoreButtonPressed();
     b.bar->SettingsButtonPressed();
     b.bar->BackButtonPressed();
-    EXPECT_TRUE(b.screens->GetScreenStatus(8)->activeSelf());
-    EXPECT_TRUE(b.screens->GetScreenStatus(9)->activeSelf());
+    EXPECT_TRUE(b.screens->GetScreenStatus(ScreenId::kStore)->activeSelf());
+    EXPECT_TRUE(b.screens->GetScreenStatus(ScreenId::kSettings)->activeSelf());
 }
 
 TEST(NoAdAvailable, OkRemovesThePopupForGood) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/platform/Key.h"
+#include "engine/core/Key.h"
 
 namespace engine {
 

@@ -1,0 +1,156 @@
+#include "game/modes/MatchModes.h"
+
+#include "engine/core/Random.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/ScreenIds.h"
+
+namespace {
+
+constexpr int kSixBalls = 6;
+constexpr int kFiveOversBalls = 30;
+// Beat-your-best has no limit a player could reach.
+constexpr int kBeatYourBestBalls = 1000090;
+constexpr int kBeatYourBestTarget = 10000000;
+// A challenge entered without a level plays the first level's target.
+constexpr int kFirstLevelTarget = 12;
+constexpr TargetRange kSingleWicketTargets{6, 19};
+
+constexpr float kWonScreenDelay = 6.0f;
+constexpr float kLostScreenDelay = 5.0f;
+constexpr float kOutScreenDelay = 6.0f;
+// A dot ball in beat-your-best hands the controls back at once.
+constexpr NextBallDelays kNextBallBeatYourBest{kNextBallDelays.fielded, kNextBallDelays.boundary, 0.1f};
+
+constexpr ModeRules kModes[] = {
+    {
+        .mode = MatchMode::Chellenges,
+        .id = "Chellenges",
+        .balls = kSixBalls,
+        .target = kFirstLevelTarget,
+        .ballCell = &HudManager::SetBallScore,
+        .totalRuns = &HudManager::SetTotalRuns,
+        .oversCounter = nullptr,
+        .keepsBest = false,
+        .won = ResultScreen{ScreenId::kChallengeSuccess, kWonScreenDelay},
+        .lost = ResultScreen{ScreenId::kLevelFailed, kLostScreenDelay},
+        .out = {ScreenId::kLevelFailed, kOutScreenDelay},
+        .recordsSingleWicketResult = false,
+        .nextBall = kNextBallDelays,
+        .display = &HudManager::HudUIChellenges,
+        .showTarget = &HudManager::SetTarget,
+        .drawnTarget = std::nullopt,
+        .showsBothSides = false,
+        .showsPauseButton = true,
+        .armsBestBadge = false,
+    },
+    {
+        .mode = MatchMode::BeatYourBest,
+        .id = "BeatYourBest",
+        .balls = kBeatYourBestBalls,
+        .target = kBeatYourBestTarget,
+        .ballCell = nullptr,
+        .totalRuns = &HudManager::SetTotalRunsBeatYourBest,
+        .oversCounter = nullptr,
+        .keepsBest = true,
+        .won = std::nullopt,
+        .lost = std::nullopt,
+        .out = {ScreenId::kBeatYourBestResult, kOutScreenDelay},
+        .recordsSingleWicketResult = false,
+        .nextBall = kNextBallBeatYourBest,
+        .display = &HudManager::HudUIBeatYourBest,
+        .showTarget = nullptr,
+        .drawnTarget = std::nullopt,
+        .showsBothSides = false,
+        .showsPauseButton = false,
+        .armsBestBadge = true,
+    },
+    {
+        .mode = MatchMode::SingleWicket,
+        .id = "SingleWicket",
+        .balls = kSixBalls,
+        .target = std::nullopt,
+        .ballCell = &HudManager::SetBallScoreForSingleWicket,
+        .totalRuns = &HudManager::SetTotalRunsSingleWicket,
+        .oversCounter = nullptr,
+        .keepsBest = false,
+        .won = ResultScreen{ScreenId::kSingleWicketResult, kWonScreenDelay},
+        .lost = ResultScreen{ScreenId::kSingleWicketResult, kLostScreenDelay},
+        .out = {ScreenId::kSingleWicketResult, kOutScreenDelay},
+        .recordsSingleWicketResult = true,
+        .nextBall = kNextBallDelays,
+        .display = &HudManager::HudUISingleWicket,
+        .showTarget = &HudManager::SetTargetRunsSingleWicket,
+        .drawnTarget = kSingleWicketTargets,
+        .showsBothSides = true,
+        .showsPauseButton = false,
+        .armsBestBadge = false,
+    },
+    {
+        .mode = MatchMode::FiveOversMatch,
+        .id = "FiveOversMatch",
+        .balls = kFiveOversBalls,
+        .target = std::nullopt,  // the display draws it
+        .ballCell = nullptr,
+        .totalRuns = &HudManager::SetTotalRunsFiveOversMatch,
+        .oversCounter = &HudManager::SetBallScoreFiveOversMatch,
+        .keepsBest = false,
+        .won = ResultScreen{ScreenId::kFiveOversSuccess, kWonScreenDelay},
+        .lost = ResultScreen{ScreenId::kLevelFailed, kLostScreenDelay},
+        .out = {ScreenId::kLevelFailed, kOutScreenDelay},
+        .recordsSingleWicketResult = false,
+        .nextBall = kNextBallDelays,
+        .display = &HudManager::HudUIFiveOvers,
+        .showTarget = &HudManager::SetTargetRunsFiveOversMatch,
+        .drawnTarget = std::nullopt,
+        .showsBothSides = false,
+        .showsPauseButton = false,
+        .armsBestBadge = false,
+    },
+};
+
+constexpr bool RowsInEnumOrder() {
+    for (size_t i = 0; i < std::size(kModes); ++i)
+        if (static_cast<size_t>(kModes[i].mode) != i) return false;
+    return true;
+}
+static_assert(RowsInEnumOrder(), "one row a mode, in the order of MatchMode");
+
+}  // namespace
+
+std::span<const ModeRules> AllModes() { return kModes; }
+
+const ModeRules& Rules(MatchMode mode) { return kModes[static_cast<size_t>(mode)]; }
+
+const ModeRules* FindMode(std::string_view id) {
+    for (const ModeRules& rules : kModes)
+        if (id == rules.id) return &rules;
+    return nullptr;
+}
+
+const ModeRules* CurrentMode() { return FindMode(Constants::selectedMode); }
+
+bool IsMode(MatchMode mode) {
+    const ModeRules* current = CurrentMode();
+    return current && current->mode == mode;
+}
+
+void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
+    const ModeRules* rules = CurrentMode();
+    if (!rules) return;
+    if (rules->armsBestBadge) Constants::highScoreIndicationOnce = true;
+    (hud.*rules->display)();
+    if (target)
+        Constants::totalTarget = *target;
+    else if (rules->drawnTarget)
+        Constants::totalTarget = engine::Random::Range(rules->drawnTarget->min, rules->drawnTarget->max + 1);
+    if (rules->showTarget) (hud.*rules->showTarget)(Constants::totalTarget);
+    if (rules->showsBothSides)
+        hud.SetPlayerAvatarSingleWicket(Constants::GetPref(PrefKeys::SelectedPlayer),
+                                        Constants::GetPref(PrefKeys::SelectedOpponent));
+    if (rules->showsPauseButton) hud.PauseButtonHandler(true);
+    // Entering from the menus arms the new-high-score sign for the records to come.
+    if (rules->armsBestBadge && entry == ModeEntry::FromMenu && Constants::GetPref(PrefKeys::HighScoreOnce) == 1)
+        Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The four match modes and everything that differs between them, one row a mode: its
+// id (the value of Constants::selectedMode), the innings it plays, what the display
+// shows after each scored ball, how the innings is decided and which result screen
+// opens how long after, and what entering the mode sets up. Delays are seconds of
+// game time; screens are registry positions (ScreenIds.h).
+#include <optional>
+#include <span>
+#include <string_view>
+
+class HudManager;
+
+enum class MatchMode { Chellenges, BeatYourBest, SingleWicket, FiveOversMatch };
+
+// A result screen and the seconds from the deciding ball to its opening.
+struct ResultScreen {
+    int screen;
+    float delay;
+};
+
+// Seconds from a ball's end to the batting controls coming back, by how it ended.
+struct NextBallDelays {
+    float fielded;
+    float boundary;
+    float dotBall;
+};
+
+// The same in every mode but for beat-your-best's dot ball.
+inline constexpr NextBallDelays kNextBallDelays{0.8f, 2.3f, 0.8f};
+
+struct TargetRange {
+    int min, max;  // runs, inclusive
+};
+
+struct ModeRules {
+    MatchMode mode;
+    const char* id;
+
+    // --- the innings, as the mode's entry writes it ---
+    int balls;                  // ball limit
+    std::optional<int> target;  // runs to win; none: drawn on entry, or kept
+
+    // --- the display after every scored ball ---
+    void (HudManager::*ballCell)(int runs);  // this ball's cell; null: no cells
+    void (HudManager::*totalRuns)(int runs);
+    void (HudManager::*oversCounter)(int delivered);  // null: no overs counter
+    bool keepsBest;                                   // runs may earn the new-high-score badge
+
+    // --- the decision ---
+    // Won at the target, lost at the last ball; none: the innings ends only at a wicket.
+    std::optional<ResultScreen> won, lost;
+    ResultScreen out;
+    bool recordsSingleWicketResult;  // writes Constants::isWonSingleWicketMatch
+    NextBallDelays nextBall;
+
+    // --- the entry ---
+    void (HudManager::*display)();             // the mode's panel, with its draws
+    void (HudManager::*showTarget)(int runs);  // null: no target shown
+    std::optional<TargetRange> drawnTarget;    // drawn on entry unless a target is given
+    bool showsBothSides;                       // the player's and the opponent's avatars and names
+    bool showsPauseButton;
+    bool armsBestBadge;  // a fresh innings may show the badge again
+};
+
+std::span<const ModeRules> AllModes();
+const ModeRules& Rules(MatchMode mode);
+// The row whose id is `id`; null when it names no mode.
+const ModeRules* FindMode(std::string_view id);
+// The row of Constants::selectedMode; null when it names no mode.
+const ModeRules* CurrentMode();
+bool IsMode(MatchMode mode);
+
+// How a mode is entered: from the menus, or again from its result screen.
+enum class ModeEntry { FromMenu, PlayAgain };
+
+// Sets up the display for a fresh innings of the current mode as its entry does: the
+// mode's panel, the opponent and the target (`target` when given, else a fresh draw in
+// a mode that draws one, else the one the match state holds). The ball limit is left
+// as it is. An id that names no mode sets up nothing.
+void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target = std::nullopt);

@@ -1,0 +1,9 @@
+#pragma once
+// The names the scenes are registered and loaded under, in build order.
+namespace SceneName {
+
+inline constexpr const char* kAdsInitializer = "AdsInitializer";  // start-up: services, then the menu root
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kGameplay = "Gameplay";  // the batting match
+
+}  // namespace SceneName

@@ -1,0 +1,323 @@
+#include "scenes/menu/InMatchScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiRect.h"
+#include "game/gameplay/LoftListner.h"
+#include "game/modes/HudManager.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/FaderFade.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+#include "game/ui/TopBarManager.h"
+#include "scenes/menu/BattingControls.h"
+#include "scenes/menu/InMatchIndicators.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace scenes::menu {
+namespace {
+
+using engine::Color;
+using engine::FontStyle;
+using engine::GameObject;
+using engine::Image;
+using engine::Sprite;
+using engine::Text;
+using engine::TextAnchor;
+using engine::UiFactory;
+using engine::UiRect;
+using engine::Vec2;
+namespace theme = engine::theme;
+
+// The in-match screen lies under every other screen of the canvas, so the pause,
+// customization and result screens and the popups always come out on top of it.
+constexpr int kInMatchLayer = -1;
+
+const Color kHomeTeam = theme::kInfo;
+const Color kAwayTeam = theme::kDanger;
+const Color kHudPanel = theme::kPanel.WithAlpha(0.9f);
+const Color kBallCell = theme::kPanelRaised;
+
+// --- layout sizes, canvas units of the 1280x720 reference ---
+constexpr float kEdge = 24;                // margin from the screen's edges
+constexpr Vec2 kScoreboardSize{760, 180};  // challenge, five-overs and single-wicket panels
+constexpr Vec2 kBestPanelSize{440, 136};   // beat-your-best panel
+constexpr Vec2 kTutorialPanelSize{600, 150};
+constexpr Vec2 kActivityPanelSize{380, 96};
+constexpr float kAvatarSize = 76;
+constexpr float kSideColumnX = 300;  // avatar columns from the scoreboard's centre
+constexpr float kBallCellSize = 46;
+constexpr float kBallCellPitch = 56;
+constexpr float kScoreFontSize = 52;
+constexpr float kCountdownDiscSize = 240;
+constexpr float kCountdownFontSize = 120;
+
+Image& HudCard(GameObject& parent, const std::string& name, Vec2 size) {
+    Image& panel = Fill(Anchored(parent, name, Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), size).gameObject(),
+                        Sprite::RoundedRect("hud_card", theme::kPanelRadius), kHudPanel);
+    // A gold rule along the top edge ties the scoreboards to the rewards palette.
+    Image& rule = Fill(Anchored(panel.gameObject(), "Accent", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, 0),
+                                Vec2(size.x - 2 * theme::kPanelRadius, 4))
+                           .gameObject(),
+                       Sprite::RoundedRect("accent", 2), theme::kGold);
+    rule.raycastTarget = false;
+    return panel;
+}
+
+struct Side {
+    engine::Ref<Image> avatar;
+    engine::Ref<Text> name;
+};
+
+Side AvatarColumn(GameObject& panel, const std::string& prefix, float x, Color team) {
+    Disc(panel, prefix + "AvatarDisc", Vec2(x, 26), kAvatarSize, team);
+    Ring(panel, prefix + "AvatarRing", Vec2(x, 26), kAvatarSize + 6, 3, theme::kGold);
+    Image& avatar =
+        UiFactory::CreateImage(panel, prefix + "Avatar", Vec2(x, 26), Vec2(kAvatarSize * 0.8f, kAvatarSize * 0.5f));
+    avatar.color = theme::kText;
+    avatar.raycastTarget = false;
+    Text& name =
+        Label(panel, prefix + "Name", "", Vec2(x, -42), Vec2(170, 26), theme::kSmallFontSize, theme::kText, true);
+    return {avatar, name};
+}
+
+engine::Ref<Text> ScoreBlock(GameObject& panel, const std::string& name, const std::string& caption, float x,
+                             Color color) {
+    Caption(panel, name + "Caption", caption, Vec2(x, 48), 150);
+    return Label(panel, name, "0", Vec2(x, 8), Vec2(150, 60), kScoreFontSize, color, true);
+}
+
+std::vector<engine::Ref<Text>> BallCells(GameObject& panel, const std::string& prefix) {
+    std::vector<engine::Ref<Text>> cells;
+    for (int i = 0; i < HudManager::kBallCells; ++i) {
+        const float x = (static_cast<float>(i) - (HudManager::kBallCells - 1) / 2.0f) * kBallCellPitch;
+        Image& cell = Disc(panel, prefix + std::to_string(i + 1), Vec2(x, -56), kBallCellSize, kBallCell);
+        Ring(cell.gameObject(), "Ring", Vec2(0), kBallCellSize, 2, theme::kPanelBorder);
+        cells.push_back(&Label(cell.gameObject(), "Runs", "", Vec2(0), Vec2(kBallCellSize), 22, theme::kText, true));
+    }
+    return cells;
+}
+
+struct Scoreboard {
+    GameObject* panel;
+    Side player, opponent;
+    engine::Ref<Text> total, target;
+};
+
+Scoreboard BuildScoreboard(GameObject& screen, const std::string& name, const std::string& mode) {
+    Scoreboard s;
+    s.panel = &HudCard(screen, name, kScoreboardSize).gameObject();
+    Caption(*s.panel, "Mode", mode, Vec2(0, 70), 300).color = theme::kGold;
+    s.player = AvatarColumn(*s.panel, "Player", -kSideColumnX, kHomeTeam);
+    s.opponent = AvatarColumn(*s.panel, "Opponent", kSideColumnX, kAwayTeam);
+    s.total = ScoreBlock(*s.panel, "TotalRuns", "RUNS", -80, theme::kText);
+    s.target = ScoreBlock(*s.panel, "Target", "TARGET", 80, theme::kGold);
+    Label(*s.panel, "Versus", "/", Vec2(0, 8), Vec2(40, 60), 40, theme::kTextMuted);
+    return s;
+}
+
+// The three scoreboards: a column for each side, the runs against the target, and
+// under them a cell for each ball or the overs counter.
+struct ScoreboardPanel {
+    const char* name;
+    const char* mode;
+    engine::Ref<GameObject> HudManager::*panel;
+    std::vector<engine::Ref<Text>> HudManager::*cells;  // null: the overs counter instead
+    engine::Ref<Text> HudManager::*overs;
+    engine::Ref<Text> HudManager::*total;
+    engine::Ref<Text> HudManager::*target;
+    engine::Ref<Image> HudManager::*playerAvatar;
+    engine::Ref<Text> HudManager::*playerName;
+    engine::Ref<Image> HudManager::*opponentAvatar;
+    engine::Ref<Text> HudManager::*opponentName;
+};
+
+constexpr ScoreboardPanel kScoreboards[] = {
+    {"HudForChellenges", "CHALLENGE", &HudManager::hudForChellenges, &HudManager::ballScore, nullptr,
+     &HudManager::totalRun, &HudManager::target, &HudManager::playerAvatarImage, &HudManager::playerName,
+     &HudManager::opponentAvatarImage, &HudManager::opponentName},
+    {"HudForFiveOversMatch", "FIVE OVERS", &HudManager::hudForFiveOversMatch, nullptr, &HudManager::ballsCountFiveOvers,
+     &HudManager::fiveOversTotalRuns, &HudManager::fiveOversTarget, &HudManager::playerAvatarImageFiveOvers,
+     &HudManager::playerNameFiveOvers, &HudManager::opponentAvatarImageFiveOvers, &HudManager::opponentNameFiveOvers},
+    {"HudForSingleWicketMatch", "SINGLE WICKET", &HudManager::hudForSingleWicketMatch,
+     &HudManager::ballScoreForSingleWicket, nullptr, &HudManager::singleWicketTotalRuns,
+     &HudManager::singleWicketTarget, &HudManager::playerAvatarImageSingleWicket, &HudManager::playerNameSingleWicket,
+     &HudManager::opponentAvatarImageSingleWicket, &HudManager::opponentNameSingleWicket},
+};
+
+engine::Ref<Text> OversCounter(GameObject& panel) {
+    Image& pill = UiFactory::CreateImage(panel, "OversPill", Vec2(0, -56), Vec2(220, 42));
+    pill.sprite = Sprite::RoundedRect("pill", 21);
+    pill.color = kBallCell;
+    pill.raycastTarget = false;
+    return &Label(pill.gameObject(), "BallsCount", "OVERS: 0.0", Vec2(0), Vec2(200, 42), theme::kBodyFontSize,
+                  theme::kText, true);
+}
+
+void BuildScoreboards(GameObject& screen, HudManager& hud) {
+    for (const ScoreboardPanel& p : kScoreboards) {
+        Scoreboard board = BuildScoreboard(screen, p.name, p.mode);
+        hud.*p.panel = board.panel;
+        if (p.cells)
+            hud.*p.cells = BallCells(*board.panel, "Ball");
+        else
+            hud.*p.overs = OversCounter(*board.panel);
+        hud.*p.total = board.total;
+        hud.*p.target = board.target;
+        hud.*p.playerAvatar = board.player.avatar;
+        hud.*p.playerName = board.player.name;
+        hud.*p.opponentAvatar = board.opponent.avatar;
+        hud.*p.opponentName = board.opponent.name;
+    }
+}
+
+void BuildModePanels(GameObject& screen, HudManager& hud) {
+    BuildScoreboards(screen, hud);
+
+    GameObject& best = HudCard(screen, "HudForBeatYourBest", kBestPanelSize).gameObject();
+    hud.hudForBeatYourBest = &best;
+    Caption(best, "Mode", "BEAT YOUR BEST", Vec2(0, 46), 300).color = theme::kGold;
+    Caption(best, "ScoreCaption", "SCORE", Vec2(-105, 18), 150);
+    hud.beatYourBestTotalRuns =
+        &Label(best, "TotalRuns", "0", Vec2(-105, -24), Vec2(170, 60), kScoreFontSize, theme::kText, true);
+    Fill(UiFactory::CreateRect(best, "Divider", Vec2(0, -8), Vec2(2, 70)).gameObject(), Sprite::Box("divider"),
+         theme::kPanelBorder)
+        .raycastTarget = false;
+    Caption(best, "BestCaption", "BEST", Vec2(105, 18), 150);
+    hud.highTotalRuns =
+        &Label(best, "HighTotalRuns", "0", Vec2(105, -24), Vec2(170, 60), kScoreFontSize, theme::kGold, true);
+
+    GameObject& tutorial = HudCard(screen, "HudForTutorial", kTutorialPanelSize).gameObject();
+    hud.hudForTutorial = &tutorial;
+    Caption(tutorial, "Mode", "TUTORIAL", Vec2(0, 52), 300).color = theme::kGold;
+    Label(tutorial, "Hint", "Aim with the joystick, let go to swing", Vec2(0, 14), Vec2(540, 34), theme::kBodyFontSize);
+    for (int i = 0; i < HudManager::kBallCells; ++i) {
+        const float x = (static_cast<float>(i) - (HudManager::kBallCells - 1) / 2.0f) * 48;
+        Ring(tutorial, "Slot" + std::to_string(i + 1), Vec2(x, -40), 34, 3, theme::kPanelBorder);
+        Image& mark = Disc(tutorial, "Mark" + std::to_string(i + 1), Vec2(x, -40), 24, theme::kAccentLight);
+        mark.gameObject().SetActive(false);
+        hud.ballFillingTutorial.push_back(&mark);
+    }
+
+    GameObject& activity = HudCard(screen, "HudForActivityScene", kActivityPanelSize).gameObject();
+    hud.hudForActivityScene = &activity;
+    Caption(activity, "Mode", "PRACTICE", Vec2(0, 22), 300).color = theme::kGold;
+    Label(activity, "Title", "Nets", Vec2(0, -12), Vec2(320, 40), theme::kHeadingFontSize, theme::kText, true);
+
+    // Until a mode is chosen the challenge scoreboard is the one the canvas shows.
+    for (const auto& panel : {hud.hudForBeatYourBest, hud.hudForFiveOversMatch, hud.hudForSingleWicketMatch,
+                              hud.hudForTutorial, hud.hudForActivityScene})
+        panel->SetActive(false);
+}
+
+engine::Button& IconButton(GameObject& screen, const std::string& name, const std::string& label, float x) {
+    UiRect& r = Anchored(screen, name, Vec2(0, 1), Vec2(0, 1), Vec2(x, -kEdge), Vec2(theme::kIconButtonSize));
+    Image& image = Fill(r.gameObject(), Sprite::RoundedRect("icon_button", theme::kButtonRadius), kHudPanel);
+    engine::Button& button = r.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = &image;
+    Label(r.gameObject(), "Text", label, Vec2(0), Vec2(theme::kIconButtonSize - 12), theme::kBodyFontSize, theme::kText,
+          true);
+    return button;
+}
+
+void BuildButtons(GameObject& screen, ScreenManager& screens, HudManager& hud) {
+    engine::Button& pause = IconButton(screen, "PauseButton", "II", kEdge);
+    engine::Ref<ScreenManager> registry(screens);
+    pause.onClick.AddListener([registry] {
+        if (registry) registry->ShowPanel(ScreenId::kPause);
+    });
+    hud.pauseButton = &pause.gameObject();
+
+    engine::Button& kit = IconButton(screen, "CustomizationButton", "KIT", kEdge * 2 + theme::kIconButtonSize);
+    engine::Ref<HudManager> hudRef(hud);
+    kit.onClick.AddListener([hudRef] {
+        if (hudRef) hudRef->CustomizationButtonPressed();
+    });
+    hud.customization = &kit.gameObject();
+    Image& hand = Disc(kit.gameObject(), "CustomizationHandIcon", Vec2(30, -30), 22, theme::kGold);
+    hand.gameObject().SetActive(false);
+    hud.customizationHandIcon = &hand.gameObject();
+
+    // The tutorial's own skip control; it shows only when the remote switches offer it.
+    UiRect& skip =
+        Anchored(screen, "SkipTutorialBtn", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge - 76), Vec2(220, 56));
+    Fill(skip.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), theme::kButton);
+    skip.gameObject().AddComponent<engine::Button>();
+    Label(skip.gameObject(), "Text", "SKIP TUTORIAL", Vec2(0), Vec2(200, 40), theme::kSmallFontSize, theme::kText,
+          true);
+    skip.gameObject().SetActive(false);
+    hud.skipTutorialBtn = &skip.gameObject();
+}
+
+void BuildTopBar(GameObject& screen, UIManager& ui) {
+    UiRect& bar = Anchored(screen, "TopBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge), Vec2(210, 60));
+    Fill(bar.gameObject(), Sprite::RoundedRect("pill", 30), kHudPanel);
+    Disc(bar.gameObject(), "Coin", Vec2(-72, 0), 40, theme::kGold);
+    Ring(bar.gameObject(), "CoinRim", Vec2(-72, 0), 30, 3, theme::kGoldDeep);
+    Text& cash =
+        Label(bar.gameObject(), "TotalCash", "0", Vec2(22, 0), Vec2(140, 44), theme::kBodyFontSize, theme::kText, true);
+    cash.alignment = TextAnchor::MiddleRight;
+    TopBarManager& topBar = bar.gameObject().AddComponent<TopBarManager>();
+    topBar.totalCashText = cash;
+    ui.allCashText.push_back(cash);
+}
+
+void BuildCountdown(GameObject& screen, HudManager& hud) {
+    UiRect& overlay = FullScreen(screen, "CountdownPanel");
+    Fill(overlay.gameObject(), Sprite::Box("scrim"), Color::Hex(0x000000, 0.35f));
+    Disc(overlay.gameObject(), "Disc", Vec2(0, 40), kCountdownDiscSize, theme::kPanel.WithAlpha(0.92f));
+    Ring(overlay.gameObject(), "Ring", Vec2(0, 40), kCountdownDiscSize, 6, theme::kGold);
+    hud.countDownText =
+        &Label(overlay.gameObject(), "CountDownText", "3", Vec2(0, 40),
+               Vec2(kCountdownDiscSize - 20, kCountdownFontSize + 20), kCountdownFontSize, theme::kGold, true);
+    overlay.gameObject().SetActive(false);
+    hud.countdownPanel = &overlay.gameObject();
+}
+
+}  // namespace
+
+void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud, UIManager& ui) {
+    auto& layer = screen.AddComponent<engine::Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = kInMatchLayer;
+
+    // The fade between balls lies under the display, which stays readable through it.
+    UiRect& fader = FullScreen(screen, "Fader");
+    Fill(fader.gameObject(), Sprite::Box("fader"), Color::Hex(0x000000, 0.85f)).raycastTarget = false;
+    fader.gameObject().AddComponent<FaderFade>();
+    fader.gameObject().SetActive(false);
+    menu.fader = &fader.gameObject();
+
+    BuildModePanels(screen, hud);
+    BuildButtons(screen, screens, hud);
+    BuildTopBar(screen, ui);
+
+    const BattingControls controls = BuildBattingControls(screen);
+    menu.fixedJoystickForGameplay = controls.joystick;
+    menu.fixedJoystickTutorial = controls.tutorialJoystick;
+    menu.battingSlider = controls.battingSlider;
+    menu._loftListner = controls.loft;
+
+    UiRect& hint = Anchored(screen, "TutorialPlayShotText", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 150), Vec2(640, 44));
+    Text& hintText = hint.gameObject().AddComponent<Text>();
+    hintText.text = "LET GO OF THE JOYSTICK TO PLAY YOUR SHOT";
+    hintText.fontSize = theme::kBodyFontSize;
+    hintText.fontStyle = FontStyle::Bold;
+    hintText.color = theme::kGold;
+    hintText.raycastTarget = false;
+    hint.gameObject().SetActive(false);
+    menu.tutorialPlaySHotText = &hint.gameObject();
+
+    BuildInMatchIndicators(screen, ui);
+    BuildCountdown(screen, hud);
+}
+
+}  // namespace scenes::menu
