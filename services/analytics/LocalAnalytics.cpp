@@ -33,8 +33,17 @@ nlohmann::ordered_json LocalAnalytics::ToJson(const std::vector<EventParameter>&
 
 void LocalAnalytics::Record(const char* service, std::string_view name, const std::vector<EventParameter>& parameters) {
     LoggedEvent event{UnixSeconds(), service, std::string(name), ToJson(parameters)};
-    engine::Trace::Event("analytics", {{"service", event.service}, {"name", event.name}, {"params", event.params}});
-    log_.Append(event);
+    // Traced once the log has it (or has refused it), so a traced event survives a kill.
+    auto trace = [&] {
+        engine::Trace::Event("analytics", {{"service", event.service}, {"name", event.name}, {"params", event.params}});
+    };
+    try {
+        log_.Append(event);
+    } catch (const ServiceError&) {
+        trace();
+        throw;
+    }
+    trace();
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) {
