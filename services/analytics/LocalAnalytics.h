@@ -20,6 +20,7 @@ public:
     void SendEvent(std::string_view name, const EventDictionary& values) override;
 
     EventLog& log() { return log_; }
+    const EventLog& log() const { return log_; }
 
     // An event's parameters as the log and the trace keep them.
     static nlohmann::ordered_json ToJson(const std::vector<EventParameter>& parameters);
