@@ -170,7 +170,7 @@ void BattingBot::LateUpdate() {
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
     if (quitAt_ >= 0) {
-        if (now >= quitAt_) world().RequestQuit();
+        if (quitWhenOver && now >= quitAt_) world().RequestQuit();
         return;
     }
     if (!game) return;
@@ -182,6 +182,10 @@ void BattingBot::LateUpdate() {
         return;
     }
     if (!started_ && PlayTutorialStep(now)) return;
+    if (!started_ && !waitForObjective) {
+        started_ = true;
+        PlanBall();
+    }
     if (!started_) {
         // The objective screen opens the match; its OK starts the countdown and the bowling.
         auto* objective = world().FindObjectOfType<ObjectiveScreenListner>();

@@ -2,6 +2,7 @@
 
 #include "app/MatchSetup.h"
 #include "engine/core/World.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
@@ -27,6 +28,7 @@ void QuickStart::Enter() {
     SetUpInnings(mode, balls, target);
     if (tutorial) menu.PlayTutorial();
     EnterMode(*menu._hudManager, ModeEntry::FromMenu, target);
+    AnalyticsManager::Instance()->MatchPlayed(Constants::selectedMode, AnalyticsManager::LevelStates::startedMatch);
     Constants::sceneName = SceneName::kGameplay;
     menu._screenManager->HidePanel(ScreenId::kMainMenu);
     menu._screenManager->ShowPanel(ScreenId::kLoading);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
@@ -95,7 +96,7 @@ void Completed(GameManager& game) {
     ReportStep("Tutoiral_Step3");
 }
 
-void ReportStep(const char*) {}
-void ReportState(const char*) {}
+void ReportStep(const char* state) { AnalyticsManager::Instance()->FTF_Event_FirebaseAnalytics(state); }
+void ReportState(const char* state) { AnalyticsManager::Instance()->TutorialAnalysis(state); }
 
 }  // namespace TutorialProgress

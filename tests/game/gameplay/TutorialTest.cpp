@@ -27,6 +27,7 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuRoot.h"
+#include "tests/support/AnalyticsLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -86,6 +87,15 @@ struct TutorialMatch : testing_support::TestWorld {
         for (int i = 0; i < 60 * 8 && !game->ballClone; ++i) Frames(1);
         return static_cast<bool>(game->ballClone);
     }
+    // The tutorial's analytics so far: first-time steps and tutorial states, in order.
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> out;
+        for (const auto& e : analytics.Events()) {
+            if (e.name == "User_Behavior" && e.params["state"] != "Game_Started") out.push_back(e.params["state"]);
+            if (e.name == "Tutorial_Playing") out.push_back(e.params["Tutorial_State"]);
+        }
+        return out;
+    }
     std::vector<int> TracedSteps() const {
         std::vector<int> out;
         for (const auto& line : engine::Trace::Lines()) {
@@ -95,6 +105,7 @@ struct TutorialMatch : testing_support::TestWorld {
         return out;
     }
 
+    testing_support::AnalyticsLog analytics;
     MenuManager* menu = nullptr;
     HudManager* hud = nullptr;
     UIManager* ui = nullptr;
@@ -171,6 +182,8 @@ TEST(Tutorial, AFreshInstallWalksThroughEveryStepWithItsDisplay) {
     t.game->StartBowling();
     EXPECT_EQ(t.Step(), TutorialStep::kDelivered);
     EXPECT_EQ(t.TracedSteps(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(t.Reported(), (std::vector<std::string>{"TutorialStarted", "Tutoiral_Step1", "Tutoiral_Step2",
+                                                      "TutorialEnded", "Tutoiral_Step3"}));
 }
 
 TEST(Tutorial, TheFirstTapNeverGradesABallEvenInFlight) {
@@ -247,6 +260,9 @@ TEST(Tutorial, TheSkipButtonEndsTheTutorialFromAnyStep) {
         ASSERT_GE(steps.size(), 2u);
         EXPECT_EQ(steps[steps.size() - 2], TutorialStep::kCompleted);
         EXPECT_TRUE(t.WaitForDelivery());
+        const std::vector<std::string> reported = t.Reported();
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), "SkipButtonPressed");
     }
 }
 
