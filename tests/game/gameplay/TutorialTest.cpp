@@ -82,6 +82,11 @@ struct TutorialMatch : testing_support::TestWorld {
         game->ShotTheBall();
         Frames(1);
     }
+    // The delivery in flight struck as `shot` grades it, whatever the distance.
+    void Strike(void (GameManager::*shot)()) {
+        game->ballClone = game->ballCloneToDestroy;
+        (game->*shot)();
+    }
     // Steps until the first delivery has left the bowler's hand.
     bool WaitForDelivery() {
         for (int i = 0; i < 60 * 8 && !game->ballClone; ++i) Frames(1);
@@ -167,8 +172,7 @@ TEST(Tutorial, AFreshInstallWalksThroughEveryStepWithItsDisplay) {
     EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForTutorial));
 
     // Step 2 -> 3: the first struck ball. The shot then goes on as any shot does.
-    t.game->ballClone = t.game->ballCloneToDestroy;
-    t.game->GoodShot();
+    t.Strike(&GameManager::GoodShot);
     ASSERT_EQ(t.Step(), TutorialStep::kCompleted);
     EXPECT_TRUE(TutorialMatch::Shown(t.game->stump));
     EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForBeatYourBest));
@@ -217,8 +221,7 @@ TEST(Tutorial, TheSkipButtonShowsAtTheMomentTheRemoteValueNames) {
         t.Tap();
         shown.push_back(TutorialMatch::Shown(t.hud->skipTutorialBtn));
         ASSERT_TRUE(t.WaitForDelivery());
-        t.game->ballClone = t.game->ballCloneToDestroy;
-        t.game->PerfectShot();
+        t.Strike(&GameManager::PerfectShot);
         shown.push_back(TutorialMatch::Shown(t.hud->skipTutorialBtn));
         ASSERT_EQ(t.Step(), TutorialStep::kCompleted);
         for (int step = 0; step < 4; ++step) {
