@@ -143,8 +143,10 @@ bool BattingBot::EndOfInnings(double now) {
 
 bool BattingBot::PlayTutorialStep(double now) {
     const int step = TutorialProgress::Step();
+    // A tutorial resumed in a later match opens with the objective screen like any match.
+    if (world().FindObjectOfType<ObjectiveScreenListner>()) return false;
     if (step != TutorialStep::kFirstRun && step != TutorialStep::kSliderDone) {
-        if (step == TutorialStep::kBowling && !world().FindObjectOfType<ObjectiveScreenListner>()) {
+        if (step == TutorialStep::kBowling) {
             // The first delivery is on its way: bat as in any innings.
             started_ = true;
             PlanBall();
