@@ -14,6 +14,7 @@
 #include "game/gameplay/LoftListner.h"
 #include "game/gameplay/TouchJoystickRotation.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ScreenTransitions.h"
 
 namespace scenes {
 namespace {
@@ -69,7 +70,8 @@ GameObject& BuildJoystick(GameObject& screen, const std::string& name) {
     Image& disc = base.gameObject().AddComponent<Image>();
     disc.sprite = Sprite::Circle("joystick_base");
     disc.color = theme::kPanel.WithAlpha(0.45f);
-    Shape(base.gameObject(), "Rim", Sprite::Ring("Rim", 4), Vec2(0), Vec2(kJoystickSize), theme::kText.WithAlpha(0.55f));
+    Shape(base.gameObject(), "Rim", Sprite::Ring("Rim", 4), Vec2(0), Vec2(kJoystickSize),
+          theme::kText.WithAlpha(0.55f));
 
     // Under the knob: the arrow grows out from it towards the aim, red for a soft shot, green for a hard one.
     Image& arrow = Shape(base.gameObject(), "DirectionArrow", Sprite::Glyph("aim_arrow", "\xE2\x96\xB2"), Vec2(0),
@@ -84,8 +86,8 @@ GameObject& BuildJoystick(GameObject& screen, const std::string& name) {
 
     // A first-time player learns the controls from the screen.
     const float hintY = kJoystickSize / 2 + 44;
-    Label(base.gameObject(), "Hint", "DRAG TO AIM, LET GO TO SWING", Vec2(0, hintY + 11), Vec2(340, 22),
-          kHintFontSize, theme::kText);
+    Label(base.gameObject(), "Hint", "DRAG TO AIM, LET GO TO SWING", Vec2(0, hintY + 11), Vec2(340, 22), kHintFontSize,
+          theme::kText);
     Label(base.gameObject(), "KeysHint", "OR ARROWS / WASD, THEN SPACE", Vec2(0, hintY - 11), Vec2(340, 20),
           kCaptionFontSize, theme::kTextMuted);
 
@@ -127,11 +129,10 @@ GameObject& BuildBattingSlider(GameObject& screen) {
 }
 
 LoftListner& BuildLoftMeter(GameObject& screen) {
-    UiRect& holder =
-        Anchored(screen, "LoftMeter", Vec2(0, 0), Vec2(0, 0), Vec2(kEdge + 36, kEdge + 132), kLoftSize);
+    UiRect& holder = Anchored(screen, "LoftMeter", Vec2(0, 0), Vec2(0, 0), Vec2(kEdge + 36, kEdge + 132), kLoftSize);
     const Vec2 iconAt{-kLoftSize.x / 2 + kLoftIconSize / 2, 0};
-    Image& icon = Shape(holder.gameObject(), "LoftIcon", Sprite::Ring("loft_disabled", 4), iconAt,
-                        Vec2(kLoftIconSize), theme::kGold);
+    Image& icon = Shape(holder.gameObject(), "LoftIcon", Sprite::Ring("loft_disabled", 4), iconAt, Vec2(kLoftIconSize),
+                        theme::kGold);
     Label(icon.gameObject(), "Text", "LOFT", Vec2(0), Vec2(kLoftIconSize - 12, 18), 13, theme::kText);
 
     const float barWidth = kLoftSize.x - kLoftIconSize - theme::kSpacing;
@@ -171,6 +172,8 @@ BattingControls BuildBattingControls(GameObject& inMatchScreen) {
     BattingControls controls;
     controls.joystick = &BuildJoystick(inMatchScreen, "FixedJoystickForGameplay");
     controls.tutorialJoystick = &BuildJoystick(inMatchScreen, "FixedJoystickTutorial");
+    // The tutorial's copy of the stick beckons to be tapped.
+    if (engine::Transform* knob = controls.tutorialJoystick->transform().Find("Knob")) menu::Pulse(knob->gameObject());
     controls.tutorialJoystick->SetActive(false);
     controls.battingSlider = &BuildBattingSlider(inMatchScreen);
     controls.loft = &BuildLoftMeter(inMatchScreen);
