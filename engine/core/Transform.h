@@ -22,10 +22,22 @@ public:
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Euler(degrees); }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Invalidate();
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Invalidate();
+    }
+    void SetLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = Euler(degrees);
+        Invalidate();
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Invalidate();
+    }
 
     // World values.
     Vec3 position() const;
@@ -68,12 +80,30 @@ public:
 
 private:
     friend class World;
+    // World values are kept until a local value here or above changes. A stale transform
+    // has only stale ones below it, so marking stops at the first one already stale.
+    void Invalidate() {
+        if (stale_) return;
+        stale_ = true;
+        for (Transform* child : children_) child->Invalidate();
+    }
+    void Refresh() const;
+    // After parent_ changes: everything from here down is stale.
+    void ParentChanged() {
+        stale_ = false;
+        Invalidate();
+    }
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable bool stale_ = true;
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
 };
 
 }  // namespace engine

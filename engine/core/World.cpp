@@ -257,6 +257,7 @@ void World::DestroyNow(GameObject& object) {
     // Children were destroyed along with it; detach the top of the subtree from its parent.
     if (Transform* parent = object.transform_.parent_) std::erase(parent->children_, &object.transform_);
     object.transform_.parent_ = nullptr;
+    object.transform_.ParentChanged();
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             auto it = std::find(components_.begin(), components_.end(), c.get());
