@@ -5,6 +5,10 @@ namespace engine {
 AnimationPose::Part& AnimationPose::At(GameObject& part) {
     for (auto& p : parts_)
         if (p.key == &part) return p;
+    return Append(part);
+}
+
+AnimationPose::Part& AnimationPose::Append(GameObject& part) {
     Part& p = parts_.emplace_back();
     p.object = Ref<GameObject>(part);
     p.key = &part;

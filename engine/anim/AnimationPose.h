@@ -21,6 +21,8 @@ public:
     };
 
     Part& At(GameObject& part);
+    // Adds a part the caller knows is not in the pose yet.
+    Part& Append(GameObject& part);
     const Part* Find(const GameObject* part) const;
     // Records every channel of the part as it stands now.
     void Capture(GameObject& part);

@@ -14,9 +14,12 @@ constexpr float kExitTimeTolerance = 1e-5f;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -79,7 +82,10 @@ const std::string& Animator::currentStateName() const {
     return controller_ && state_ >= 0 ? controller_->states()[state_].name : kNoState;
 }
 
-void Animator::RememberBindPose(const ClipPlayback& playback) {
+void Animator::RememberBindPose(ClipPlayback& playback) {
+    // A playback's parts only ever go away, so once is enough until the bind pose is cleared.
+    if (playback.restingPoseKept) return;
+    playback.restingPoseKept = true;
     for (GameObject* part : playback.Parts())
         if (!bindPose_.Find(part)) bindPose_.Capture(*part);
 }

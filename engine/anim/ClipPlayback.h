@@ -39,6 +39,9 @@ public:
     // Every part the clip moves.
     std::vector<GameObject*> Parts() const;
 
+    // Set by the owner once it has recorded how these parts stood before the clip moved them.
+    bool restingPoseKept = false;
+
 private:
     float ClipTime() const;
 
@@ -49,6 +52,7 @@ private:
         Ref<GameObject> part;
     };
     std::vector<Binding> bindings_;
+    bool distinctParts_ = true;  // no two tracks move the same part
     float time_ = 0;
     bool startOpen_ = true;  // events at the start time have not had their chance yet
 };

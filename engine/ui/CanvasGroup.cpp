@@ -8,9 +8,11 @@ namespace {
 
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
+    // Asked by every control every frame: no lists built on the way up.
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled()) visit(*g);
+        t->gameObject().ForEachComponent<const CanvasGroup>([&](const CanvasGroup& g) {
+            if (g.enabled()) visit(g);
+        });
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ void UiRect::SetAnchorMin(const Vec2& v) { SetAnchors(v, anchorMax_); }
 void UiRect::SetAnchorMax(const Vec2& v) { SetAnchors(anchorMin_, v); }
 
 void UiRect::SetAnchors(const Vec2& min, const Vec2& max) {
+    // Nothing to lay out again (a meter shown every frame at the same value); readers refresh.
+    if (min == anchorMin_ && max == anchorMax_) return;
     Refresh();
     anchorMin_ = min;
     anchorMax_ = max;

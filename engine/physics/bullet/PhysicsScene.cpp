@@ -581,7 +581,16 @@ void PhysicsScene::CollectTriggers() {
         btVector3 low, high;
         self.getCollisionShape()->getAabb(self.getWorldTransform(), low, high);
         candidates_.clear();
-        broadphase_->aabbTest(low, high, near);
+        if (core.attached) {
+            broadphase_->aabbTest(low, high, near);
+        } else {
+            // Scenery only reports to bodies, and there are few of those.
+            for (Rigidbody* rb : bodies_) {
+                const btBroadphaseProxy* proxy = rb->core_->inWorld ? rb->core_->body->getBroadphaseHandle() : nullptr;
+                if (proxy && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+                    candidates_.push_back(rb->core_->body.get());
+            }
+        }
         const auto shape = bullet::CoreOf(*self.getCollisionShape(), self.getWorldTransform());
         for (const btCollisionObject* other : candidates_) {
             if (!overlap.Worth(other)) continue;
