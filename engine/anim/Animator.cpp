@@ -218,7 +218,9 @@ void Animator::EvaluateTransitions(float previousNormalized) {
 void Animator::ApplyPose() {
     RememberBindPose(current_);
     RememberBindPose(previous_);
-    AnimationPose target;
+    // The same parts come back every frame: keep their entries and fill in the channels.
+    sampled_.ClearChannels();
+    AnimationPose& target = sampled_;
     current_.Sample(target);
     if (blendDuration_ > 0) {
         AnimationPose from = blendFrom_;

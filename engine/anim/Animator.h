@@ -80,6 +80,7 @@ private:
     float blendElapsed_ = 0;
     AnimationPose blendFrom_;  // the parts as they stood when the blend began
     AnimationPose bindPose_;
+    AnimationPose sampled_;  // this frame's pose of the current state, kept between frames
     bool wasDisabled_ = false;
     std::vector<std::string> fired_;
     mutable std::vector<std::string> reportedParameters_;

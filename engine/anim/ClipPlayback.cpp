@@ -73,12 +73,13 @@ void ClipPlayback::Sample(AnimationPose& out) const {
     const float t = ClipTime();
     // Into an empty pose, parts no two tracks share are new: no need to look for them.
     const bool fresh = out.empty() && distinctParts_;
+    size_t next = 0;  // where the next part sits when `out` was sampled from this clip before
     for (const auto& b : bindings_) {
         GameObject* part = b.part.get();
         if (!part) continue;
         if (b.track >= clip_->tracks().size()) continue;
         const PartSample s = clip_->tracks()[b.track].Sample(t);
-        AnimationPose::Part& p = fresh ? out.Append(*part) : out.At(*part);
+        AnimationPose::Part& p = fresh ? out.Append(*part) : out.At(*part, next++);
         if (s.position) p.hasPosition = true, p.position = *s.position;
         if (s.rotation) p.hasRotation = true, p.rotation = *s.rotation;
         if (s.scale) p.hasScale = true, p.scale = *s.scale;

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
+    // Goes up whenever this transform's world values may have changed since they were last
+    // read, so a reader that keeps a copy can tell whether it still holds.
+    uint64_t worldChanges() const { return worldChanges_; }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // With worldPositionStays the object keeps its place in the world; otherwise it keeps its local values.
@@ -85,6 +90,7 @@ private:
     void Invalidate() {
         if (stale_) return;
         stale_ = true;
+        ++worldChanges_;
         for (Transform* child : children_) child->Invalidate();
     }
     void Refresh() const;
@@ -101,6 +107,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     mutable bool stale_ = true;
+    uint64_t worldChanges_ = 0;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};

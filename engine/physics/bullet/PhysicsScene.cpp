@@ -314,6 +314,7 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
     ColliderCore& core = *c.core_;
     core.owner.collider = &c;
     core.lastPose = ColliderPose(c);
+    core.poseSeenAt = c.transform().worldChanges();
     core.movedSinceOverlapTest = true;
     if (c.isTrigger()) {
         core.object = std::make_unique<btCollisionObject>();
@@ -322,6 +323,7 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
         core.object->setWorldTransform(core.lastPose);
         core.object->setUserPointer(&core.owner);
         world_->addCollisionObject(core.object.get(), kTriggerGroup, 0);
+        core.object->setActivationState(ISLAND_SLEEPING);  // see below
         return;
     }
     auto body = std::make_unique<btRigidBody>(0.0f, nullptr, core.shape.get());
@@ -330,6 +332,8 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
                             btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     body->setUserPointer(&core.owner);
     world_->addRigidBody(body.get(), kStaticGroup, kDynamicGroup);
+    // Still scenery counts as asleep, so Bullet leaves its bounds alone; a move updates them.
+    body->setActivationState(ISLAND_SLEEPING);
     core.object = std::move(body);
 }
 
@@ -446,6 +450,9 @@ void PhysicsScene::RebuildBody(Rigidbody& rb) {
 void PhysicsScene::SyncFromTransforms() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
+        const uint64_t changes = c.transform().worldChanges();
+        if (changes == c.core_->scaleSeenAt) continue;
+        c.core_->scaleSeenAt = changes;
         if (c.transform().lossyScale() != c.core_->builtScale) Refresh(c);
     }
     for (Rigidbody* rb : bodies_) SyncBody(*rb);
@@ -478,6 +485,9 @@ void PhysicsScene::SyncBody(Rigidbody& rb) {
 
 void PhysicsScene::SyncOwnObject(Collider& c) {
     ColliderCore& core = *c.core_;
+    const uint64_t changes = c.transform().worldChanges();
+    if (changes == core.poseSeenAt) return;
+    core.poseSeenAt = changes;
     const btTransform pose = ColliderPose(c);
     if (SamePose(pose, core.lastPose)) return;
     core.lastPose = pose;
