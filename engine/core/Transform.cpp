@@ -90,6 +90,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     ParentChanged();
+    owner_->world().StructureChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

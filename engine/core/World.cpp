@@ -253,6 +253,7 @@ void World::EndFrame() {
 }
 
 void World::DestroyNow(GameObject& object) {
+    ComponentsChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
@@ -292,6 +293,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
+    ComponentsChanged();
     DeactivateComponent(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
