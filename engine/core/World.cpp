@@ -181,6 +181,7 @@ void World::RunStarts() {
         c->started_ = true;
         c->startQueued_ = false;
         pendingStart_[i] = nullptr;
+        ComponentsChanged();  // one more for the per-frame hooks
         c->Start();
     }
     pendingStart_.clear();
@@ -195,8 +196,9 @@ void World::ForEachReady(int phase, F&& call) {
     const uint8_t bit = kBits[phase];
     if (hook.version != componentsVersion_) {
         hook.components.clear();
+        // Only started components can be ready during a pass (Start runs between passes).
         for (Component* c : components_)
-            if (c && !(c->idleHooks_ & bit)) hook.components.push_back(c);
+            if (c && c->started_ && !(c->idleHooks_ & bit)) hook.components.push_back(c);
         hook.version = componentsVersion_;
     }
     // Components added during the pass wait for their Start next frame; nothing is freed

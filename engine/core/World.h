@@ -136,8 +136,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once freed
     std::vector<Component*> components_;                // creation order; null once freed
     std::vector<Component*> pendingStart_;
-    // For each per-frame hook (update, fixed update, late update): the components that
-    // may do something in it, in creation order, as of componentsVersion_.
+    // For each per-frame hook (update, fixed update, late update): the started components
+    // that may do something in it, in creation order, as of componentsVersion_.
     struct HookList {
         std::vector<Component*> components;
         uint64_t version = ~0ull;
