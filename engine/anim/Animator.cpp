@@ -144,7 +144,7 @@ bool Animator::Holds(const AnimatorTransition& t, float previousNormalized) cons
         return false;
     }
     for (const auto& c : t.conditions) {
-        const int p = controller_->FindParameter(c.parameter);
+        const int p = controller_->FindParameter(c);
         if (p < 0) return false;
         const Value& v = values_[p];
         const bool isFloat = controller_->parameters()[p].type == AnimatorParameterType::Float;
@@ -178,7 +178,7 @@ bool Animator::Holds(const AnimatorTransition& t, float previousNormalized) cons
 
 void Animator::Consume(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
-        const int p = controller_->FindParameter(c.parameter);
+        const int p = controller_->FindParameter(c);
         if (p >= 0 && controller_->parameters()[p].type == AnimatorParameterType::Trigger) values_[p].flag = false;
     }
 }

@@ -64,6 +64,15 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
+int AnimatorController::FindParameter(const AnimatorCondition& condition) const {
+    const int cached = condition.parameterIndex;
+    if (cached >= 0 && static_cast<size_t>(cached) < parameters_.size() &&
+        parameters_[cached].name == condition.parameter)
+        return cached;
+    condition.parameterIndex = FindParameter(condition.parameter);
+    return condition.parameterIndex;
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters_.size(); ++i)
         if (parameters_[i].name == name) return static_cast<int>(i);

@@ -21,7 +21,7 @@ ClipPlayback::ClipPlayback(GameObject& root, std::shared_ptr<const AnimationClip
         }
         for (const Binding& b : bindings_)
             if (b.part.get() == &t->gameObject()) distinctParts_ = false;
-        bindings_.push_back({i, Ref<GameObject>(t->gameObject())});
+        bindings_.push_back({i, Ref<GameObject>(t->gameObject()), {}});
     }
 }
 
@@ -78,7 +78,7 @@ void ClipPlayback::Sample(AnimationPose& out) const {
         GameObject* part = b.part.get();
         if (!part) continue;
         if (b.track >= clip_->tracks().size()) continue;
-        const PartSample s = clip_->tracks()[b.track].Sample(t);
+        const PartSample s = clip_->tracks()[b.track].Sample(t, b.memo);
         AnimationPose::Part& p = fresh ? out.Append(*part) : out.At(*part, next++);
         if (s.position) p.hasPosition = true, p.position = *s.position;
         if (s.rotation) p.hasRotation = true, p.rotation = *s.rotation;

@@ -50,6 +50,7 @@ private:
     struct Binding {
         size_t track;  // index in the clip's tracks
         Ref<GameObject> part;
+        mutable AnimationTrack::EulerMemo memo;
     };
     std::vector<Binding> bindings_;
     bool distinctParts_ = true;  // no two tracks move the same part
