@@ -142,7 +142,6 @@ struct CandidateCallback : btBroadphaseAabbCallback {
 // shape pair needs Bullet (then nothing has been added).
 bool OverlapInClosedForm(const bullet::ConvexCore& trigger, const btCollisionObject& object, OverlapCallback& overlap) {
     const btCollisionShape& shape = *object.getCollisionShape();
-    const auto* owner = static_cast<const BulletOwner*>(object.getUserPointer());
     if (!shape.isCompound()) {
         const auto core = bullet::CoreOf(shape, object.getWorldTransform());
         const auto hit = core ? bullet::Overlaps(trigger, *core) : std::nullopt;
@@ -154,7 +153,7 @@ bool OverlapInClosedForm(const bullet::ConvexCore& trigger, const btCollisionObj
     const auto& compound = static_cast<const btCompoundShape&>(shape);
     bool hits[64];
     const int children = compound.getNumChildShapes();
-    if (children > 64 || !owner) return false;
+    if (children > 64) return false;
     for (int i = 0; i < children; ++i) {
         const auto core =
             bullet::CoreOf(*compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i));
@@ -323,7 +322,7 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
         core.object->setWorldTransform(core.lastPose);
         core.object->setUserPointer(&core.owner);
         world_->addCollisionObject(core.object.get(), kTriggerGroup, 0);
-        core.object->setActivationState(ISLAND_SLEEPING);  // see below
+        core.object->setActivationState(ISLAND_SLEEPING);  // as still scenery, below
         return;
     }
     auto body = std::make_unique<btRigidBody>(0.0f, nullptr, core.shape.get());
