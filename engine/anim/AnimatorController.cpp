@@ -65,11 +65,9 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 int AnimatorController::FindParameter(const AnimatorCondition& condition) const {
-    const int cached = condition.parameterIndex;
-    if (cached >= 0 && static_cast<size_t>(cached) < parameters_.size() &&
-        parameters_[cached].name == condition.parameter)
-        return cached;
+    if (condition.parameterOf == this && condition.parameterIndex >= 0) return condition.parameterIndex;
     condition.parameterIndex = FindParameter(condition.parameter);
+    condition.parameterOf = this;
     return condition.parameterIndex;
 }
 

@@ -39,7 +39,9 @@ struct AnimatorCondition {
     Mode mode = Mode::If;
     std::string parameter;
     float threshold = 0;
-    mutable int parameterIndex = -1;  // where `parameter` was found (parameters are only ever added)
+    // Where `parameter` was found, and in which controller (parameters are only ever added).
+    mutable int parameterIndex = -1;
+    mutable const void* parameterOf = nullptr;
 };
 
 struct AnimatorState {
