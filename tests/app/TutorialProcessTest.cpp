@@ -26,6 +26,9 @@ public:
         const auto r = Cricket("--headless --store " + Store() + " --bot 0.8 --fast --trace " + dir.File(trace) +
                                " --frames 20000");
         EXPECT_EQ(r.exitCode, 0) << r.output;
+        return TracedSteps(trace);
+    }
+    std::vector<int> TracedSteps(const std::string& trace) {
         std::vector<int> steps;
         std::istringstream in(testing_support::ReadText(dir.File(trace)));
         for (std::string line; std::getline(in, line);)
@@ -57,6 +60,24 @@ TEST_F(TutorialProcess, AFreshSavePlaysTheTutorialOnceAndReportsEachStepOnce) {
     const std::vector<int> second = Session("second.jsonl");
     for (int step : second) EXPECT_GT(step, 3) << "the tutorial came back";
     for (const char* step : {"Tutoiral_Step1", "Tutoiral_Step2", "Tutoiral_Step3"}) EXPECT_EQ(Sent(step), 1) << step;
+}
+
+// The game with no arguments opens a fresh save on the tutorial; a mode asked for by
+// name is played as asked and the tutorial is not offered again.
+TEST_F(TutorialProcess, ANamedModeSkipsTheTutorialAndNoArgumentsStartIt) {
+    auto r = Cricket("--headless --store " + Store() + " --frames 120 --trace " + dir.File("plain.jsonl"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(TracedSteps("plain.jsonl"), std::vector<int>{0});
+
+    const std::string other = dir.File("Other");
+    r = Cricket("--headless --store " + other + " --mode FiveOversMatch --frames 120 --trace " +
+                dir.File("mode.jsonl"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(TracedSteps("mode.jsonl").empty());
+    r = Cricket("--prefs-dump --store " + other, false);
+    EXPECT_NE(r.output.find(R"("TutorialManager")"), std::string::npos) << r.output;
+    r = Cricket("--headless --store " + other + " --frames 120 --trace " + dir.File("after.jsonl"));
+    EXPECT_TRUE(TracedSteps("after.jsonl").empty());
 }
 
 }  // namespace
