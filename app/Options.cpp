@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 namespace app {
@@ -10,7 +9,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     CLI::App cli{"A cricket batting game"};
     cli.add_flag("--headless", options.headless, "Run with no window and no sound");
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --frames frames (default 30) and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of the window after --frames frames (default 30) and exit");
     cli.add_option("--seed", options.seed, "Seed the game's randomness for a repeatable run");
     cli.add_flag("--prefs-dump", options.prefsDump, "Print the saved preferences as JSON and exit");
     cli.add_option("--prefs-set", options.prefsSet, "Write one saved preference and exit: KEY int|float|string VALUE")
@@ -27,6 +27,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--record", options.record, "Record the window's input and frame times to this file");
     cli.add_option("--replay", options.replay, "Play back input recorded with --record (windowed or --headless)");
     cli.add_option("--frame-times", options.frameTimes, "Write each frame's wall time (ms) to this file");
+    cli.add_option("--quality", options.quality, "Graphics quality low, medium or high (kept for later starts)")
+        ->check(CLI::IsMember({"low", "medium", "high"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -9,25 +9,27 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    int64_t frames = -1;  // -1: until the player quits
+    int64_t frames = -1;     // -1: until the player quits
     std::string screenshot;  // PNG of the window after `frames` frames (30 if not given), then exit
     std::optional<uint64_t> seed;
     bool prefsDump = false;
     std::vector<std::string> prefsSet;  // KEY KIND VALUE
     // Headless matches: a batting bot, the innings' set-up and the match trace.
-    std::optional<float> bot;         // skill 0..1
-    std::optional<int> balls;         // stop after this many deliveries are over
-    std::string mode;                 // "Chellenges", "BeatYourBest", "SingleWicket", "FiveOversMatch"
-    std::optional<int> target;        // runs to win
-    bool fast = false;                // no real-time pacing
-    std::string trace;                // JSON-lines match trace
-    std::string scene;                // open this scene instead of the start-up chain
+    std::optional<float> bot;   // skill 0..1
+    std::optional<int> balls;   // stop after this many deliveries are over
+    std::string mode;           // "Chellenges", "BeatYourBest", "SingleWicket", "FiveOversMatch"
+    std::optional<int> target;  // runs to win
+    bool fast = false;          // no real-time pacing
+    std::string trace;          // JSON-lines match trace
+    std::string scene;          // open this scene instead of the start-up chain
     // Input recording: the window's input with each frame's time goes to `record`;
     // `replay` plays such a file back instead of the player's input.
     std::string record;
     std::string replay;
     // Each frame's wall time in milliseconds, one line a frame, for the benchmarks.
     std::string frameTimes;
+    // "low", "medium" or "high": the graphics quality to draw with, stored for later starts.
+    std::string quality;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -9,11 +9,13 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputReplay.h"
 #include "engine/render/GlRenderBackend.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Screenshot.h"
 
 namespace app {
 
 int RunWindowed(engine::World& world, const WindowedOptions& options) {
+    if (const auto preset = engine::ParsePreset(options.quality)) engine::GraphicsQuality::Choose(*preset);
     std::string error;
     auto window = engine::GameWindow::Open(options.window, &error);
     if (!window) {

@@ -1,9 +1,12 @@
 #pragma once
 // Draws frames with OpenGL 3.3 core into the current context: a sky gradient, lit
-// meshes (sun, sky/ground fill, a little specular, distance haze) and soft ground blobs.
+// meshes (sun, sky/ground fill, a little specular, distance haze) and soft ground blobs,
+// at the frame's quality (the 3D view scaled down or multisampled offscreen, then copied
+// into the window).
 #include <memory>
 #include <string>
 
+#include "engine/render/QualityPreset.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -17,6 +20,12 @@ public:
     void Draw(const RenderFrame& frame) override;
     const char* name() const override { return "opengl"; }
     int lastDrawCalls() const;
+
+    // What a test scene costs on this machine drawn at full size and scaled (the window's
+    // back buffer is left cleared). Takes a few tens of milliseconds under a software renderer.
+    RenderCosts MeasureCosts(int width, int height);
+    // Prepares the driver's shaders for drawing at `quality` with a frame of a few pixels.
+    void WarmUp(const QualitySettings& quality, int width, int height);
 
 private:
     struct Impl;
