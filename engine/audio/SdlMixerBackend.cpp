@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -18,14 +22,33 @@ constexpr int kOneShotTag = 2;
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// A voice waiting for its clip to be decoded.
+struct PendingPlay {
+    std::string path;
+    std::string clipName;
+    int volume;
+    bool loop;
+};
+
 // The process-wide mixer: SDL2_mixer has one output, whatever the number of worlds.
+// Decoding a music track takes tens of milliseconds, so a voice's clip that is not decoded
+// yet is decoded on a loader thread and starts when it is ready; `lock` guards what the
+// loaders share with the game's thread (chunks, unplayable, loading, pending).
 struct Device {
+    std::mutex lock;
     int users = 0;
     bool failed = false;
     std::string failure;
     std::vector<bool> voiceInUse;  // reserved channels 0..n-1
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> unplayable;
+    std::set<std::string> loading;
+    std::map<int, PendingPlay> pending;  // by voice
+    struct Loader {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Loader> loaders;
 
     bool Acquire(std::string& whyNot) {
         if (users > 0) {
@@ -60,6 +83,10 @@ struct Device {
 
     void Release() {
         if (users == 0 || --users > 0) return;
+        for (Loader& l : loaders) l.thread.join();
+        loaders.clear();
+        pending.clear();
+        loading.clear();
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
         chunks.clear();
@@ -92,22 +119,98 @@ struct Device {
 
     void CloseVoice(int channel) {
         if (channel < 0 || channel >= static_cast<int>(voiceInUse.size())) return;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            pending.erase(channel);
+        }
         Mix_HaltChannel(channel);
         voiceInUse[channel] = false;
     }
 
+    // Decoded now, on the caller's thread (short effects).
     Mix_Chunk* Chunk(const AudioClip& clip) {
         const std::string path = clip.file().string();
-        if (auto it = chunks.find(path); it != chunks.end()) return it->second;
-        if (unplayable.count(path)) return nullptr;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (auto it = chunks.find(path); it != chunks.end()) return it->second;
+            if (unplayable.count(path)) return nullptr;
+        }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        std::lock_guard<std::mutex> guard(lock);
+        return Keep(path, clip.name(), chunk);
+    }
+
+    // With `lock` held: files the loaders and the game's thread decoded at once keep one chunk.
+    Mix_Chunk* Keep(const std::string& path, const std::string& clipName, Mix_Chunk* chunk) {
         if (!chunk) {
-            log::Error("Cannot play audio clip '" + clip.name() + "' (" + path + "): " + Mix_GetError());
-            unplayable.insert(path);
+            if (unplayable.insert(path).second)
+                log::Error("Cannot play audio clip '" + clipName + "' (" + path + "): " + Mix_GetError());
             return nullptr;
         }
-        chunks.emplace(path, chunk);
-        return chunk;
+        auto [it, inserted] = chunks.emplace(path, chunk);
+        if (!inserted) Mix_FreeChunk(chunk);
+        return it->second;
+    }
+
+    static void Start(int voice, Mix_Chunk* chunk, int volume, bool loop, const std::string& clipName) {
+        Mix_HaltChannel(voice);
+        Mix_Volume(voice, volume);
+        if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
+            log::Error("Cannot play audio clip '" + clipName + "': " + Mix_GetError());
+    }
+
+    void Play(int voice, const AudioClip& clip, int volume, bool loop) {
+        const std::string path = clip.file().string();
+        std::lock_guard<std::mutex> guard(lock);
+        pending.erase(voice);
+        if (auto it = chunks.find(path); it != chunks.end()) {
+            Start(voice, it->second, volume, loop, clip.name());
+            return;
+        }
+        if (unplayable.count(path)) return;
+        Mix_HaltChannel(voice);
+        pending[voice] = {path, clip.name(), volume, loop};
+        if (!loading.insert(path).second) return;
+        std::erase_if(loaders, [](Loader& l) {
+            if (!*l.done) return false;
+            l.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        loaders.push_back({std::thread([this, path, name = clip.name(), done] {
+                               Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                               std::lock_guard<std::mutex> guard(lock);
+                               loading.erase(path);
+                               chunk = Keep(path, name, chunk);
+                               for (auto it = pending.begin(); it != pending.end();) {
+                                   if (it->second.path != path) {
+                                       ++it;
+                                       continue;
+                                   }
+                                   if (chunk)
+                                       Start(it->first, chunk, it->second.volume, it->second.loop, it->second.clipName);
+                                   it = pending.erase(it);
+                               }
+                               *done = true;
+                           }),
+                           done});
+    }
+
+    void Stop(int voice) {
+        std::lock_guard<std::mutex> guard(lock);
+        pending.erase(voice);
+        Mix_HaltChannel(voice);
+    }
+
+    void SetVolume(int voice, int volume) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (auto it = pending.find(voice); it != pending.end()) it->second.volume = volume;
+        Mix_Volume(voice, volume);
+    }
+
+    bool IsPlaying(int voice) {
+        std::lock_guard<std::mutex> guard(lock);
+        return pending.count(voice) > 0 || Mix_Playing(voice) != 0;
     }
 };
 
@@ -147,12 +250,7 @@ void SdlMixerBackend::CloseVoice(int voice) {
 }
 
 void SdlMixerBackend::Play(int voice, const AudioClip& clip, float volume, bool loop, double) {
-    Mix_Chunk* chunk = TheDevice().Chunk(clip);
-    if (!chunk) return;
-    Mix_HaltChannel(voice);
-    Mix_Volume(voice, MixVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
-        log::Error("Cannot play audio clip '" + clip.name() + "': " + Mix_GetError());
+    TheDevice().Play(voice, clip, MixVolume(volume), loop);
 }
 
 void SdlMixerBackend::PlayOneShot(const AudioClip& clip, float volume, double) {
@@ -166,10 +264,10 @@ void SdlMixerBackend::PlayOneShot(const AudioClip& clip, float volume, double) {
     Mix_PlayChannel(channel, chunk, 0);
 }
 
-void SdlMixerBackend::Stop(int voice) { Mix_HaltChannel(voice); }
+void SdlMixerBackend::Stop(int voice) { TheDevice().Stop(voice); }
 
-void SdlMixerBackend::SetVolume(int voice, float volume) { Mix_Volume(voice, MixVolume(volume)); }
+void SdlMixerBackend::SetVolume(int voice, float volume) { TheDevice().SetVolume(voice, MixVolume(volume)); }
 
-bool SdlMixerBackend::IsPlaying(int voice, double) const { return Mix_Playing(voice) != 0; }
+bool SdlMixerBackend::IsPlaying(int voice, double) const { return TheDevice().IsPlaying(voice); }
 
 }  // namespace engine

@@ -310,70 +310,64 @@ struct GlRenderBackend::Impl {
         glViewport(0, 0, f.width, f.height);
     }
 
-    // A quad of lit geometry over the whole viewport, drawn `layers` times with nothing rejected.
+    // A quad of lit geometry over the whole viewport, drawn `layers` times with nothing
+    // rejected, in the state opaque parts are drawn with (so it prepares that shader too).
     void DrawProbeLayers(int layers) {
         glUseProgram(meshProgram);
         RenderFrame f;
         SetMeshFrameUniforms(f, glm::mat4(1));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
         // The unit plane (x-z) turned to face the screen and stretched over all of clip space.
         glm::mat4 model(0);
         model[0] = {2, 0, 0, 0};
         model[1] = {0, 0, 1, 0};
         model[2] = {0, 2, 0, 0};
         model[3] = {0, 0, 0, 1};
-        for (int i = 0; i < layers; ++i)
+        for (int i = 0; i < layers; ++i) {
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             DrawMesh(meshes[static_cast<size_t>(PrimitiveType::Plane)], model, Color::Hex(0x4f9a3e), true);
+        }
+        glDisable(GL_DEPTH_TEST);
     }
 
-    RenderCosts MeasureCosts(int width, int height) {
+    double MeasureSceneCost(bool scaled, int width, int height) {
         using Clock = std::chrono::steady_clock;
         constexpr int kLayers = 2;
-        const QualitySettings low = SettingsFor(QualityPreset::Low);
-        const int scaledWidth = std::max(1, static_cast<int>(std::lround(width * low.renderScale)));
-        const int scaledHeight = std::max(1, static_cast<int>(std::lround(height * low.renderScale)));
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        auto drawScene = [&](bool scaled, int layers, int size) {
-            if (scaled && target.Bind(scaledWidth, scaledHeight, 0)) {
-                glViewport(0, 0, std::min(size, scaledWidth), std::min(size, scaledHeight));
-                DrawProbeLayers(layers);
-                if (size < scaledWidth) {
-                    glEnable(GL_SCISSOR_TEST);
-                    glScissor(0, 0, size, size);
-                }
-                target.CopyToWindow(width, height);
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                glViewport(0, 0, std::min(size, width), std::min(size, height));
-                DrawProbeLayers(layers);
-            }
+        const float scale = scaled ? SettingsFor(QualityPreset::Low).renderScale : 1.0f;
+        const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+        const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+        auto draw = [&](int layers, int size) {
+            const bool offscreen = scaled && target.Bind(drawnWidth, drawnHeight, 0);
+            if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, size, size);
+            glViewport(0, 0, drawnWidth, drawnHeight);
+            DrawProbeLayers(layers);
+            if (offscreen) target.CopyToWindow(width, height);
+            glDisable(GL_SCISSOR_TEST);
             glFinish();
         };
-        auto time = [&](bool scaled) {
-            const auto start = Clock::now();
-            drawScene(scaled, kLayers, std::max(width, height));
-            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        };
-        // The first draws compile the driver's shaders for these states; keep that out of the measure.
-        drawScene(false, 1, 8);
-        drawScene(true, 1, 8);
-        RenderCosts costs;
-        costs.fullSize = time(false);
-        costs.scaled = time(true);
+        // The first draw prepares the driver's shaders for this state; keep it out of the measure.
+        draw(1, 8);
+        const auto start = Clock::now();
+        draw(kLayers, std::max(width, height));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glUseProgram(0);
         glBindVertexArray(0);
-        return costs;
+        return ms;
     }
 
-    // One tiny frame with every kind of draw, so the driver prepares its shaders before
-    // the first real frame needs them.
-    void WarmUp(const QualitySettings& quality, int width, int height) {
+    // A frame of a few pixels with the kinds of draw of `stage` and those before it, so the
+    // driver prepares their shaders before a real frame needs them.
+    void WarmUp(const QualitySettings& quality, int width, int height, int stage) {
         RenderFrame f;
         f.width = width;
         f.height = height;
@@ -382,8 +376,8 @@ struct GlRenderBackend::Impl {
         f.projection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
         const glm::mat4 ahead = glm::translate(glm::mat4(1), glm::vec3(0, 0, -5));
         f.items.push_back({PrimitiveType::Box, ahead, Color::Hex(0x808080), true});
-        f.items.push_back({PrimitiveType::Sphere, ahead, Color::Hex(0x808080, 0.5f), true});
-        f.shadows.push_back({{0, 0, -5}, 1, 0.5f});
+        if (stage >= 1) f.shadows.push_back({{0, 0, -5}, 1, 0.5f});
+        if (stage >= 2) f.items.push_back({PrimitiveType::Sphere, ahead, Color::Hex(0x808080, 0.5f), true});
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 4, 4);
         Draw(f);
@@ -403,9 +397,11 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(i
 GlRenderBackend::~GlRenderBackend() = default;
 
 void GlRenderBackend::Draw(const RenderFrame& frame) { impl_->Draw(frame); }
-RenderCosts GlRenderBackend::MeasureCosts(int width, int height) { return impl_->MeasureCosts(width, height); }
-void GlRenderBackend::WarmUp(const QualitySettings& quality, int width, int height) {
-    impl_->WarmUp(quality, width, height);
+double GlRenderBackend::MeasureSceneCost(bool scaled, int width, int height) {
+    return impl_->MeasureSceneCost(scaled, width, height);
+}
+void GlRenderBackend::WarmUp(const QualitySettings& quality, int width, int height, int stage) {
+    impl_->WarmUp(quality, width, height, stage);
 }
 int GlRenderBackend::lastDrawCalls() const { return impl_->drawCalls; }
 

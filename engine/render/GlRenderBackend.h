@@ -21,11 +21,14 @@ public:
     const char* name() const override { return "opengl"; }
     int lastDrawCalls() const;
 
-    // What a test scene costs on this machine drawn at full size and scaled (the window's
-    // back buffer is left cleared). Takes a few tens of milliseconds under a software renderer.
-    RenderCosts MeasureCosts(int width, int height);
-    // Prepares the driver's shaders for drawing at `quality` with a frame of a few pixels.
-    void WarmUp(const QualitySettings& quality, int width, int height);
+    // Milliseconds a test scene of two full-window layers of lit geometry takes on this
+    // machine, drawn straight into the window or scaled as the low preset draws (see
+    // RenderCosts). Leaves the window's back buffer cleared.
+    double MeasureSceneCost(bool scaled, int width, int height);
+    // Prepares the driver's shaders for drawing at `quality`, one stage (0 opaque parts and
+    // the sky, 1 ground blobs, 2 translucent parts) a call, each with a frame of a few pixels.
+    static constexpr int kWarmUpStages = 3;
+    void WarmUp(const QualitySettings& quality, int width, int height, int stage);
 
 private:
     struct Impl;

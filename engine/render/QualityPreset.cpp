@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-// The 3D view gets half of a 60 Hz frame; the interface, the game and the swap share the rest.
-constexpr double kSceneBudgetMilliseconds = 8.0;
+// The test scene shades every pixel twice: about what a match with its interface costs, so
+// it must fit in a 60 Hz frame; multisampled, in half of one.
+constexpr double kFrameMilliseconds = 16.7;
 // Four samples a pixel are shaded once but tested, written and resolved four times.
 constexpr double kMultisampleCost = 2.5;
 // A scaled picture must be finished before it is copied up, so the renderer cannot work
@@ -51,9 +52,11 @@ QualityPreset PresetOfQualityLevel(int level) {
     return static_cast<QualityPreset>(std::clamp(level - 1, 0, static_cast<int>(QualityPreset::High)));
 }
 
+bool NeedsScaledCost(double fullSizeMilliseconds) { return fullSizeMilliseconds > kFrameMilliseconds; }
+
 QualityPreset ChoosePreset(const RenderCosts& costs) {
-    if (costs.fullSize * kMultisampleCost <= kSceneBudgetMilliseconds) return QualityPreset::High;
-    if (costs.fullSize <= kSceneBudgetMilliseconds || costs.fullSize <= costs.scaled * kScaledMustSave)
+    if (costs.fullSize * kMultisampleCost <= kFrameMilliseconds / 2) return QualityPreset::High;
+    if (costs.fullSize <= kFrameMilliseconds || costs.fullSize <= costs.scaled * kScaledMustSave)
         return QualityPreset::Medium;
     return QualityPreset::Low;
 }

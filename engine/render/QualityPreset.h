@@ -34,5 +34,7 @@ struct RenderCosts {
 // nothing fits, the cheaper of full size and scaled: copying a scaled picture up costs
 // more than it saves under a software renderer, which shades every window pixel anyway.
 QualityPreset ChoosePreset(const RenderCosts& costs);
+// Whether the choice for this full-size cost depends on the scaled one (so it must be measured).
+bool NeedsScaledCost(double fullSizeMilliseconds);
 
 }  // namespace engine

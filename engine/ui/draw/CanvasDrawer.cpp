@@ -1,6 +1,7 @@
 #include "engine/ui/draw/CanvasDrawer.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +42,14 @@ int Horizontal(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return -1;
+        case TextAnchor::LowerLeft:
+            return -1;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -53,11 +57,14 @@ int Vertical(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return -1;
+        case TextAnchor::UpperRight:
+            return -1;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -88,7 +95,7 @@ const InputField* FocusedFieldShowing(const Text& text) {
 
 bool CaretVisible() { return std::fmod(ImGui::GetTime(), 1.0) < 0.55; }
 
-constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
+constexpr Key kEditingKeys[] = {Key::Backspace, Key::Delete, Key::Left,   Key::Right, Key::Home,
                                 Key::End,       Key::Enter,  Key::Escape, Key::Tab};
 
 // With a trace open, a button the pointer clicks is written to it, so a replayed
@@ -101,8 +108,9 @@ void PointerUpTracingClicks(UiEventSystem& ui, int pointerId, const Vec2& at) {
         return;
     }
     const Ref<Button> ref(button);
-    const int listener =
-        button->onClick.AddListener([name = button->gameObject().name()] { Trace::Event("click", {{"button", name}}); });
+    const int listener = button->onClick.AddListener([name = button->gameObject().name()] {
+        Trace::Event("click", {{"button", name}});
+    });
     ui.PointerUp(pointerId, at);
     if (ref) ref->onClick.RemoveListener(listener);
 }
@@ -110,13 +118,15 @@ void PointerUpTracingClicks(UiEventSystem& ui, int pointerId, const Vec2& at) {
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(ImGuiLayer& imgui)
-    : imgui_(imgui), devanagari_(std::make_unique<DevanagariTextCache>()), sprites_(std::make_unique<SpriteTextureCache>()) {}
+    : imgui_(imgui),
+      devanagari_(std::make_unique<DevanagariTextCache>()),
+      sprites_(std::make_unique<SpriteTextureCache>()) {}
 
 CanvasDrawer::~CanvasDrawer() = default;
 
 std::vector<float> CanvasDrawer::FontSizes() {
-    return {theme::kBodyFontSize, 14, theme::kSmallFontSize, theme::kHeadingFontSize, theme::kTitleFontSize, 48,
-            theme::kHugeFontSize, 96};
+    return {theme::kBodyFontSize,  14, theme::kSmallFontSize, theme::kHeadingFontSize,
+            theme::kTitleFontSize, 48, theme::kHugeFontSize,  96};
 }
 
 void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses) {
@@ -125,10 +135,18 @@ void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, 
     for (const PointerEvent& e : events) {
         const Vec2 p = Screen::FromWindow(e.position);
         switch (e.phase) {
-            case PointerEvent::Phase::Down: ui.PointerDown(e.pointerId, p); break;
-            case PointerEvent::Phase::Move: ui.PointerMove(e.pointerId, p); break;
-            case PointerEvent::Phase::Up: PointerUpTracingClicks(ui, e.pointerId, p); break;
-            case PointerEvent::Phase::Scroll: ui.Scroll(p, e.scroll); break;
+            case PointerEvent::Phase::Down:
+                ui.PointerDown(e.pointerId, p);
+                break;
+            case PointerEvent::Phase::Move:
+                ui.PointerMove(e.pointerId, p);
+                break;
+            case PointerEvent::Phase::Up:
+                PointerUpTracingClicks(ui, e.pointerId, p);
+                break;
+            case PointerEvent::Phase::Scroll:
+                ui.Scroll(p, e.scroll);
+                break;
         }
     }
     if (!Input::inputString().empty()) ui.TextInput(Input::inputString());
@@ -140,8 +158,7 @@ void CanvasDrawer::Draw(const World& world) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     for (const DrawItem& item : Canvas::CollectDrawList(world)) {
         if (!item.graphic) continue;
-        if (item.clipped)
-            list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
+        if (item.clipped) list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
         if (item.graphic->kind() == GraphicKind::Image)
             DrawImage(item);
         else
@@ -171,16 +188,19 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
             if (part.width <= 0 || part.height <= 0) return;
             // uv has v down the picture; local v goes up.
             auto uv = [&](float u, float v) { return ImVec2(u / frame.width, 1 - v / frame.height); };
-            list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())), Im(frame.Map(part.xMax(), part.yMax())),
-                              Im(frame.Map(part.xMax(), part.yMin())), Im(frame.Map(part.xMin(), part.yMin())),
-                              uv(part.xMin(), part.yMax()), uv(part.xMax(), part.yMax()), uv(part.xMax(), part.yMin()),
-                              uv(part.xMin(), part.yMin()), Pack(item.color));
+            list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())),
+                              Im(frame.Map(part.xMax(), part.yMax())), Im(frame.Map(part.xMax(), part.yMin())),
+                              Im(frame.Map(part.xMin(), part.yMin())), uv(part.xMin(), part.yMax()),
+                              uv(part.xMax(), part.yMax()), uv(part.xMax(), part.yMin()), uv(part.xMin(), part.yMin()),
+                              Pack(item.color));
             return;
         }
     }
     if (sprite.shape == SpriteShape::Glyph && !sprite.glyph.empty()) {
         const float size = std::min(frame.width, frame.height) * 0.8f;
-        ImFont* font = imgui_.Font(size, true);
+        unsigned int codepoint = 0;
+        ImTextCharFromUtf8(&codepoint, sprite.glyph.c_str(), nullptr);
+        ImFont* font = imgui_.GlyphFont(size, codepoint);
         if (!font) return;
         const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, sprite.glyph.c_str());
         const Vec2 centre = frame.Map(frame.width * 0.5f, frame.height * 0.5f);
@@ -208,7 +228,8 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
         const GlTexture* tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
-        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) && px - 2 >= minPx) {
+        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
+               px - 2 >= minPx) {
             px -= 2;
             tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         }
@@ -241,8 +262,9 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
         // The caret sits on the first line (input fields are one line).
         const TextLayout::Line first = layout.lines.empty() ? TextLayout::Line{{}, 0} : layout.lines.front();
         const std::string before = Prefix(text.text, field->caretPosition());
-        const float offset =
-            font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(), before.c_str() + std::min(before.size(), first.text.size())).x;
+        const float offset = font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(),
+                                                 before.c_str() + std::min(before.size(), first.text.size()))
+                                 .x;
         const float x = Place(box.x, box.width, first.width, hAlign) + offset;
         const float top = Place(box.y, box.height, layout.size.y > 0 ? layout.size.y : layout.fontSize, vAlign);
         list.AddRectFilled({x, top}, {x + caretWidth, top + layout.fontSize}, Pack(theme::kCaret));

@@ -22,7 +22,8 @@ TEST(QualityPreset, TheMachinesMeasuredCostsPickThePreset) {
         {"GPU with room for full size but not for multisampling", {5.0, 2.0}, QualityPreset::Medium},
         {"software renderer: scaling costs more than it saves", {12.0, 11.0}, QualityPreset::Medium},
         {"slow GPU at a big window: scaling pays", {30.0, 9.0}, QualityPreset::Low},
-        {"nothing fits, scaled clearly cheaper", {12.0, 6.0}, QualityPreset::Low},
+        {"nothing fits, scaled clearly cheaper", {20.0, 8.0}, QualityPreset::Low},
+        {"nothing fits, scaled not cheaper enough to pay", {20.0, 15.0}, QualityPreset::Medium},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ChoosePreset(c.costs), c.expected) << c.machine;
 }
