@@ -28,7 +28,7 @@ constexpr float kOversampleBelow = 32;
 
 FontAtlasResult Build(const std::vector<float>& sizes) {
     FontAtlasResult out;
-    out.atlas = new ImFontAtlas();
+    out.atlas.reset(new ImFontAtlas());
     const bool haveRegular = std::filesystem::exists(kRegular);
     const bool haveBold = std::filesystem::exists(kBold);
     if (!haveRegular) log::Warning(std::string("Font not found, using ImGui's built-in font: ") + kRegular);
@@ -47,8 +47,13 @@ FontAtlasResult Build(const std::vector<float>& sizes) {
         }
         if (haveBold)
             out.fonts.push_back(
-                {size, true,
-                 out.atlas->AddFontFromFileTTF(kBold, size, &config, large ? kLargeRanges : kSymbolRanges)});
+                {size, true, out.atlas->AddFontFromFileTTF(kBold, size, &config, large ? kLargeRanges : kTextRanges)});
+    }
+    if (haveBold) {
+        ImFontConfig config;
+        config.OversampleH = 1;
+        out.fonts.push_back(
+            {kSymbolFont, true, out.atlas->AddFontFromFileTTF(kBold, kSymbolFont, &config, kSymbolRanges), true});
     }
     // What the GL backend uploads: rasterised and converted here, off the window's thread.
     unsigned char* pixels = nullptr;
@@ -59,19 +64,22 @@ FontAtlasResult Build(const std::vector<float>& sizes) {
 
 }  // namespace
 
+bool HasGlyph(const ImFont* font, unsigned int codepoint) {
+    return font && const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
+}
+
 FontAtlasLoader::FontAtlasLoader(std::vector<float> sizes)
     : thread_([this, sizes = std::move(sizes)] { result_ = Build(sizes); }) {}
 
 FontAtlasLoader::~FontAtlasLoader() {
     if (thread_.joinable()) thread_.join();
-    delete result_.atlas;
 }
+
+void FontAtlasDeleter::operator()(ImFontAtlas* atlas) const { delete atlas; }
 
 FontAtlasResult FontAtlasLoader::Take() {
     if (thread_.joinable()) thread_.join();
-    FontAtlasResult taken = std::move(result_);
-    result_ = {};
-    return taken;
+    return std::move(result_);
 }
 
 }  // namespace engine

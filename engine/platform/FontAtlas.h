@@ -1,7 +1,8 @@
 #pragma once
 // The interface's fonts rasterised into one atlas on a thread of its own, started before
-// the window opens so the two take place side by side. ImGui keeps using the atlas; the
-// layer that takes it deletes it after the ImGui context.
+// the window opens so the two take place side by side. ImGui uses the atlas; the layer that
+// takes it keeps it until after its ImGui context.
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -17,10 +18,18 @@ struct LoadedFont {
     bool symbols = false;  // the one face with the symbol sprites' glyphs (arrows, shapes, dingbats)
 };
 
-struct FontAtlasResult {
-    ImFontAtlas* atlas = nullptr;  // owned by whoever takes it
-    std::vector<LoadedFont> fonts;
+struct FontAtlasDeleter {
+    void operator()(ImFontAtlas* atlas) const;
 };
+using FontAtlasPtr = std::unique_ptr<ImFontAtlas, FontAtlasDeleter>;
+
+struct FontAtlasResult {
+    FontAtlasPtr atlas;
+    std::vector<LoadedFont> fonts;  // faces in `atlas`
+};
+
+// Whether `font` has a glyph of its own for `codepoint` (not its fallback).
+bool HasGlyph(const ImFont* font, unsigned int codepoint);
 
 class FontAtlasLoader {
 public:

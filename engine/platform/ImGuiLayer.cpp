@@ -10,7 +10,8 @@
 #include "engine/platform/Window.h"
 
 namespace engine {
-ImGuiLayer::ImGuiLayer(Window& window, FontAtlasResult fonts) : atlas_(fonts.atlas), fonts_(std::move(fonts.fonts)) {
+ImGuiLayer::ImGuiLayer(Window& window, FontAtlasResult fonts)
+    : atlas_(std::move(fonts.atlas)), fonts_(std::move(fonts.fonts)) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(atlas_.get());
     ImGuiIO& io = ImGui::GetIO();
@@ -68,10 +69,9 @@ namespace engine {
 
 ImFont* ImGuiLayer::GlyphFont(float pixels, unsigned int codepoint) const {
     ImFont* text = Font(pixels, true);
-    const auto glyph = static_cast<ImWchar>(codepoint);
-    if (text && text->FindGlyphNoFallback(glyph)) return text;
+    if (HasGlyph(text, codepoint)) return text;
     for (const LoadedFont& f : fonts_)
-        if (f.symbols && f.font->FindGlyphNoFallback(glyph)) return f.font;
+        if (f.symbols && HasGlyph(f.font, codepoint)) return f.font;
     return text;
 }
 

@@ -34,7 +34,7 @@ public:
     ImFont* GlyphFont(float pixels, unsigned int codepoint) const;
 
 private:
-    std::unique_ptr<ImFontAtlas> atlas_;
+    FontAtlasPtr atlas_;
     std::vector<LoadedFont> fonts_;
     bool frameOpen_ = false;
 };

@@ -308,6 +308,8 @@ struct GlRenderBackend::Impl {
             ++drawCalls;
         }
         glViewport(0, 0, f.width, f.height);
+        // A software renderer starts drawing the scene now, while the interface is built.
+        glFlush();
     }
 
     // A quad of lit geometry over the whole viewport, drawn `layers` times with nothing
