@@ -120,7 +120,14 @@ void GameWindow::Render(World& world, float frameSeconds) {
                          warmUpStage_++);
     }
     overlay_->AddFrame(frameSeconds);
-    backend_->Draw(GatherRenderFrame(world, window_->drawableWidth(), window_->drawableHeight()));
+    const Vec2 windowSize(static_cast<float>(window_->width()), static_cast<float>(window_->height()));
+    // Under a screen that covers the whole window the 3D view would never be seen: the
+    // window is only cleared for the screen's soft edge.
+    RenderFrame frame;
+    frame.width = window_->drawableWidth();
+    frame.height = window_->drawableHeight();
+    if (!canvases_->PrepareFrame(world, windowSize)) frame = GatherRenderFrame(world, frame.width, frame.height);
+    backend_->Draw(frame);
     imgui_->BeginFrame();
     canvases_->Draw(world);
     overlay_->Draw();

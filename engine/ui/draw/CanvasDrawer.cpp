@@ -154,9 +154,36 @@ void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, 
         if (std::find(std::begin(kEditingKeys), std::end(kEditingKeys), k) != std::end(kEditingKeys)) ui.KeyDown(k);
 }
 
+bool CanvasDrawer::CoversWindow(const DrawItem& item, const Vec2& windowSize) {
+    if (!item.graphic || item.graphic->kind() != GraphicKind::Image || item.color.a < 1) return false;
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    const SpriteShape shape = image.sprite.shape;
+    if ((shape != SpriteShape::None && shape != SpriteShape::Rect) || image.filled() || image.preserveAspect)
+        return false;
+    if (item.clipped || std::abs(std::fmod(item.rotationDegrees, 90.0f)) > 1e-3f) return false;
+    constexpr float kSlack = 0.5f;  // pixels
+    const Rect& r = item.windowRect;
+    return r.xMin() <= kSlack && r.yMin() <= kSlack && r.xMax() >= windowSize.x - kSlack &&
+           r.yMax() >= windowSize.y - kSlack;
+}
+
+bool CanvasDrawer::Prepare(const World& world, const Vec2& windowSize) {
+    items_ = Canvas::CollectDrawList(world);
+    firstVisible_ = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (CoversWindow(items_[i], windowSize)) {
+            firstVisible_ = i;
+            return true;
+        }
+    return false;
+}
+
 void CanvasDrawer::Draw(const World& world) {
+    if (!prepared_) Prepare(world, {1e9f, 1e9f});
+    prepared_ = false;
     ImDrawList* list = ImGui::GetBackgroundDrawList();
-    for (const DrawItem& item : Canvas::CollectDrawList(world)) {
+    for (size_t i = firstVisible_; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         if (!item.graphic) continue;
         if (item.clipped) list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
         if (item.graphic->kind() == GraphicKind::Image)

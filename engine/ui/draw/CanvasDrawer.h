@@ -5,14 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Key.h"
 #include "engine/platform/PointerEvent.h"
+#include "engine/ui/DrawItem.h"
 
 namespace engine {
 
 class ImGuiLayer;
 class World;
-struct DrawItem;
 class DevanagariTextCache;
 class SpriteTextureCache;
 
@@ -27,14 +28,29 @@ public:
     // `events` in window pixels; `keyPresses` include auto-repeats (text editing).
     // Needs no window or ImGui: headless replays route through it too.
     static void Route(World& world, const std::vector<PointerEvent>& events, const std::vector<Key>& keyPresses);
-    // Between ImGui's frame begin and end.
+    // Gathers what the canvases show this frame (window pixels `windowSize`). True when an
+    // opaque interface rectangle covers the whole window: then nothing under it (the 3D view,
+    // the screens behind) is drawn.
+    bool PrepareFrame(const World& world, const Vec2& windowSize) {
+        prepared_ = true;
+        return Prepare(world, windowSize);
+    }
+    // Between ImGui's frame begin and end; draws what PrepareFrame gathered (gathers it itself
+    // when not called).
     void Draw(const World& world);
+    // Whether `item` alone hides everything under it in a window of `windowSize` pixels.
+    static bool CoversWindow(const DrawItem& item, const Vec2& windowSize);
 
 private:
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
 
+    bool Prepare(const World& world, const Vec2& windowSize);
+
     ImGuiLayer& imgui_;
+    std::vector<DrawItem> items_;
+    size_t firstVisible_ = 0;
+    bool prepared_ = false;
     std::unique_ptr<DevanagariTextCache> devanagari_;
     std::unique_ptr<SpriteTextureCache> sprites_;
 };
