@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -19,6 +18,16 @@ namespace {
 constexpr int kOneShotChannels = 8;
 constexpr int kVoiceTag = 1;
 constexpr int kOneShotTag = 2;
+
+// Decodes a clip file. The file is closed here: SDL2_mixer leaves it open when it cannot
+// read it as a sound.
+Mix_Chunk* Decode(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -44,8 +53,16 @@ struct Device {
     std::set<std::string> unplayable;
     std::set<std::string> loading;
     std::map<int, PendingPlay> pending;  // by voice
+    // SDL's own threads, not std::thread: SDL keeps per-thread state (its error text) that it
+    // frees only for threads it started.
     struct Loader {
-        std::thread thread;
+        SDL_Thread* thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    struct LoadJob {
+        Device* device;
+        std::string path;
+        std::string clipName;
         std::shared_ptr<std::atomic<bool>> done;
     };
     std::vector<Loader> loaders;
@@ -83,7 +100,7 @@ struct Device {
 
     void Release() {
         if (users == 0 || --users > 0) return;
-        for (Loader& l : loaders) l.thread.join();
+        for (Loader& l : loaders) SDL_WaitThread(l.thread, nullptr);
         loaders.clear();
         pending.clear();
         loading.clear();
@@ -135,7 +152,7 @@ struct Device {
             if (auto it = chunks.find(path); it != chunks.end()) return it->second;
             if (unplayable.count(path)) return nullptr;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = Decode(path);
         std::lock_guard<std::mutex> guard(lock);
         return Keep(path, clip.name(), chunk);
     }
@@ -173,27 +190,41 @@ struct Device {
         if (!loading.insert(path).second) return;
         std::erase_if(loaders, [](Loader& l) {
             if (!*l.done) return false;
-            l.thread.join();
+            SDL_WaitThread(l.thread, nullptr);
             return true;
         });
         auto done = std::make_shared<std::atomic<bool>>(false);
-        loaders.push_back({std::thread([this, path, name = clip.name(), done] {
-                               Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-                               std::lock_guard<std::mutex> guard(lock);
-                               loading.erase(path);
-                               chunk = Keep(path, name, chunk);
-                               for (auto it = pending.begin(); it != pending.end();) {
-                                   if (it->second.path != path) {
-                                       ++it;
-                                       continue;
-                                   }
-                                   if (chunk)
-                                       Start(it->first, chunk, it->second.volume, it->second.loop, it->second.clipName);
-                                   it = pending.erase(it);
-                               }
-                               *done = true;
-                           }),
-                           done});
+        auto* job = new LoadJob{this, path, clip.name(), done};
+        SDL_Thread* thread = SDL_CreateThread(
+            [](void* data) {
+                std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
+                job->device->Loaded(job->path, job->clipName, Decode(job->path));
+                *job->done = true;
+                return 0;
+            },
+            "clip loader", job);
+        if (!thread) {  // no thread to be had: decode here and now
+            delete job;
+            Loaded(path, clip.name(), Decode(path), true);
+            return;
+        }
+        loaders.push_back({thread, done});
+    }
+
+    // On a loader thread: `path` is decoded (or could not be); start the voices waiting for it.
+    void Loaded(const std::string& path, const std::string& clipName, Mix_Chunk* decoded, bool locked = false) {
+        std::unique_lock<std::mutex> guard(lock, std::defer_lock);
+        if (!locked) guard.lock();
+        loading.erase(path);
+        Mix_Chunk* chunk = Keep(path, clipName, decoded);
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->second.path != path) {
+                ++it;
+                continue;
+            }
+            if (chunk) Start(it->first, chunk, it->second.volume, it->second.loop, it->second.clipName);
+            it = pending.erase(it);
+        }
     }
 
     void Stop(int voice) {
