@@ -122,11 +122,15 @@ void GameWindow::Render(World& world, float frameSeconds) {
     overlay_->AddFrame(frameSeconds);
     const Vec2 windowSize(static_cast<float>(window_->width()), static_cast<float>(window_->height()));
     // Under a screen that covers the whole window the 3D view would never be seen: the
-    // window is only cleared for the screen's soft edge.
+    // window is only cleared for the screen's soft edge. Under a veil it is drawn darker.
     RenderFrame frame;
     frame.width = window_->drawableWidth();
     frame.height = window_->drawableHeight();
-    if (!canvases_->PrepareFrame(world, windowSize)) frame = GatherRenderFrame(world, frame.width, frame.height);
+    const SceneBehind behind = canvases_->PrepareFrame(world, windowSize);
+    if (!behind.hidden) {
+        frame = GatherRenderFrame(world, frame.width, frame.height);
+        frame.shade = behind.shade;
+    }
     backend_->Draw(frame);
     imgui_->BeginFrame();
     canvases_->Draw(world);

@@ -113,10 +113,10 @@ struct GlRenderBackend::Impl {
 
     struct MeshUniforms {
         GLint model, viewProjection, normalMatrix, color, lit, cameraPosition, sunDirection, sunColor, sunIntensity,
-            skyTop, skyHorizon, ground, ambient, fog;
+            skyTop, skyHorizon, ground, ambient, fog, shade;
     } mu{};
     struct SkyUniforms {
-        GLint inverseViewProjection, cameraPosition, skyTop, skyHorizon, ground, sunDirection, sunColor;
+        GLint inverseViewProjection, cameraPosition, skyTop, skyHorizon, ground, sunDirection, sunColor, shade;
     } su{};
     struct BlobUniforms {
         GLint model, viewProjection, opacity;
@@ -143,10 +143,10 @@ struct GlRenderBackend::Impl {
         auto m = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
         mu = {m("uModel"),          m("uViewProjection"), m("uNormalMatrix"), m("uColor"),        m("uLit"),
               m("uCameraPosition"), m("uSunDirection"),   m("uSunColor"),     m("uSunIntensity"), m("uSkyTop"),
-              m("uSkyHorizon"),     m("uGround"),         m("uAmbient"),      m("uFog")};
+              m("uSkyHorizon"),     m("uGround"),         m("uAmbient"),      m("uFog"),          m("uShade")};
         auto s = [&](const char* n) { return glGetUniformLocation(skyProgram, n); };
         su = {s("uInverseViewProjection"), s("uCameraPosition"), s("uSkyTop"), s("uSkyHorizon"), s("uGround"),
-              s("uSunDirection"),          s("uSunColor")};
+              s("uSunDirection"),          s("uSunColor"),       s("uShade")};
         for (int i = 0; i < kPrimitiveTypeCount; ++i) {
             meshes[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveType>(i)));
             coarseMeshes[i] = Upload(BuildCoarsePrimitiveMesh(static_cast<PrimitiveType>(i)));
@@ -187,6 +187,7 @@ struct GlRenderBackend::Impl {
         const glm::vec3 sun = glm::normalize(e.sunDirection);
         glUniform3fv(su.sunDirection, 1, glm::value_ptr(sun));
         glUniform3fv(su.sunColor, 1, glm::value_ptr(Rgb(e.sunColor)));
+        glUniform1f(su.shade, std::clamp(f.shade, 0.0f, 1.0f));
         glBindVertexArray(skyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++drawCalls;
@@ -207,6 +208,7 @@ struct GlRenderBackend::Impl {
         glUniform3fv(mu.ground, 1, glm::value_ptr(Rgb(e.groundColor)));
         glUniform1f(mu.ambient, e.ambientIntensity);
         glUniform2f(mu.fog, e.fogStart, e.fogEnd);
+        glUniform1f(mu.shade, std::clamp(f.shade, 0.0f, 1.0f));
     }
 
     void DrawMesh(const GpuMesh& m, const glm::mat4& model, const Color& color, bool lit) {

@@ -22,6 +22,7 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 uniform float uAmbient;
 uniform vec2 uFog;
+uniform float uShade;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -37,7 +38,7 @@ void main() {
         color = color * (uSunColor * uSunIntensity * diffuse + fill) + uSunColor * specular * uSunIntensity;
     }
     float haze = clamp((length(world.xyz - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
-    vColor = vec4(mix(color, uSkyHorizon, haze * 0.85), uColor.a);
+    vColor = vec4(mix(color, uSkyHorizon, haze * 0.85) * uShade, uColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -92,6 +93,7 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+uniform float uShade;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vRay);
@@ -101,7 +103,7 @@ void main() {
     // pow(c, n) is close to exp(-n (1 - c)) near the sun, and both vanish away from it.
     float away = 1.0 - dot(dir, uSunDirection);
     color += uSunColor * (exp2(away * -1298.4) * 0.9 + exp2(away * -34.6) * 0.18);
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(color * uShade, 1.0);
 }
 )";
 

@@ -39,6 +39,7 @@ struct RenderFrame {
     Color clearColor;
     EnvironmentSettings environment;
     QualitySettings quality;
+    float shade = 1;  // the picture's brightness (0..1), lowered under a dark veil in front of it
     std::vector<MeshDraw> items;
     std::vector<ShadowBlob> shadows;
 };

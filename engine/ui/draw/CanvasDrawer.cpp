@@ -154,8 +154,11 @@ void CanvasDrawer::Route(World& world, const std::vector<PointerEvent>& events, 
         if (std::find(std::begin(kEditingKeys), std::end(kEditingKeys), k) != std::end(kEditingKeys)) ui.KeyDown(k);
 }
 
-bool CanvasDrawer::CoversWindow(const DrawItem& item, const Vec2& windowSize) {
-    if (!item.graphic || item.graphic->kind() != GraphicKind::Image || item.color.a < 1) return false;
+namespace {
+
+// A plain rectangle over the whole window, of any opacity.
+bool FillsWindow(const DrawItem& item, const Vec2& windowSize) {
+    if (!item.graphic || item.graphic->kind() != GraphicKind::Image) return false;
     const auto& image = static_cast<const Image&>(*item.graphic);
     const SpriteShape shape = image.sprite.shape;
     if ((shape != SpriteShape::None && shape != SpriteShape::Rect) || image.filled() || image.preserveAspect)
@@ -167,15 +170,41 @@ bool CanvasDrawer::CoversWindow(const DrawItem& item, const Vec2& windowSize) {
            r.yMax() >= windowSize.y - kSlack;
 }
 
-bool CanvasDrawer::Prepare(const World& world, const Vec2& windowSize) {
+}  // namespace
+
+bool CanvasDrawer::CoversWindow(const DrawItem& item, const Vec2& windowSize) {
+    return item.color.a >= 1 && FillsWindow(item, windowSize);
+}
+
+bool CanvasDrawer::DimsWindow(const DrawItem& item, const Vec2& windowSize) {
+    constexpr float kBlack = 0.5f / 255;
+    return item.color.a > 0 && item.color.a < 1 && item.color.r <= kBlack && item.color.g <= kBlack &&
+           item.color.b <= kBlack && FillsWindow(item, windowSize);
+}
+
+SceneBehind CanvasDrawer::Prepare(const World& world, const Vec2& windowSize) {
     items_ = Canvas::CollectDrawList(world);
     firstVisible_ = 0;
-    for (size_t i = items_.size(); i-- > 0;)
+    dimmer_ = items_.size();
+    SceneBehind scene;
+    for (size_t i = items_.size(); i-- > 0;) {
         if (CoversWindow(items_[i], windowSize)) {
             firstVisible_ = i;
-            return true;
+            scene.hidden = true;
+            break;
         }
-    return false;
+        if (dimmer_ == items_.size() && DimsWindow(items_[i], windowSize)) dimmer_ = i;
+    }
+    if (dimmer_ < items_.size()) {
+        // A black veil over everything is the same as everything drawn that much darker:
+        // one full-window blend fewer, which a software renderer pays for in every pixel.
+        scene.shade = 1 - items_[dimmer_].color.a;
+        for (size_t i = firstVisible_; i < dimmer_; ++i) {
+            Color& c = items_[i].color;
+            c = {c.r * scene.shade, c.g * scene.shade, c.b * scene.shade, c.a};
+        }
+    }
+    return scene;
 }
 
 void CanvasDrawer::Draw(const World& world) {
@@ -184,7 +213,7 @@ void CanvasDrawer::Draw(const World& world) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     for (size_t i = firstVisible_; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        if (!item.graphic) continue;
+        if (!item.graphic || i == dimmer_) continue;
         if (item.clipped) list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
         if (item.graphic->kind() == GraphicKind::Image)
             DrawImage(item);

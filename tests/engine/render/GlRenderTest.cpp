@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,7 +14,10 @@
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiRect.h"
 #include "scenes/PreviewScene.h"
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -130,6 +134,25 @@ TEST_F(GlFrame, EveryPresetShowsTheSameScene) {
             EXPECT_NEAR(a.g, b.g, 16) << engine::PresetName(preset) << " at " << p[0] << "," << p[1];
             EXPECT_NEAR(a.b, b.b, 16) << engine::PresetName(preset) << " at " << p[0] << "," << p[1];
         }
+    }
+}
+
+TEST_F(GlFrame, ABlackVeilDarkensWhatIsUnderItAsIfItWereDrawnOverIt) {
+    scenes::BuildPreview(t.world);
+    const engine::PixelBuffer bright = Frame();
+    auto& root = t.Object("Veil Canvas");
+    root.AddComponent<engine::Canvas>().sortingOrder = 100;
+    root.AddComponent<engine::UiRect>();
+    auto& rect = t.Object("Veil", &root).AddComponent<engine::UiRect>();
+    rect.SetSizeDelta({5000, 5000});
+    rect.gameObject().AddComponent<engine::Image>().color = Color(0, 0, 0, 0.5f);
+    const engine::PixelBuffer dim = Frame();
+    // The sky, the grass and the interface panel, each half as bright.
+    for (const auto& p : {std::array{0.85f, 0.02f}, std::array{0.2f, 0.97f}, std::array{0.03f, 0.2f}}) {
+        const Rgb a = At(bright, p[0], p[1]), b = At(dim, p[0], p[1]);
+        EXPECT_NEAR(b.r, a.r * 0.5, 3) << p[0] << "," << p[1];
+        EXPECT_NEAR(b.g, a.g * 0.5, 3) << p[0] << "," << p[1];
+        EXPECT_NEAR(b.b, a.b * 0.5, 3) << p[0] << "," << p[1];
     }
 }
 

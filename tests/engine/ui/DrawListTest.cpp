@@ -123,6 +123,19 @@ TEST(DrawList, OnlyAnOpaquePlainRectangleOverTheWholeWindowHidesWhatIsUnder) {
         screen.type = type;
     }
     EXPECT_FALSE(engine::CanvasDrawer::CoversWindow(base, {1920, 1080})) << "a bigger window";
+
+    // A translucent black one over the whole window is a veil, drawn as darkening what is under it.
+    DrawItem veil = base;
+    veil.color = Color(0, 0, 0, 0.6f);
+    EXPECT_TRUE(engine::CanvasDrawer::DimsWindow(veil, window));
+    EXPECT_FALSE(engine::CanvasDrawer::CoversWindow(veil, window));
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(base, window)) << "opaque";
+    DrawItem tinted = veil;
+    tinted.color.b = 0.3f;
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(tinted, window)) << "a coloured veil";
+    DrawItem small = veil;
+    small.windowRect = Rect(0, 0, 640, 720);
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(small, window)) << "half the window";
 }
 
 }  // namespace
