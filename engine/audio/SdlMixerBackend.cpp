@@ -170,6 +170,13 @@ void SdlMixerBackend::Stop(int voice) { Mix_HaltChannel(voice); }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) { Mix_Volume(voice, MixVolume(volume)); }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 bool SdlMixerBackend::IsPlaying(int voice, double) const { return Mix_Playing(voice) != 0; }
 
 }  // namespace engine
