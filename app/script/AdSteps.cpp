@@ -1,4 +1,5 @@
-// The player's choice on a showing house advert: watch it through, or close it.
+// The player's choice on a showing house advert (watch it through, or close it), and the
+// rating prompt.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "app/script/ScriptStep.h"
 #include "engine/core/World.h"
+#include "game/ads/AdController.h"
 #include "services/ads/HouseAds.h"
 
 namespace app::script {
@@ -51,6 +53,19 @@ private:
     bool seen_ = false;
 };
 
+// Asks for a rating as the result screens do; no advert controller: the step fails.
+class RatePrompt final : public Step {
+public:
+    StepState Tick(engine::World&, std::string& why) override {
+        if (!AdController::instance) {
+            why = "there is no advert controller to ask for a rating";
+            return StepState::Failed;
+        }
+        AdController::instance->PromptRateMenu(false);
+        return StepState::Done;
+    }
+};
+
 StepParser Parser(Choice choice, const char* name) {
     return [choice, name](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
         std::optional<double> seconds = kDefaultAdvertWait;
@@ -74,6 +89,14 @@ StepParser Parser(Choice choice, const char* name) {
 void AddAdvertSteps(StepRegistry& registry) {
     registry.Add("ad-watch", "ad-watch [SECONDS]", Parser(Choice::Watch, "ad-watch"));
     registry.Add("ad-close", "ad-close [SECONDS]", Parser(Choice::Close, "ad-close"));
+    registry.Add("rate-prompt", "rate-prompt",
+                 [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
+                     if (!args.words.empty()) {
+                         error = "rate-prompt takes nothing after it";
+                         return nullptr;
+                     }
+                     return std::make_unique<RatePrompt>();
+                 });
 }
 
 }  // namespace app::script
