@@ -44,7 +44,8 @@ TEST(CameraMath, PointsLandOnTheSideOfTheScreenTheyAreOn) {
 }
 
 TEST(CameraMath, NearerPointsHaveSmallerDepthAndPointsBehindAreFlagged) {
-    const engine::Mat4 vp = engine::ProjectionMatrix(60, 1, 0.1f, 500) * engine::ViewMatrix({0, 0, 0}, engine::kIdentity);
+    const engine::Mat4 vp =
+        engine::ProjectionMatrix(60, 1, 0.1f, 500) * engine::ViewMatrix({0, 0, 0}, engine::kIdentity);
     const float nearDepth = engine::ProjectToNdc(vp, {0, 0, 2}).z;
     const float farDepth = engine::ProjectToNdc(vp, {0, 0, 50}).z;
     EXPECT_LT(nearDepth, farDepth);
