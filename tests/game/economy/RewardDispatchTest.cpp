@@ -89,7 +89,9 @@ TEST_P(FreeBatScan, OffersTheFirstBatNotOwned) {
     w.screens->ShowPanel(ScreenId::kObjective);
     ItemFillingManager& offer = w.Offer();
     EXPECT_EQ(offer.batInfoObject->activeSelf(), c.offered != 0);
-    if (c.offered) EXPECT_EQ(offer.index, c.offered);
+    if (c.offered) {
+        EXPECT_EQ(offer.index, c.offered);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Owned, FreeBatScan,
