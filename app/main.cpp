@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/AdsSession.h"
 #include "app/EventsCommands.h"
 #include "app/FrameWatch.h"
 #include "app/InningsLaunch.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     if (!options.script.empty())
         if (auto exitCode = app::script::LoadScript(options.script, scriptLines)) return *exitCode;
 
+    app::AdsSession ads;
+    if (auto exitCode = ads.Configure(options.adsConfig)) return *exitCode;
+
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // A bot, headless or replayed match plays as a fresh install with the tutorial done, on
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     scenes::RegisterAll(world.scenes());
+    ads.Start(world, options.headless);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =

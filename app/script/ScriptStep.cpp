@@ -6,6 +6,7 @@ StepRegistry& StepRegistry::Instance() {
     static StepRegistry registry = [] {
         StepRegistry r;
         AddBuiltInSteps(r);
+        AddAdvertSteps(r);
         return r;
     }();
     return registry;

@@ -299,6 +299,13 @@ void SdlMixerBackend::Stop(int voice) { TheDevice().Stop(voice); }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) { TheDevice().SetVolume(voice, MixVolume(volume)); }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 bool SdlMixerBackend::IsPlaying(int voice, double) const { return TheDevice().IsPlaying(voice); }
 
 }  // namespace engine
