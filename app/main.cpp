@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryReport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -32,6 +33,12 @@ engine::World* gWorld = nullptr;
 
 void OnSignal(int) {
     if (gWorld) gWorld->RequestQuit();
+}
+
+void PrintMemoryReport(const engine::World& world) {
+    std::cout << engine::FormatMemoryReport(engine::MemoryLedger::Entries(), world.ObjectCount(),
+                                            engine::ReadProcessMemory())
+              << std::flush;
 }
 }  // namespace
 
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
         const int64_t frames = engine::RunHeadless(world, loop);
         frameWatch.Finish(world);
         engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+        if (options.memoryReport) PrintMemoryReport(world);
     } else {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
@@ -121,6 +129,7 @@ int main(int argc, char** argv) {
         windowed.quality = options.quality;
         input.Attach(windowed);
         frameWatch.Attach(windowed);
+        if (options.memoryReport) windowed.beforeClose = [](engine::World& w) { PrintMemoryReport(w); };
         exitCode = app::RunWindowed(world, windowed);
     }
     world.ApplicationQuit();

@@ -7,7 +7,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/MemoryLedger.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ void ImGuiLayer::UploadAtlas() {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     fontTexture_ = id;
     atlasBytes_ = static_cast<size_t>(width) * height;
+    MemoryLedger::Set("glyph atlas texture (" + std::to_string(width) + "x" + std::to_string(height) + ")", atlasBytes_,
+                      1);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
     // The glyphs' places stay in the atlas; its pixels now live only in the texture.
     atlas.ClearTexData();
