@@ -1,4 +1,6 @@
 // cricket: starts the game, or answers one support command about the saved preferences.
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -43,6 +45,9 @@ void PrintMemoryReport(const engine::World& world) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // glibc gives each thread that allocates (the font loader, the sound loaders, the renderer's
+    // threads) an arena of its own, whose freed pages stay resident; two are shared instead.
+    mallopt(M_ARENA_MAX, 2);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
