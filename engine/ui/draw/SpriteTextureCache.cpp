@@ -24,4 +24,11 @@ const GlTexture* SpriteTextureCache::Get(const std::string& path) {
     return &kept;
 }
 
+void SpriteTextureCache::EndFrame() {
+    textures_.NextRound();
+    const size_t before = textures_.size();
+    textures_.DropUnusedFor(kKeepFrames);
+    if (textures_.size() != before) MemoryLedger::Set("sprite textures", textures_.bytes(), textures_.size());
+}
+
 }  // namespace engine
