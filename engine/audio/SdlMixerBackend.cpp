@@ -36,9 +36,10 @@ struct ChunkFree {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-// Decoded sound kept for replaying (at 44.1 kHz stereo, about 45 s of it); past it the clips
-// heard longest ago and not playing are decoded again when next wanted.
-constexpr size_t kDecodedBudgetBytes = 8u << 20;
+// Decoded sound kept for replaying (at 44.1 kHz stereo, about 35 s of it: the music loops and
+// the most recent effects and commentary); past it the clips heard longest ago and not playing
+// are decoded again, on a loader thread, when next wanted.
+constexpr size_t kDecodedBudgetBytes = 6u << 20;
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
