@@ -94,6 +94,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFileName);
     cli.add_option("--quality", options.quality, "Graphics quality low, medium or high (kept for later starts)")
         ->check(CLI::IsMember({"low", "medium", "high"}));
+    cli.add_flag("--memory-report", options.memoryReport,
+                 "At exit, print what holds the process's memory, one owner a line");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {

@@ -36,6 +36,8 @@ struct Options {
     std::string frameTimes;
     // "low", "medium" or "high": the graphics quality to draw with, stored for later starts.
     std::string quality;
+    // At exit, what holds the process's memory, one owner a line.
+    bool memoryReport = false;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -1,4 +1,6 @@
 // cricket: starts the game, or answers one support command about the saved preferences.
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -15,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryReport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -34,9 +37,18 @@ engine::World* gWorld = nullptr;
 void OnSignal(int) {
     if (gWorld) gWorld->RequestQuit();
 }
+
+void PrintMemoryReport(const engine::World& world) {
+    std::cout << engine::FormatMemoryReport(engine::MemoryLedger::Entries(), world.ObjectCount(),
+                                            engine::ReadProcessMemory())
+              << std::flush;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    // glibc gives each thread that allocates (the font loader, the sound loaders, the renderer's
+    // threads) an arena of its own, whose freed pages stay resident; two are shared instead.
+    mallopt(M_ARENA_MAX, 2);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
@@ -123,6 +135,7 @@ int main(int argc, char** argv) {
         const int64_t frames = engine::RunHeadless(world, loop);
         frameWatch.Finish(world);
         engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+        if (options.memoryReport) PrintMemoryReport(world);
     } else {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
@@ -130,6 +143,7 @@ int main(int argc, char** argv) {
         windowed.quality = options.quality;
         input.Attach(windowed);
         frameWatch.Attach(windowed);
+        if (options.memoryReport) windowed.beforeClose = [](engine::World& w) { PrintMemoryReport(w); };
         exitCode = app::RunWindowed(world, windowed);
     }
     world.ApplicationQuit();
