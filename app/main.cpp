@@ -7,6 +7,7 @@
 #include "app/InputSession.h"
 #include "app/MatchTrace.h"
 #include "app/Options.h"
+#include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +23,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/MatchModes.h"
+#include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
     if (!options.trace.empty()) app::TraceSounds(world);
     if (options.match()) {
         app::LaunchInnings(world, {options.mode, options.balls, options.target, options.bot});
+    } else if (options.scene == SceneName::kActivity) {
+        app::LaunchPractice(world);
     } else if (!options.scene.empty()) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/gameplay/Constants.h"
+#include "game/gameplay/LoftListner.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/HudManager.h"
@@ -32,11 +34,31 @@ void ActivityManager::Awake() {
         screens->HideAllPanels();
         screens->ShowPanel(ScreenId::kInMatch);
     }
-    // The in-match screen shows the practice panel; the batting controls stay away.
+    ShowPracticeDisplay();
+}
+
+// The in-match screen shows the practice's panel and its coin balance; the batting
+// controls and the match's own buttons stay away until the practice is left.
+void ActivityManager::ShowPracticeDisplay() {
     MenuManager::SetBattingControls(false);
-    if (HudManager* hud = MenuManager::Hud()) {
-        hud->HudUIForActivity();
+    MenuManager* menu = MenuManager::instance.get();
+    HudManager* hud = MenuManager::Hud();
+    if (hud) {
+        for (const auto& panel : {hud->hudForChellenges, hud->hudForBeatYourBest, hud->hudForFiveOversMatch,
+                                  hud->hudForSingleWicketMatch, hud->hudForTutorial})
+            if (panel) panel->SetActive(false);
+        if (hud->hudForActivityScene) hud->hudForActivityScene->SetActive(true);
         hud->PauseButtonHandler(false);  // the practice has a pause of its own
+    }
+    std::vector<engine::GameObject*> matchOnly;
+    if (menu && menu->_loftListner) matchOnly.push_back(&menu->_loftListner->gameObject());
+    if (ScreenManager* screens = MenuManager::Screens())
+        if (engine::GameObject* inMatch = screens->GetScreenStatus(ScreenId::kInMatch))
+            if (engine::Transform* reset = inMatch->transform().Find("BowlerResetButton"))
+                matchOnly.push_back(&reset->gameObject());
+    for (engine::GameObject* widget : matchOnly) {
+        hiddenWidgets_.push_back({widget, widget->activeSelf()});
+        widget->SetActive(false);
     }
 }
 
@@ -49,6 +71,8 @@ void ActivityManager::Start() {
 
 void ActivityManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    for (const HiddenWidget& hidden : hiddenWidgets_)
+        if (hidden.widget) hidden.widget->SetActive(hidden.wasActive);
     // Leaving the practice never leaves the next scene frozen.
     engine::Time::SetTimeScale(1);
 }

@@ -49,5 +49,12 @@ public:
     void ReportFailure();
 
 private:
+    void ShowPracticeDisplay();
     void TraceDrill(int index, const char* result) const;
+
+    struct HiddenWidget {
+        engine::Ref<engine::GameObject> widget;
+        bool wasActive = false;
+    };
+    std::vector<HiddenWidget> hiddenWidgets_;  // the match's widgets, put back when the practice is left
 };

@@ -46,7 +46,8 @@ void ColliderManager::OnTriggerEnter(engine::Collider& other) {
         DisableBox(zone);
         HideJoystick();
         if (ui && ui->joystickPlayer)
-            if (auto* animator = ui->joystickPlayer->GetComponent<engine::Animator>()) animator->SetTrigger("Pickup");
+            if (auto* animator = ui->joystickPlayer->GetComponentInChildren<engine::Animator>())
+                animator->SetTrigger("Pickup");
         CancelInvoke("NextActivity");
         Invoke("NextActivity", kPickUpDelay);
     } else if (zone.CompareTag("STOP")) {

@@ -21,5 +21,5 @@ void PlayerRunner::FixedUpdate() {
     body->SetVelocity({input.x * speed, v.y, input.y * speed});
     const float amount = glm::length(input);
     if (amount > 0) transform().SetEulerAngles({0, glm::degrees(std::atan2(input.x, input.y)), 0});
-    if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetFloat("Speed", amount);
+    if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>()) animator->SetFloat("Speed", amount);
 }
