@@ -141,7 +141,7 @@ void BattingBot::LateUpdate() {
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
     if (quitAt_ >= 0) {
-        if (now >= quitAt_) world().RequestQuit();
+        if (quitWhenOver && now >= quitAt_) world().RequestQuit();
         return;
     }
     if (!game) return;
@@ -151,6 +151,10 @@ void BattingBot::LateUpdate() {
         engine::Trace::Event("revive", {{"ball", Constants::ballNumber}});
         Revive(*game);
         return;
+    }
+    if (!started_ && !waitForObjective) {
+        started_ = true;
+        PlanBall();
     }
     if (!started_) {
         // The objective screen opens the match; its OK starts the countdown and the bowling.

@@ -25,11 +25,18 @@ public:
     // In a practice innings the bot carries on after a wicket, as a beat-your-best
     // player does by taking the revive: the stumps go back and the next ball comes.
     bool reviveAfterWicket = false;
+    // Off: the bot only stops batting once the innings is decided, and the game goes on
+    // (a script's `bat` step).
+    bool quitWhenOver = true;
+    // Off: the bot starts batting at once instead of waiting for the objective screen's OK.
+    bool waitForObjective = true;
 
     void LateUpdate() override;
 
     // The deliveries the bot has seen to their end.
     int ballsOver() const { return ballsOver_; }
+    // Nothing more is to be bowled: the match is decided, a wicket fell or the balls are over.
+    bool over() const { return quitAt_ >= 0; }
 
 private:
     void PlanBall();

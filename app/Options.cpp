@@ -62,6 +62,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFileName);
     cli.add_option("--seed", options.seed, "Seed the game's randomness for a repeatable run");
     cli.add_flag("--prefs-dump", options.prefsDump, "Print the saved preferences as JSON and exit");
+    cli.add_flag("--events-dump", options.eventsDump, "Print the analytics event log as JSON lines and exit");
+    cli.add_option("--store", options.store,
+                   "Play on this save file (and the event log beside it) instead of the usual or in-memory one")
+        ->check(kFileName);
+    cli.add_option("--script", options.script, "Drive the interface with the steps in this file (see the README)")
+        ->check(kFileName);
     // Only for --help: the words are taken out before parsing (see TakePrefsSet).
     std::vector<std::string> prefsSetHelp;
     cli.add_option("--prefs-set", prefsSetHelp, "Write one saved preference and exit: KEY int|float|string [--] VALUE")

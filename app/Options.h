@@ -13,6 +13,11 @@ struct Options {
     std::string screenshot;  // PNG of the window after `frames` frames (30 if not given), then exit
     std::optional<uint64_t> seed;
     bool prefsDump = false;
+    bool eventsDump = false;  // print the analytics event log as JSON lines and exit
+    // The save file to play on (and its event log beside it) instead of the usual one,
+    // or, for bot, script, headless and recorded runs, instead of a save in memory.
+    std::string store;
+    std::string script;                 // a script of steps to drive the interface with
     std::vector<std::string> prefsSet;  // KEY KIND VALUE, as given (a value may begin with "-")
     // Headless matches: a batting bot, the innings' set-up and the match trace.
     std::optional<float> bot;   // skill 0..1

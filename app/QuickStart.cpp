@@ -2,6 +2,7 @@
 
 #include "app/MatchSetup.h"
 #include "engine/core/World.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
@@ -26,6 +27,7 @@ void QuickStart::Enter() {
     MenuManager& menu = *MenuManager::instance;
     SetUpInnings(mode, balls, target);
     EnterMode(*menu._hudManager, ModeEntry::FromMenu, target);
+    AnalyticsManager::Instance()->MatchPlayed(Constants::selectedMode, AnalyticsManager::LevelStates::startedMatch);
     Constants::sceneName = SceneName::kGameplay;
     menu._screenManager->HidePanel(ScreenId::kMainMenu);
     menu._screenManager->ShowPanel(ScreenId::kLoading);

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/EventsCommands.h"
 #include "app/FrameWatch.h"
 #include "app/InningsLaunch.h"
 #include "app/InputSession.h"
@@ -10,6 +11,7 @@
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
 #include "app/WindowedRun.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,7 @@
 #include "game/modes/MatchModes.h"
 #include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
+#include "services/analytics/EventLog.h"
 
 namespace {
 engine::World* gWorld = nullptr;
@@ -38,7 +41,11 @@ int main(int argc, char** argv) {
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
-    engine::SqlitePrefStore store(engine::SqlitePrefStore::DefaultPath());
+    // --store names the save file; the analytics event log lives beside it.
+    const std::string storePath = options.store.empty() ? engine::SqlitePrefStore::DefaultPath() : options.store;
+    if (options.eventsDump) return app::DumpEvents(services::EventLog::PathBeside(storePath), std::cout);
+
+    engine::SqlitePrefStore store(storePath);
     engine::PlayerPrefs::Use(&store);
 
     if (options.prefsDump) return app::DumpPrefs(store, std::cout);
@@ -47,6 +54,9 @@ int main(int argc, char** argv) {
 
     app::InputSession input;
     if (auto exitCode = input.Open(options)) return *exitCode;
+    std::vector<app::script::ScriptLine> scriptLines;
+    if (!options.script.empty())
+        if (auto exitCode = app::script::LoadScript(options.script, scriptLines)) return *exitCode;
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
@@ -55,15 +65,18 @@ int main(int argc, char** argv) {
     // A player's own match in the window is played on the saved game.
     // Recorded and replayed sessions are isolated the same way, so a replay meets the
     // same saved state (the easy-ball counter, the best score...) as its recording.
+    // Scripted sessions too. --store plays any of them on that file instead.
     engine::MemoryPrefStore matchStore;
-    const bool isolated =
-        options.bot || !options.replay.empty() || !options.record.empty() || (options.headless && options.match());
+    const bool isolated = options.store.empty() && (options.bot || !options.replay.empty() || !options.record.empty() ||
+                                                    !options.script.empty() || (options.headless && options.match()));
     if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
         app::WriteFreshInstall();
     } else if (options.match() && Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
         Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
     }
+    // The event log goes where the save does: beside its file, or in memory with it.
+    app::AnalyticsSession analytics(isolated ? std::string() : services::EventLog::PathBeside(storePath));
     if (!options.trace.empty() && !engine::Trace::OpenFile(options.trace)) return 1;
 
     // A window plays through the sound device; headless runs stay silent and keep a log.
@@ -77,6 +90,9 @@ int main(int argc, char** argv) {
 
     scenes::RegisterAll(world.scenes());
     if (!options.trace.empty()) app::TraceSounds(world);
+    // Made before any scene, so each frame the script's step runs before the game's components.
+    app::script::ScriptRunner* script =
+        options.script.empty() ? nullptr : &app::script::StartScript(world, options.script, std::move(scriptLines));
     if (options.match()) {
         app::LaunchInnings(world, {options.mode, options.balls, options.target, options.bot});
     } else if (options.scene == SceneName::kActivity) {
@@ -112,6 +128,8 @@ int main(int argc, char** argv) {
     }
     world.ApplicationQuit();
     engine::PlayerPrefs::Save();
+    // A script that failed, or did not get to its end before the run stopped.
+    if (script && script->exitCode() != 0) exitCode = script->exitCode();
     // A file the run was asked to write that did not get everything fails the run.
     if (!engine::Trace::Close()) exitCode = 1;
     if (!frameWatch.Close()) exitCode = 1;

@@ -6,7 +6,8 @@ class World;
 namespace scenes {
 
 // The start-up scene: the match state's object, whose start writes the first-run
-// defaults, and the persistent menu root, which moves on to the menu scene.
+// defaults, the persistent analytics root, and the persistent menu root, which moves
+// on to the menu scene.
 void BuildAdsInitializer(engine::World& world);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
+#include "game/analytics/ResultScreenReport.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
@@ -64,6 +65,7 @@ void Closes(GameObject& screen, const ScreenRow& row, MenuParts&) {
 }
 void Result(GameObject& screen, const ScreenRow& row, MenuParts&) {
     BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::PlayAgain);
+    screen.AddComponent<ResultScreenReport>().screen = row.id;
 }
 
 void Startup(GameObject& screen, const ScreenRow&, MenuParts&) {

@@ -6,22 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/core/KeyNames.h"
+
 namespace engine {
 namespace {
 
 using json = nlohmann::ordered_json;
 using T = InputEvent::Type;
 
-// In the order of the enums, so a name is its value's index.
-constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames{
-    "Unknown",   "A",         "B",          "C",        "D",         "E",       "F",        "G",     "H",     "I",
-    "J",         "K",         "L",          "M",        "N",         "O",       "P",        "Q",     "R",     "S",
-    "T",         "U",         "V",          "W",        "X",         "Y",       "Z",        "Num0",  "Num1",  "Num2",
-    "Num3",      "Num4",      "Num5",       "Num6",     "Num7",      "Num8",    "Num9",     "Space", "Enter", "Escape",
-    "Backspace", "Tab",       "Delete",     "Home",     "End",       "PageUp",  "PageDown", "Left",  "Right", "Up",
-    "Down",      "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "F1",    "F2",    "F3",
-    "F4",        "F5",        "F6",         "F7",       "F8",        "F9",      "F10",      "F11",   "F12"};
-static_assert(kKeyNames.back() == "F12", "a key was added: name it here");
+// In the order of the enums, so a name is its value's index (the keys' are in KeyNames.h).
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames{"A", "B",     "X",
                                                                                             "Y", "Start", "Back"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> kAxisNames{"LeftX", "LeftY"};

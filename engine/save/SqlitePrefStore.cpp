@@ -17,9 +17,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/save/PrivateDbFile.h"
 
 namespace engine {
 namespace {
+
+using namespace dbfile;
 
 namespace fs = std::filesystem;
 
@@ -32,124 +35,6 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
-
-std::string ErrnoText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
-
-bool Exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
-}
-
-bool MakeParentDirectories(const std::string& path, std::string& error) {
-    fs::path parent = fs::path(path).parent_path();
-    if (parent.empty()) return true;
-    fs::path current;
-    for (const auto& part : parent) {
-        current /= part;
-        if (::mkdir(current.c_str(), 0700) == 0 || errno == EEXIST) continue;
-        error = ErrnoText("cannot create directory " + current.string(), errno);
-        return false;
-    }
-    return true;
-}
-
-// SQLite gives the -wal and -shm files the mode of the database file, so keeping this
-// one private keeps them private too.
-bool CreatePrivateFile(const std::string& path, std::string& error) {
-    bool created = true;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    }
-    if (fd < 0) {
-        error = ErrnoText("cannot open " + path, errno);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);
-    ::close(fd);
-    if (created) {
-        // Make the new directory entry itself durable.
-        fs::path parent = fs::path(path).parent_path();
-        int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-    }
-    return true;
-}
-
-// Renames without ever replacing an existing file.
-bool RenameNoReplace(const std::string& from, const std::string& to, int& err) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    err = errno;
-    if (err != EINVAL && err != ENOSYS) return false;
-    // File systems without RENAME_NOREPLACE: the caller has checked the name is free.
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    err = errno;
-    return false;
-}
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves path and its companions to path.damaged-<time>[-N]; the companions keep their
-// suffixes so the set-aside copy still opens as a whole.
-bool SetAside(const std::string& path, std::string& movedTo, std::string& error) {
-    const std::string base = path + ".damaged-" + Timestamp();
-    for (int counter = 1; counter < 1000; ++counter) {
-        std::string target = counter == 1 ? base : base + "-" + std::to_string(counter);
-        bool taken = Exists(target);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || Exists(target + suffix);
-        if (taken) continue;
-
-        int err = 0;
-        if (!RenameNoReplace(path, target, err)) {
-            if (err == EEXIST) continue;
-            error = ErrnoText("cannot rename it to " + target, err);
-            return false;
-        }
-        movedTo = target;
-        for (const char* suffix : kCompanionSuffixes) {
-            if (!Exists(path + suffix)) continue;
-            // A stale WAL left beside a fresh file would be replayed into it.
-            if (!RenameNoReplace(path + suffix, target + suffix, err)) {
-                error = ErrnoText("moved it to " + target + " but cannot move " + path + suffix, err);
-                return false;
-            }
-        }
-        return true;
-    }
-    error = "no free name beside it to move it to";
-    return false;
-}
-
-// SQLite takes a file of a single byte for an empty database and writes over it, so a
-// file that does not begin with its header is taken for damaged here, whatever its size.
-// An empty file is a new store.
-bool LooksLikeADatabase(const std::string& path, std::string& reason) {
-    static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: 16 bytes
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true;  // SQLite says why it cannot be opened
-    char start[sizeof kHeader] = {};
-    const ssize_t n = ::read(fd, start, sizeof start);
-    ::close(fd);
-    if (n == 0 || (n == static_cast<ssize_t>(sizeof start) && std::memcmp(start, kHeader, sizeof start) == 0))
-        return true;
-    if (n < 0) return true;
-    reason = "it does not begin with the SQLite file header";
-    return false;
-}
 
 // A read-only WAL database in a folder SQLite cannot write to opens only as an
 // immutable file: file:<path, percent-encoded>?immutable=1.
@@ -166,8 +51,6 @@ std::string ImmutableUri(const std::string& path) {
     }
     return uri + "?immutable=1";
 }
-
-bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;

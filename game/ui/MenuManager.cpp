@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/CollectEffect.h"
 #include "engine/ui/UiRect.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
@@ -44,6 +45,7 @@ void MenuManager::Awake() {
 void MenuManager::Start() {
     Invoke("LoadScene", kLoadSceneDelay);
     Invoke("RateUs", kRateUsDelay);
+    AnalyticsManager::Instance()->FTF_Event_FirebaseAnalytics("Game_Started");
 }
 
 void MenuManager::OnDestroy() {

@@ -31,6 +31,7 @@ TEST(SaveNotice, ComesUpOnceAtTheFirstLostChangeAndGoesAfterAWhile) {
     std::filesystem::create_directory(dir.File("prefs.db"));  // the save cannot be used
     engine::SqlitePrefStore store(dir.File("prefs.db"));
     Notice t;
+    t.Frames(1);  // the root's start stores its once-only analytics guard
     engine::PlayerPrefs::Use(&store);
     ASSERT_NE(t.notice, nullptr);
     t.Frames(10);

@@ -1,0 +1,87 @@
+#include "app/script/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace app::script {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+}  // namespace
+
+std::optional<int> LoadScript(const std::string& path, std::vector<ScriptLine>& lines, const StepRegistry& registry) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::log::Error("Cannot read the script " + path);
+        return 2;
+    }
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const std::string text = Trimmed(raw);
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream words(text);
+        std::string name;
+        words >> name;
+        StepArguments args;
+        for (std::string word; words >> word;) args.words.push_back(word);
+        args.rest = Trimmed(text.substr(name.size()));
+        std::string error;
+        std::unique_ptr<Step> step = registry.Parse(name, args, error);
+        if (!step) {
+            engine::log::Error("Script " + path + " line " + std::to_string(number) + " (" + text + "): " + error);
+            return 2;
+        }
+        lines.push_back({number, text, std::move(step)});
+    }
+    if (in.bad()) {
+        engine::log::Error("Cannot read the script " + path);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void ScriptRunner::Update() {
+    if (finished_) return;
+    if (next_ >= lines.size()) {
+        finished_ = true;
+        engine::log::Info("Script " + path + " finished");
+        world().RequestQuit();
+        return;
+    }
+    ScriptLine& line = lines[next_];
+    std::string why;
+    switch (line.step->Tick(world(), why)) {
+        case StepState::Running:
+            return;
+        case StepState::Done:
+            ++next_;
+            return;
+        case StepState::Failed:
+            finished_ = true;
+            exitCode_ = kStepFailed;
+            engine::log::Error("Script " + path + " line " + std::to_string(line.number) + " (" + line.text +
+                               ") failed: " + why);
+            world().RequestQuit();
+            return;
+    }
+}
+
+ScriptRunner& StartScript(engine::World& world, std::string path, std::vector<ScriptLine> lines) {
+    engine::GameObject& object = world.CreateObject("Script Runner");
+    world.DontDestroyOnLoad(object);
+    ScriptRunner& runner = object.AddComponent<ScriptRunner>();
+    runner.path = std::move(path);
+    runner.lines = std::move(lines);
+    return runner;
+}
+
+}  // namespace app::script

@@ -1,0 +1,31 @@
+#pragma once
+// File handling shared by the game's SQLite files (the save store, the event log): a
+// private file in a private folder, a check that a file is an SQLite database at all,
+// and moving a damaged file aside without ever replacing another.
+#include <string>
+
+namespace engine::dbfile {
+
+// Creates the folders above `path` (0700); false and the reason when one cannot be made.
+bool MakeParentDirectories(const std::string& path, std::string& error);
+
+// Creates `path` 0600 if it is absent (and makes that durable), or takes away any
+// group or other permission of an existing one; false and the reason if it cannot
+// be opened for writing.
+bool CreatePrivateFile(const std::string& path, std::string& error);
+
+// Whether anything (a file, a link, a folder) is at `path`.
+bool Exists(const std::string& path);
+
+// False, with the reason, when the file does not begin with the SQLite header. An
+// empty or missing file passes (it is a new database, or SQLite says why it cannot be opened).
+bool LooksLikeADatabase(const std::string& path, std::string& reason);
+
+// Moves `path` and its -wal, -shm and -journal companions to path.damaged-<time>[-N],
+// never over an existing file; `movedTo` is the new name.
+bool SetAside(const std::string& path, std::string& movedTo, std::string& error);
+
+// SQLite result codes that mean the file's contents are damaged (not merely unavailable).
+bool IsDamage(int sqliteResultCode);
+
+}  // namespace engine::dbfile

@@ -1,0 +1,29 @@
+#include "game/analytics/ResultScreenReport.h"
+
+#include "game/analytics/AnalyticsManager.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/ui/ScreenIds.h"
+
+void ResultScreenReport::OnEnable() {
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    using State = AnalyticsManager::LevelStates;
+    switch (screen) {
+        case ScreenId::kChallengeSuccess:
+            analytics.MatchPlayed("Chellenges", State::endMatch);
+            analytics.LevelsAnalytics(Constants::currentLevelNumber, State::ended);
+            break;
+        case ScreenId::kFiveOversSuccess:
+            analytics.MatchPlayed("FiveOversMatch", State::endMatch);
+            break;
+        case ScreenId::kSingleWicketResult:
+            analytics.MatchPlayed("SingleWicket", State::endMatch);
+            break;
+        case ScreenId::kBeatYourBestResult:
+            analytics.TotalScoreBeatYourBest(Constants::GetPref(PrefKeys::HighScoreBeatYourBest));
+            analytics.MatchPlayed("BeatYourBest", State::endMatch);
+            break;
+        default:
+            break;
+    }
+}

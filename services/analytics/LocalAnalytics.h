@@ -1,0 +1,34 @@
+#pragma once
+// The analytics and custom-event services as they work on this machine: every event is
+// written to the durable event log (service "analytics" or "custom") and to the match
+// trace as {"ev":"analytics","service":..,"name":..,"params":{..}}.
+#include <memory>
+#include <string>
+
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/EventLog.h"
+
+namespace services {
+
+class LocalAnalytics final : public AnalyticsService, public CustomEventService {
+public:
+    // `logPath` empty: the log is kept in memory.
+    explicit LocalAnalytics(const std::string& logPath);
+
+    void Initialize(std::function<void(bool available)> ready) override;
+    void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
+    void SendEvent(std::string_view name, const EventDictionary& values) override;
+
+    EventLog& log() { return log_; }
+    const EventLog& log() const { return log_; }
+
+    // An event's parameters as the log and the trace keep them.
+    static nlohmann::ordered_json ToJson(const std::vector<EventParameter>& parameters);
+
+private:
+    void Record(const char* service, std::string_view name, const std::vector<EventParameter>& parameters);
+
+    EventLog log_;
+};
+
+}  // namespace services
