@@ -1,11 +1,14 @@
 #include "app/script/ScriptStep.h"
 
+#include "app/script/DrillStep.h"
+
 namespace app::script {
 
 StepRegistry& StepRegistry::Instance() {
     static StepRegistry registry = [] {
         StepRegistry r;
         AddBuiltInSteps(r);
+        AddDrillStep(r);
         return r;
     }();
     return registry;
