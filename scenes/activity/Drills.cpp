@@ -115,6 +115,8 @@ GameObject& RunnerStart(DrillContext& c, GameObject& drill, ActivityData& data) 
 }
 
 // A wall (or a strip on the ground) that ends the drill when a ball or the runner gets there.
+// A thrown ball covers 0.8 m a physics step: walls are deep enough that it cannot skip one.
+constexpr float kStopDepth = 3;
 void Stop(DrillContext& c, GameObject& drill, const Vec3& centre, const Vec3& size) {
     Zone(c, "Stop", "STOP", drill, centre, size);
 }
@@ -172,8 +174,8 @@ GameObject& BuildThrowingDrill(DrillContext& c) {
     Part(c.world, "Strip", PrimitiveType::Box, Color::Hex(0xcdb98a), {hand.x, kPitchTop / 2, hand.z + 5},
          {2.4f, kPitchTop, 14});
     // A throw that dies in front of the stumps, or flies past them, is a miss.
-    Stop(c, drill, {hand.x, 0.1f, hand.z + 6.25f}, {3, 0.2f, 4.5f});
-    Stop(c, drill, {hand.x, 2.5f, hand.z + 13}, {24, 5, 0.5f});
+    Stop(c, drill, {hand.x, 0.15f, hand.z + 6.25f}, {3, 0.3f, 4.5f});
+    Stop(c, drill, {hand.x, 2.5f, hand.z + 13 + kStopDepth / 2}, {24, 5, kStopDepth});
 
     GameObject& camera = Point(c, "Camera", drill, kThrower + Vec3(0.6f, 2.2f, -4));
     camera.AddComponent<engine::Camera>().fieldOfView = 50;
@@ -253,7 +255,7 @@ GameObject& BuildKeepingDrill(DrillContext& c) {
     GameObject& bowler = CueBowler(c, drill, target);
     Zone(c, "Keeper Catching Zone", "Untagged", drill, kKeeper + Vec3(0, kKeeperHands, 0), {1.4f, 1.6f, 1.6f})
         .AddComponent<KeeperColliderManager>();
-    Stop(c, drill, {0, 3, kKeeper.z - 4}, {40, 6, 0.5f});
+    Stop(c, drill, {0, 3, kKeeper.z - 4 - kStopDepth / 2}, {40, 6, kStopDepth});
     GameObject& camera = FixedCamera(c, drill, kKeeper + Vec3(0, 2.3f, -3.5f), {0, 1, 4}, 50);
     data->cameraforThisActivity = camera;
 
@@ -356,7 +358,7 @@ GameObject& BuildBowlingDrill(DrillContext& c) {
     delivery.ballPrefab = kDeliveryTemplate;
     delivery.directionOfBall = aim;
     delivery.instantiatePosition = Point(c, "Instantiate Position", drill, kPlayerRelease);
-    Stop(c, drill, {0, 3, kFarWicketZ + 3}, {30, 6, 0.5f});
+    Stop(c, drill, {0, 3, kFarWicketZ + 3 + kStopDepth / 2}, {30, 6, kStopDepth});
     data->cameraforThisActivity = FixedCamera(c, drill, {0, 3.2f, -16}, {0, 0.2f, kFarWicketZ}, 42);
 
     AimingControls aiming = BuildAimingSurface(c.canvas);
