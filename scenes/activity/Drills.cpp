@@ -179,14 +179,15 @@ GameObject& BuildThrowingDrill(DrillContext& c) {
 
     GameObject& camera = Point(c, "Camera", drill, kThrower + Vec3(0.6f, 2.2f, -4));
     camera.AddComponent<engine::Camera>().fieldOfView = 50;
+    // Over the thrower's right shoulder, so he does not hide the stumps.
     auto& follow = camera.AddComponent<engine::FollowCamera>();
-    follow.target = thrower;
+    follow.target = Point(c, "Throw View", drill, kThrower + Vec3(1.2f, 0, 0));
     follow.followMotion = false;
-    follow.followDistance = 4;
-    follow.followHeight = 2.2f;
-    follow.lookOffset = {0, 1, 6};
+    follow.followDistance = 4.5f;
+    follow.followHeight = 2.0f;
+    follow.lookOffset = {-0.6f, 0.6f, 8};
     camera.SetActive(false);
-    GameObject& camera2 = FixedCamera(c, drill, wicket + Vec3(2.5f, 1.2f, -2.5f), wicket + Vec3(0, 0.4f, -2), 45);
+    GameObject& camera2 = FixedCamera(c, drill, wicket + Vec3(2.5f, 1.2f, -2.5f), wicket + Vec3(0, 0.35f, -0.5f), 45);
     data->cameraforThisActivity = camera;
 
     TimingBarControls bar = BuildTimingBar(c.canvas, "ThrowingControls", kThrowingZone);
