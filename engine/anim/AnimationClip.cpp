@@ -7,7 +7,8 @@ namespace {
 
 template <class T>
 void Insert(std::vector<Keyframe<T>>& keys, float time, const T& value) {
-    auto it = std::lower_bound(keys.begin(), keys.end(), time, [](const Keyframe<T>& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys.begin(), keys.end(), time, [](const Keyframe<T>& k, float t) { return k.time < t; });
     if (it != keys.end() && it->time == time)
         it->value = value;
     else
@@ -22,7 +23,8 @@ std::optional<T> Sample(const std::vector<Keyframe<T>>& keys, float time) {
     if (keys.empty()) return std::nullopt;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     return Mix(prev->value, next->value, span > 0 ? (time - prev->time) / span : 1.0f);
@@ -36,12 +38,23 @@ float LastTime(const std::vector<Keyframe<T>>& keys) {
 }  // namespace
 
 PartSample AnimationTrack::Sample(float time) const {
+    EulerMemo none;
+    return Sample(time, none);
+}
+
+PartSample AnimationTrack::Sample(float time, EulerMemo& memo) const {
     PartSample s;
     s.position = engine::Sample(position, time);
-    if (auto e = engine::Sample(euler, time))
-        s.rotation = engine::Euler(*e);
-    else
+    if (auto e = engine::Sample(euler, time)) {
+        if (!memo.valid || memo.degrees != *e) {
+            memo.degrees = *e;
+            memo.rotation = engine::Euler(*e);
+            memo.valid = true;
+        }
+        s.rotation = memo.rotation;
+    } else {
         s.rotation = engine::Sample(rotation, time);
+    }
     s.scale = engine::Sample(scale, time);
     return s;
 }

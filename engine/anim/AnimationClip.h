@@ -44,6 +44,14 @@ struct AnimationTrack {
     std::vector<Keyframe<Vec3>> scale;
 
     PartSample Sample(float time) const;
+    // The same; `memo` keeps the last Euler angles and their rotation, which a part holding
+    // still (or a channel keyed once) asks for frame after frame.
+    struct EulerMemo {
+        bool valid = false;
+        Vec3 degrees{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+    PartSample Sample(float time, EulerMemo& memo) const;
 };
 
 class AnimationClip {

@@ -5,6 +5,20 @@ namespace engine {
 AnimationPose::Part& AnimationPose::At(GameObject& part) {
     for (auto& p : parts_)
         if (p.key == &part) return p;
+    return Append(part);
+}
+
+AnimationPose::Part& AnimationPose::At(GameObject& part, size_t hint) {
+    if (hint < parts_.size() && parts_[hint].key == &part) return parts_[hint];
+    return At(part);
+}
+
+void AnimationPose::ClearChannels() {
+    std::erase_if(parts_, [](const Part& p) { return !p.object.get(); });
+    for (Part& p : parts_) p.hasPosition = p.hasRotation = p.hasScale = false;
+}
+
+AnimationPose::Part& AnimationPose::Append(GameObject& part) {
     Part& p = parts_.emplace_back();
     p.object = Ref<GameObject>(part);
     p.key = &part;

@@ -21,6 +21,10 @@ public:
     };
 
     Part& At(GameObject& part);
+    // The same, looking at entry `hint` first.
+    Part& At(GameObject& part, size_t hint);
+    // Adds a part the caller knows is not in the pose yet.
+    Part& Append(GameObject& part);
     const Part* Find(const GameObject* part) const;
     // Records every channel of the part as it stands now.
     void Capture(GameObject& part);
@@ -31,6 +35,8 @@ public:
     // Sets the channels on the parts still alive.
     void Apply() const;
     void Clear() { parts_.clear(); }
+    // Keeps the entries of live parts with no channels set; drops those of parts gone.
+    void ClearChannels();
     bool empty() const { return parts_.empty(); }
     const std::vector<Part>& parts() const { return parts_; }
 

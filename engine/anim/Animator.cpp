@@ -14,9 +14,12 @@ constexpr float kExitTimeTolerance = 1e-5f;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -79,7 +82,10 @@ const std::string& Animator::currentStateName() const {
     return controller_ && state_ >= 0 ? controller_->states()[state_].name : kNoState;
 }
 
-void Animator::RememberBindPose(const ClipPlayback& playback) {
+void Animator::RememberBindPose(ClipPlayback& playback) {
+    // A playback's parts only ever go away, so once is enough until the bind pose is cleared.
+    if (playback.restingPoseKept) return;
+    playback.restingPoseKept = true;
     for (GameObject* part : playback.Parts())
         if (!bindPose_.Find(part)) bindPose_.Capture(*part);
 }
@@ -138,7 +144,7 @@ bool Animator::Holds(const AnimatorTransition& t, float previousNormalized) cons
         return false;
     }
     for (const auto& c : t.conditions) {
-        const int p = controller_->FindParameter(c.parameter);
+        const int p = controller_->FindParameter(c);
         if (p < 0) return false;
         const Value& v = values_[p];
         const bool isFloat = controller_->parameters()[p].type == AnimatorParameterType::Float;
@@ -172,7 +178,7 @@ bool Animator::Holds(const AnimatorTransition& t, float previousNormalized) cons
 
 void Animator::Consume(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
-        const int p = controller_->FindParameter(c.parameter);
+        const int p = controller_->FindParameter(c);
         if (p >= 0 && controller_->parameters()[p].type == AnimatorParameterType::Trigger) values_[p].flag = false;
     }
 }
@@ -212,7 +218,9 @@ void Animator::EvaluateTransitions(float previousNormalized) {
 void Animator::ApplyPose() {
     RememberBindPose(current_);
     RememberBindPose(previous_);
-    AnimationPose target;
+    // The same parts come back every frame: keep their entries and fill in the channels.
+    sampled_.ClearChannels();
+    AnimationPose& target = sampled_;
     current_.Sample(target);
     if (blendDuration_ > 0) {
         AnimationPose from = blendFrom_;

@@ -56,7 +56,7 @@ public:
 
 private:
     struct Value {
-        float number = 0;  // float parameters
+        float number = 0;   // float parameters
         bool flag = false;  // bools and triggers
     };
     int Parameter(std::string_view name, AnimatorParameterType type) const;
@@ -67,19 +67,20 @@ private:
     void Consume(const AnimatorTransition& t);
     void EvaluateTransitions(float previousNormalized);
     void ApplyPose();
-    void RememberBindPose(const ClipPlayback& playback);
+    void RememberBindPose(ClipPlayback& playback);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     float speed_ = 1;
     int state_ = -1;
     ClipPlayback current_;
-    ClipPlayback previous_;       // the source state while a blend runs
+    ClipPlayback previous_;  // the source state while a blend runs
     float previousSpeed_ = 1;
     float blendDuration_ = 0;
     float blendElapsed_ = 0;
-    AnimationPose blendFrom_;     // the parts as they stood when the blend began
+    AnimationPose blendFrom_;  // the parts as they stood when the blend began
     AnimationPose bindPose_;
+    AnimationPose sampled_;  // this frame's pose of the current state, kept between frames
     bool wasDisabled_ = false;
     std::vector<std::string> fired_;
     mutable std::vector<std::string> reportedParameters_;

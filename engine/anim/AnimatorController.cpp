@@ -64,6 +64,13 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
+int AnimatorController::FindParameter(const AnimatorCondition& condition) const {
+    if (condition.parameterOf == this && condition.parameterIndex >= 0) return condition.parameterIndex;
+    condition.parameterIndex = FindParameter(condition.parameter);
+    condition.parameterOf = this;
+    return condition.parameterIndex;
+}
+
 int AnimatorController::FindParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters_.size(); ++i)
         if (parameters_[i].name == name) return static_cast<int>(i);

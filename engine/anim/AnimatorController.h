@@ -39,6 +39,9 @@ struct AnimatorCondition {
     Mode mode = Mode::If;
     std::string parameter;
     float threshold = 0;
+    // Where `parameter` was found, and in which controller (parameters are only ever added).
+    mutable int parameterIndex = -1;
+    mutable const void* parameterOf = nullptr;
 };
 
 struct AnimatorState {
@@ -54,8 +57,8 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;            // normalized time of the source state
-    float duration = 0;            // seconds of cross-fade; 0 switches at once
+    float exitTime = 1;               // normalized time of the source state
+    float duration = 0;               // seconds of cross-fade; 0 switches at once
     bool canTransitionToSelf = true;  // any-state transitions only
 
     AnimatorTransition& When(std::string parameter);  // trigger set / bool true
@@ -81,6 +84,8 @@ public:
 
     int FindState(std::string_view name) const;  // -1 when there is none
     int FindParameter(std::string_view name) const;
+    // The same for a condition's parameter, remembered in the condition once found.
+    int FindParameter(const AnimatorCondition& condition) const;
     int entryState() const { return entry_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::deque<AnimatorState>& states() const { return states_; }

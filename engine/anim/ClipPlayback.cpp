@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // A tiny looping clip under a long frame would otherwise fire its events thousands of times.
 constexpr int kMaxPassesPerStep = 64;
-}
+}  // namespace
 
 ClipPlayback::ClipPlayback(GameObject& root, std::shared_ptr<const AnimationClip> clip, bool loop)
     : clip_(std::move(clip)), loop_(loop) {
@@ -19,7 +19,9 @@ ClipPlayback::ClipPlayback(GameObject& root, std::shared_ptr<const AnimationClip
             log::Warning("Animation '" + clip_->name() + "' on '" + root.name() + "': no part '" + track.path + "'");
             continue;
         }
-        bindings_.push_back({i, Ref<GameObject>(t->gameObject())});
+        for (const Binding& b : bindings_)
+            if (b.part.get() == &t->gameObject()) distinctParts_ = false;
+        bindings_.push_back({i, Ref<GameObject>(t->gameObject()), {}});
     }
 }
 
@@ -69,12 +71,15 @@ float ClipPlayback::ClipTime() const {
 void ClipPlayback::Sample(AnimationPose& out) const {
     if (!clip_) return;
     const float t = ClipTime();
+    // Into an empty pose, parts no two tracks share are new: no need to look for them.
+    const bool fresh = out.empty() && distinctParts_;
+    size_t next = 0;  // where the next part sits when `out` was sampled from this clip before
     for (const auto& b : bindings_) {
         GameObject* part = b.part.get();
         if (!part) continue;
         if (b.track >= clip_->tracks().size()) continue;
-        const PartSample s = clip_->tracks()[b.track].Sample(t);
-        AnimationPose::Part& p = out.At(*part);
+        const PartSample s = clip_->tracks()[b.track].Sample(t, b.memo);
+        AnimationPose::Part& p = fresh ? out.Append(*part) : out.At(*part, next++);
         if (s.position) p.hasPosition = true, p.position = *s.position;
         if (s.rotation) p.hasRotation = true, p.rotation = *s.rotation;
         if (s.scale) p.hasScale = true, p.scale = *s.scale;

@@ -39,6 +39,9 @@ public:
     // Every part the clip moves.
     std::vector<GameObject*> Parts() const;
 
+    // Set by the owner once it has recorded how these parts stood before the clip moved them.
+    bool restingPoseKept = false;
+
 private:
     float ClipTime() const;
 
@@ -47,8 +50,10 @@ private:
     struct Binding {
         size_t track;  // index in the clip's tracks
         Ref<GameObject> part;
+        mutable AnimationTrack::EulerMemo memo;
     };
     std::vector<Binding> bindings_;
+    bool distinctParts_ = true;  // no two tracks move the same part
     float time_ = 0;
     bool startOpen_ = true;  // events at the start time have not had their chance yet
 };

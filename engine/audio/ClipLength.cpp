@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -62,9 +61,14 @@ std::optional<double> WavLength(const std::vector<unsigned char>& d) {
 }  // namespace
 
 std::optional<double> ReadClipLength(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read: every clip of a scene is measured while it loads.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
     if (data.size() < 12) return std::nullopt;
     if (std::memcmp(data.data(), "OggS", 4) == 0) return OggLength(data);
     if (std::memcmp(data.data(), "RIFF", 4) == 0) return WavLength(data);

@@ -7,6 +7,7 @@
 //   LateUpdate after every Update and the frame's delayed calls and sequences
 //   OnDisable  whenever it stops being active and enabled
 //   OnDestroy  once, at the end of the frame in which it was destroyed
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,9 +53,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The world stops calling a per-frame hook that a component leaves as it is here
+    // (so an override must not call these).
+    virtual void Update() { idleHooks_ |= kIdleUpdate; }
+    virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+    virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -110,6 +113,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+    uint8_t idleHooks_ = 0;  // per-frame hooks found to do nothing
     std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -62,6 +62,13 @@ public:
         return out;
     }
 
+    // Calls visit(T&) for each live T here, in order, without building a list.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) visit(*t);
+    }
+
     // This object first, then its descendants depth-first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -99,8 +106,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy_)
             for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,22 @@ public:
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Euler(degrees); }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Invalidate();
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Invalidate();
+    }
+    void SetLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = Euler(degrees);
+        Invalidate();
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Invalidate();
+    }
 
     // World values.
     Vec3 position() const;
@@ -51,6 +64,10 @@ public:
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
+    // Goes up whenever this transform's world values may have changed since they were last
+    // read, so a reader that keeps a copy can tell whether it still holds.
+    uint64_t worldChanges() const { return worldChanges_; }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // With worldPositionStays the object keeps its place in the world; otherwise it keeps its local values.
@@ -68,12 +85,32 @@ public:
 
 private:
     friend class World;
+    // World values are kept until a local value here or above changes. A stale transform
+    // has only stale ones below it, so marking stops at the first one already stale.
+    void Invalidate() {
+        if (stale_) return;
+        stale_ = true;
+        ++worldChanges_;
+        for (Transform* child : children_) child->Invalidate();
+    }
+    void Refresh() const;
+    // After parent_ changes: everything from here down is stale.
+    void ParentChanged() {
+        stale_ = false;
+        Invalidate();
+    }
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable bool stale_ = true;
+    uint64_t worldChanges_ = 0;
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ World::~World() {
     for (GameObject* root : RootObjects()) DestroyNow(*root);
     objects_.clear();
     components_.clear();
+    ComponentsChanged();
     subsystems_.clear();
     while (!services_.empty()) services_.pop_back();  // newest first
     gCurrent = (saved == this) ? previous_ : saved;
@@ -68,7 +69,8 @@ void World::Destroy(Component& component) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();
-    if (&root != &object) log::Warning("DontDestroyOnLoad on '" + object.name() + "' keeps its whole root '" + root.name() + "'");
+    if (&root != &object)
+        log::Warning("DontDestroyOnLoad on '" + object.name() + "' keeps its whole root '" + root.name() + "'");
     root.persistent_ = true;
 }
 
@@ -106,7 +108,8 @@ std::vector<GameObject*> World::RootObjects() const {
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 // --- activation ---
@@ -136,6 +139,7 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
 
 void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    ComponentsChanged();
     if (component.gameObject_->activeInHierarchy_) ActivateComponent(component);
 }
 
@@ -177,6 +181,7 @@ void World::RunStarts() {
         c->started_ = true;
         c->startQueued_ = false;
         pendingStart_[i] = nullptr;
+        ComponentsChanged();  // one more for the per-frame hooks
         c->Start();
     }
     pendingStart_.clear();
@@ -185,12 +190,25 @@ void World::RunStarts() {
 // --- the loop ---
 
 template <class F>
-void World::ForEachReady(F&& call) {
-    // Components added during the pass wait for their Start next frame.
-    const size_t n = components_.size();
+void World::ForEachReady(int phase, F&& call) {
+    HookList& hook = hookLists_[phase];
+    constexpr uint8_t kBits[3] = {Component::kIdleUpdate, Component::kIdleFixedUpdate, Component::kIdleLateUpdate};
+    const uint8_t bit = kBits[phase];
+    if (hook.version != componentsVersion_) {
+        hook.components.clear();
+        // Only started components can be ready during a pass (Start runs between passes).
+        for (Component* c : components_)
+            if (c && c->started_ && !(c->idleHooks_ & bit)) hook.components.push_back(c);
+        hook.version = componentsVersion_;
+    }
+    // Components added during the pass wait for their Start next frame; nothing is freed
+    // before the end of the frame.
+    const size_t n = hook.components.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_ && !c->destroyQueued_) call(*c);
+        Component* c = hook.components[i];
+        if (!c->started_ || !c->enabledCalled_ || c->destroyQueued_) continue;
+        call(*c);
+        if (c->idleHooks_ & bit) hook.version = ~0ull;
     }
 }
 
@@ -200,16 +218,16 @@ void World::Step(float realDeltaSeconds) {
     RunStarts();
     for (int s = 0; s < steps; ++s) {
         clock_.BeginFixedStep();
-        ForEachReady([](Component& c) { c.FixedUpdate(); });
+        ForEachReady(1, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(Clock::kFixedDeltaTime);
         clock_.EndFixedStep();
     }
     RunStarts();
-    ForEachReady([](Component& c) { c.Update(); });
+    ForEachReady(0, [](Component& c) { c.Update(); });
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->AfterUpdate(clock_.deltaTime());
     scheduler_.Run(clock_.time());
     sequences_.Run();
-    ForEachReady([](Component& c) { c.LateUpdate(); });
+    ForEachReady(2, [](Component& c) { c.LateUpdate(); });
     EndFrame();
     clock_.EndFrame();
 }
@@ -237,6 +255,7 @@ void World::EndFrame() {
 }
 
 void World::DestroyNow(GameObject& object) {
+    ComponentsChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
@@ -257,10 +276,12 @@ void World::DestroyNow(GameObject& object) {
     // Children were destroyed along with it; detach the top of the subtree from its parent.
     if (Transform* parent = object.transform_.parent_) std::erase(parent->children_, &object.transform_);
     object.transform_.parent_ = nullptr;
+    object.transform_.ParentChanged();
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             auto it = std::find(components_.begin(), components_.end(), c.get());
             if (it != components_.end()) *it = nullptr;
+            ComponentsChanged();
             std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
         }
     }
@@ -274,12 +295,14 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
+    ComponentsChanged();
     DeactivateComponent(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
     scheduler_.CancelAll(c);
     sequences_.StopOwner(c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    ComponentsChanged();
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     auto& list = c.gameObject_->components_;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
@@ -289,6 +312,7 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
     std::erase(objects_, nullptr);
     std::erase(components_, nullptr);
+    ComponentsChanged();
     needsCompact_ = false;
 }
 
@@ -302,13 +326,17 @@ void World::UnloadSceneObjects() {
 }
 
 void World::AddSubsystem(Subsystem& subsystem) {
-    if (std::find(subsystems_.begin(), subsystems_.end(), &subsystem) == subsystems_.end()) subsystems_.push_back(&subsystem);
+    if (std::find(subsystems_.begin(), subsystems_.end(), &subsystem) == subsystems_.end())
+        subsystems_.push_back(&subsystem);
 }
 
 void World::RemoveSubsystem(Subsystem& subsystem) { std::erase(subsystems_, &subsystem); }
 
 void World::ApplicationPause(bool paused) {
-    ForEachReady([paused](Component& c) { c.OnApplicationPause(paused); });
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->started_ && c->enabledCalled_ && !c->destroyQueued_)
+            c->OnApplicationPause(paused);
 }
 
 void World::ApplicationQuit() {

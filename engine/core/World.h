@@ -110,11 +110,20 @@ public:
     void QueueStart(Component& component);
     void UnloadSceneObjects();
 
+    // Goes up whenever a component comes or goes or an object changes parent, so a
+    // component may keep what it found on other objects while this holds.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged() { ++structureVersion_; }
+
 private:
     void RefreshActive(GameObject& object, bool parentActive);
     void RunStarts();
     template <class F>
-    void ForEachReady(F&& call);
+    void ForEachReady(int phase, F&& call);
+    void ComponentsChanged() {
+        ++componentsVersion_;
+        ++structureVersion_;
+    }
     void EndFrame();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -127,6 +136,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once freed
     std::vector<Component*> components_;                // creation order; null once freed
     std::vector<Component*> pendingStart_;
+    // For each per-frame hook (update, fixed update, late update): the started components
+    // that may do something in it, in creation order, as of componentsVersion_.
+    struct HookList {
+        std::vector<Component*> components;
+        uint64_t version = ~0ull;
+    };
+    HookList hookLists_[3];
+    uint64_t componentsVersion_ = 0;
+    uint64_t structureVersion_ = 0;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     struct TimedDestroy {

@@ -12,6 +12,10 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;  // false: presses pass through to what lies behind
 
+    ~CanvasGroup() override;
+    void Awake() override;
+    void OnDestroy() override;
+
     // Over the object and its enabled ancestors' groups.
     static float EffectiveAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
@@ -18,10 +19,18 @@ Canvas* RootCanvasOn(const GameObject& object) {
 
 }  // namespace
 
-UiRect* UiRect::parentRect() const {
-    Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<UiRect>() : nullptr;
+const UiRect::Links& UiRect::Linked() const {
+    const uint64_t version = world().structureVersion();
+    if (links_.version == version) return links_;
+    links_.rootCanvasHere = RootCanvasOn(gameObject());
+    const Transform* p = transform().parent();
+    links_.parentRect = p ? p->gameObject().GetComponent<UiRect>() : nullptr;
+    links_.rootCanvasOnParent = p ? RootCanvasOn(p->gameObject()) : nullptr;
+    links_.version = version;
+    return links_;
 }
+
+UiRect* UiRect::parentRect() const { return Linked().parentRect; }
 
 Canvas* UiRect::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
@@ -33,20 +42,21 @@ Canvas* UiRect::rootCanvas() const {
 }
 
 Vec2 UiRect::ParentSize() const {
-    Transform* p = transform().parent();
-    if (!p) return Screen::size();
-    if (Canvas* c = RootCanvasOn(p->gameObject())) return c->size();
-    if (UiRect* r = p->gameObject().GetComponent<UiRect>()) return r->rect().size();
+    if (!transform().parent()) return Screen::size();
+    const Links& links = Linked();
+    if (Canvas* c = links.rootCanvasOnParent) return c->size();
+    if (UiRect* r = links.parentRect) return r->rect().size();
     return Screen::size();
 }
 
 Vec2 UiRect::AnchorReference() const {
     const Vec2 parentSize = ParentSize();
     Vec2 parentPivot(0);
-    if (Transform* p = transform().parent()) {
-        if (RootCanvasOn(p->gameObject()))
+    if (transform().parent()) {
+        const Links& links = Linked();
+        if (links.rootCanvasOnParent)
             parentPivot = Vec2(0.5f);
-        else if (UiRect* r = p->gameObject().GetComponent<UiRect>())
+        else if (UiRect* r = links.parentRect)
             parentPivot = r->pivot_;
     }
     const Vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
@@ -54,14 +64,15 @@ Vec2 UiRect::AnchorReference() const {
 }
 
 void UiRect::Refresh() const {
-    if (Canvas* c = RootCanvasOn(gameObject())) {
+    const Links& links = Linked();
+    if (Canvas* c = links.rootCanvasHere) {
         c->Refresh();
         return;
     }
-    if (Transform* p = transform().parent()) {
-        if (UiRect* r = p->gameObject().GetComponent<UiRect>())
+    if (transform().parent()) {
+        if (UiRect* r = links.parentRect)
             r->Refresh();
-        else if (Canvas* c = RootCanvasOn(p->gameObject()))
+        else if (Canvas* c = links.rootCanvasOnParent)
             c->Refresh();
     }
     Sync();
@@ -90,6 +101,8 @@ void UiRect::SetAnchorMin(const Vec2& v) { SetAnchors(v, anchorMax_); }
 void UiRect::SetAnchorMax(const Vec2& v) { SetAnchors(anchorMin_, v); }
 
 void UiRect::SetAnchors(const Vec2& min, const Vec2& max) {
+    // Nothing to lay out again (a meter shown every frame at the same value); readers refresh.
+    if (min == anchorMin_ && max == anchorMax_) return;
     Refresh();
     anchorMin_ = min;
     anchorMax_ = max;

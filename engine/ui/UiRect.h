@@ -9,6 +9,7 @@
 // transform directly (a tween, game code) is picked up as a new anchoredPosition
 // the next time the rectangle is read.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -71,6 +72,15 @@ public:
 
 private:
     friend class Canvas;
+    // The canvas and rectangle this one lays out against, found again when the world's
+    // structure changes (looking them up every time is most of the cost of a layout).
+    struct Links {
+        uint64_t version = ~0ull;
+        Canvas* rootCanvasHere = nullptr;
+        UiRect* parentRect = nullptr;
+        Canvas* rootCanvasOnParent = nullptr;
+    };
+    const Links& Linked() const;
     Vec2 ParentSize() const;
     Vec2 AnchorReference() const;  // where the anchors put the pivot, in the parent's rect() space
     void Sync() const;
@@ -83,6 +93,7 @@ private:
     mutable Vec2 anchoredPosition_{0};
     mutable Vec2 written_{0};  // the local position last written to the transform
     mutable bool synced_ = false;
+    mutable Links links_;
 };
 
 // Unity-style helpers the game's joysticks use. With a screen-space canvas the

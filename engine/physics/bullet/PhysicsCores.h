@@ -2,6 +2,7 @@
 // Bullet-side state of a collider and of a rigid body. Only the physics .cpp files see it.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,9 @@ class Rigidbody;
 
 // What a Bullet object's user pointer leads to: one collider, or a body with its solid colliders.
 struct BulletOwner {
-    Collider* collider = nullptr;                   // own object of a trigger or of scenery
-    Rigidbody* rigidbody = nullptr;                 // set for a body's object and for attached colliders
-    const std::vector<Collider*>* solids = nullptr; // a body's shapes in compound child order
+    Collider* collider = nullptr;                    // own object of a trigger or of scenery
+    Rigidbody* rigidbody = nullptr;                  // set for a body's object and for attached colliders
+    const std::vector<Collider*>* solids = nullptr;  // a body's shapes in compound child order
 };
 
 struct ColliderCore {
@@ -29,6 +30,8 @@ struct ColliderCore {
     std::unique_ptr<btCollisionObject> object;  // triggers, scenery and planes
     btTransform lastPose = btTransform::getIdentity();
     bool movedSinceOverlapTest = true;
+    // The transform's worldChanges() when its scale and its pose were last looked at.
+    uint64_t scaleSeenAt = ~0ull, poseSeenAt = ~0ull;
     Rigidbody* attached = nullptr;
     bool registered = false;
 };

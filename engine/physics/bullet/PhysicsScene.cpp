@@ -11,6 +11,7 @@
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/PhysicsCores.h"
 #include "engine/physics/bullet/ShapeBuilder.h"
+#include "engine/physics/bullet/TriggerOverlap.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,9 @@ Collider* ColliderAt(const btCollisionObject* object, int childIndex) {
     if (owner->collider) return owner->collider;
     if (!owner->solids || owner->solids->empty()) return nullptr;
     const auto& solids = *owner->solids;
-    return (childIndex >= 0 && static_cast<size_t>(childIndex) < solids.size()) ? solids[static_cast<size_t>(childIndex)] : solids[0];
+    return (childIndex >= 0 && static_cast<size_t>(childIndex) < solids.size())
+               ? solids[static_cast<size_t>(childIndex)]
+               : solids[0];
 }
 
 Rigidbody* BodyOf(const btCollisionObject* object) {
@@ -44,13 +47,14 @@ Rigidbody* BodyOf(const btCollisionObject* object) {
 }
 
 // Restitution and friction per contact from the two colliders' materials.
-bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0, const btCollisionObjectWrapper* w1, int,
-                      int index1) {
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
     const Collider* c0 = ColliderAt(w0->getCollisionObject(), index0);
     const Collider* c1 = ColliderAt(w1->getCollisionObject(), index1);
     const PhysicMaterial& m0 = c0 ? c0->material() : PhysicMaterial::Default();
     const PhysicMaterial& m1 = c1 ? c1->material() : PhysicMaterial::Default();
-    cp.m_combinedRestitution = PhysicMaterial::Combine(m0.bounciness(), m0.bounceCombine(), m1.bounciness(), m1.bounceCombine());
+    cp.m_combinedRestitution =
+        PhysicMaterial::Combine(m0.bounciness(), m0.bounceCombine(), m1.bounciness(), m1.bounceCombine());
     cp.m_combinedFriction =
         PhysicMaterial::Combine(m0.dynamicFriction(), m0.frictionCombine(), m1.dynamicFriction(), m1.frictionCombine());
     return true;
@@ -67,7 +71,9 @@ protected:
     void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 };
 
-void PreTick(btDynamicsWorld* world, btScalar dt) { static_cast<PhysicsScene*>(world->getWorldUserInfo())->BeforeTick(dt); }
+void PreTick(btDynamicsWorld* world, btScalar dt) {
+    static_cast<PhysicsScene*>(world->getWorldUserInfo())->BeforeTick(dt);
+}
 
 btTransform ColliderPose(const Collider& c) {
     const Transform& t = c.transform();
@@ -85,7 +91,8 @@ bool OwnsObject(const Collider& c, const ColliderCore& core) {
     return c.isTrigger() || !core.attached || core.kind == ColliderShape::Kind::Plane;
 }
 
-// Trigger overlap test: exact shapes, after the step, at the final positions.
+// Trigger overlap test: exact shapes, after the step, at the final positions. Pairs of
+// spheres, capsules and boxes are tested in closed form; anything else asks Bullet.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
     Collider* trigger = nullptr;
@@ -93,16 +100,18 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     bool triggerStill = false;  // scenery that has not moved since its last test
     bullet::ColliderPairSet* out = nullptr;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == self || (proxy->m_collisionFilterGroup & kIdleGroup)) return false;
+    // Whether the trigger is tested against `object`; a pair known without a test is added here.
+    bool Worth(const btCollisionObject* object) const {
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (object == self || !proxy || (proxy->m_collisionFilterGroup & kIdleGroup)) return false;
         const Rigidbody* otherBody = BodyOf(object);
         if (!triggerBody && !otherBody) return false;  // scenery never reports to scenery
         if (triggerBody && otherBody == triggerBody) return false;
         if (triggerStill && !object->isActive()) {
-            // Neither side moved: the overlap is what it was (and deep overlaps are costly to test).
+            // Neither side moved: the overlap is what it was.
             const auto* owner = static_cast<const BulletOwner*>(object->getUserPointer());
-            if (owner->collider && out->Contains(trigger, owner->collider)) out->Add(ColliderPair::Make(trigger, owner->collider));
+            if (owner->collider && out->Contains(trigger, owner->collider))
+                out->Add(ColliderPair::Make(trigger, owner->collider));
             if (owner->solids)
                 for (Collider* c : *owner->solids)
                     if (out->Contains(trigger, c)) out->Add(ColliderPair::Make(trigger, c));
@@ -110,8 +119,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         }
         return true;
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0, const btCollisionObjectWrapper* w1,
-                             int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
         Collider* other = w0->getCollisionObject() == self ? ColliderAt(w1->getCollisionObject(), index1)
                                                            : ColliderAt(w0->getCollisionObject(), index0);
@@ -120,8 +129,47 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The objects whose bounding boxes meet a trigger's.
+struct CandidateCallback : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// Tests the trigger against every shape of `object` in closed form; false when some
+// shape pair needs Bullet (then nothing has been added).
+bool OverlapInClosedForm(const bullet::ConvexCore& trigger, const btCollisionObject& object, OverlapCallback& overlap) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (!shape.isCompound()) {
+        const auto core = bullet::CoreOf(shape, object.getWorldTransform());
+        const auto hit = core ? bullet::Overlaps(trigger, *core) : std::nullopt;
+        if (!hit) return false;
+        if (Collider* other = *hit ? ColliderAt(&object, 0) : nullptr; other && other != overlap.trigger)
+            overlap.out->Add(ColliderPair::Make(overlap.trigger, other));
+        return true;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    bool hits[64];
+    const int children = compound.getNumChildShapes();
+    if (children > 64) return false;
+    for (int i = 0; i < children; ++i) {
+        const auto core =
+            bullet::CoreOf(*compound.getChildShape(i), object.getWorldTransform() * compound.getChildTransform(i));
+        const auto hit = core ? bullet::Overlaps(trigger, *core) : std::nullopt;
+        if (!hit) return false;
+        hits[i] = *hit;
+    }
+    for (int i = 0; i < children; ++i)
+        if (Collider* other = hits[i] ? ColliderAt(&object, i) : nullptr; other && other != overlap.trigger)
+            overlap.out->Add(ColliderPair::Make(overlap.trigger, other));
+    return true;
+}
+
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, bool triggers) : ClosestRayResultCallback(from, to), hitTriggers(triggers) {}
+    RayCallback(const btVector3& from, const btVector3& to, bool triggers)
+        : ClosestRayResultCallback(from, to), hitTriggers(triggers) {}
     bool hitTriggers;
     int childIndex = -1;
 
@@ -131,7 +179,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        if (result.m_hitFraction <= m_closestHitFraction) childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        if (result.m_hitFraction <= m_closestHitFraction)
+            childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 };
@@ -147,13 +196,16 @@ PhysicsScene::PhysicsScene(World& world) : owner_(world) {
     // Split impulse for every penetration: the default pushes small fast balls out with extra speed.
     world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     world_->setInternalTickCallback(PreTick, this, true);
+    // Sleeping and still objects keep their boxes; whatever moves them updates its own.
+    world_->setForceUpdateAllAabbs(false);
     placeholder_ = std::make_unique<btSphereShape>(0.5f);
     gContactAddedCallback = CombineMaterials;
 }
 
 PhysicsScene::~PhysicsScene() {
     // Components are gone by now (the world destroys objects before services); drop what is left.
-    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
 }
 
 Vec3 PhysicsScene::gravity() const { return ToVec3(world_->getGravity()); }
@@ -226,13 +278,15 @@ void PhysicsScene::Attach(Collider& c) {
     core.owner.rigidbody = core.attached;
     if (!OwnsObject(c, core)) {
         RigidbodyCore& body = *core.attached->core_;
-        auto at = std::upper_bound(body.solids.begin(), body.solids.end(), &c,
-                                   [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
+        auto at =
+            std::upper_bound(body.solids.begin(), body.solids.end(), &c,
+                             [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
         body.solids.insert(at, &c);
         RebuildBody(*core.attached);
         return;
     }
-    if (core.attached && core.kind == ColliderShape::Kind::Plane && !c.isTrigger() && !core.attached->isKinematic() && !planeWarned_) {
+    if (core.attached && core.kind == ColliderShape::Kind::Plane && !c.isTrigger() && !core.attached->isKinematic() &&
+        !planeWarned_) {
         planeWarned_ = true;
         log::Warning("Plane collider on '" + c.gameObject().name() + "' does not move with its dynamic body");
     }
@@ -259,6 +313,7 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
     ColliderCore& core = *c.core_;
     core.owner.collider = &c;
     core.lastPose = ColliderPose(c);
+    core.poseSeenAt = c.transform().worldChanges();
     core.movedSinceOverlapTest = true;
     if (c.isTrigger()) {
         core.object = std::make_unique<btCollisionObject>();
@@ -267,6 +322,7 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
         core.object->setWorldTransform(core.lastPose);
         core.object->setUserPointer(&core.owner);
         world_->addCollisionObject(core.object.get(), kTriggerGroup, 0);
+        core.object->setActivationState(ISLAND_SLEEPING);  // as still scenery, below
         return;
     }
     auto body = std::make_unique<btRigidBody>(0.0f, nullptr, core.shape.get());
@@ -275,6 +331,8 @@ void PhysicsScene::CreateOwnObject(Collider& c) {
                             btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     body->setUserPointer(&core.owner);
     world_->addRigidBody(body.get(), kStaticGroup, kDynamicGroup);
+    // Still scenery counts as asleep, so Bullet leaves its bounds alone; a move updates them.
+    body->setActivationState(ISLAND_SLEEPING);
     core.object = std::move(body);
 }
 
@@ -330,7 +388,8 @@ void PhysicsScene::RebuildBody(Rigidbody& rb) {
     btCollisionShape* shape = placeholder_.get();
     std::unique_ptr<btCompoundShape> compound;
     float inner = 0;
-    if (core.solids.size() == 1 && &core.solids[0]->gameObject() == &rb.gameObject() && core.solids[0]->center() == Vec3(0)) {
+    if (core.solids.size() == 1 && &core.solids[0]->gameObject() == &rb.gameObject() &&
+        core.solids[0]->center() == Vec3(0)) {
         shape = core.solids[0]->core_->shape.get();
         inner = core.solids[0]->core_->innerRadius;
     } else if (!core.solids.empty()) {
@@ -349,7 +408,8 @@ void PhysicsScene::RebuildBody(Rigidbody& rb) {
     if (rb.isKinematic()) {
         body.setMassProps(0, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-        body.forceActivationState(DISABLE_DEACTIVATION);
+        // A kinematic body left still falls asleep like any other; moving it wakes it.
+        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
     } else {
         btVector3 inertia(0, 0, 0);
         shape->calculateLocalInertia(rb.mass(), inertia);
@@ -363,8 +423,10 @@ void PhysicsScene::RebuildBody(Rigidbody& rb) {
     body.setDamping(0, 0);
     body.setSleepingThresholds(kSleepLinear, kSleepAngular);
     const uint32_t k = rb.constraints();
-    body.setLinearFactor(btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
+    body.setLinearFactor(
+        btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
+    body.setAngularFactor(
+        btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
     const bool sweep = rb.continuousCollision() && !rb.isKinematic() && inner > 0;
     body.setCcdMotionThreshold(sweep ? inner * 0.5f : 0);
     body.setCcdSweptSphereRadius(sweep ? inner * 0.9f : 0);
@@ -387,6 +449,9 @@ void PhysicsScene::RebuildBody(Rigidbody& rb) {
 void PhysicsScene::SyncFromTransforms() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
+        const uint64_t changes = c.transform().worldChanges();
+        if (changes == c.core_->scaleSeenAt) continue;
+        c.core_->scaleSeenAt = changes;
         if (c.transform().lossyScale() != c.core_->builtScale) Refresh(c);
     }
     for (Rigidbody* rb : bodies_) SyncBody(*rb);
@@ -400,7 +465,10 @@ void PhysicsScene::SyncBody(Rigidbody& rb) {
     const Transform& t = rb.transform();
     if (rb.isKinematic()) {
         // Bullet turns the move into the body's velocity for this step.
-        core.body->setWorldTransform(BodyPose(rb));
+        const btTransform pose = BodyPose(rb);
+        if (SamePose(pose, core.body->getWorldTransform())) return;
+        core.body->activate(true);
+        core.body->setWorldTransform(pose);
         world_->updateSingleAabb(core.body.get());
         return;
     }
@@ -416,6 +484,9 @@ void PhysicsScene::SyncBody(Rigidbody& rb) {
 
 void PhysicsScene::SyncOwnObject(Collider& c) {
     ColliderCore& core = *c.core_;
+    const uint64_t changes = c.transform().worldChanges();
+    if (changes == core.poseSeenAt) return;
+    core.poseSeenAt = changes;
     const btTransform pose = ColliderPose(c);
     if (SamePose(pose, core.lastPose)) return;
     core.lastPose = pose;
@@ -448,9 +519,11 @@ void PhysicsScene::BeforeTick(float dt) {
         if (rb->isKinematic()) continue;
         btVector3 v = body.getLinearVelocity();
         btVector3 w = body.getAngularVelocity();
-        if (core.force != Vec3(0) || core.acceleration != Vec3(0) || core.torque != Vec3(0) || core.angularAcceleration != Vec3(0)) {
+        if (core.force != Vec3(0) || core.acceleration != Vec3(0) || core.torque != Vec3(0) ||
+            core.angularAcceleration != Vec3(0)) {
             v += (ToBt(core.force) * body.getInvMass() + ToBt(core.acceleration)) * dt * body.getLinearFactor();
-            w += (body.getInvInertiaTensorWorld() * ToBt(core.torque) + ToBt(core.angularAcceleration)) * dt * body.getAngularFactor();
+            w += (body.getInvInertiaTensorWorld() * ToBt(core.torque) + ToBt(core.angularAcceleration)) * dt *
+                 body.getAngularFactor();
             core.force = core.acceleration = core.torque = core.angularAcceleration = Vec3(0);
             body.activate(true);
         }
@@ -503,15 +576,36 @@ void PhysicsScene::CollectTriggers() {
     triggers_.Begin();
     OverlapCallback overlap;
     overlap.out = &triggers_;
+    CandidateCallback near;
+    near.out = &candidates_;
     for (Collider* c : colliders_) {
         ColliderCore& core = *c->core_;
         if (!c->isTrigger() || !core.object) continue;
-        overlap.self = core.object.get();
+        btCollisionObject& self = *core.object;
+        overlap.self = &self;
         overlap.trigger = c;
         overlap.triggerBody = core.attached;
         overlap.triggerStill = !core.attached && !core.movedSinceOverlapTest;
-        world_->contactTest(core.object.get(), overlap);
         core.movedSinceOverlapTest = false;
+        btVector3 low, high;
+        self.getCollisionShape()->getAabb(self.getWorldTransform(), low, high);
+        candidates_.clear();
+        if (core.attached) {
+            broadphase_->aabbTest(low, high, near);
+        } else {
+            // Scenery only reports to bodies, and there are few of those.
+            for (Rigidbody* rb : bodies_) {
+                const btBroadphaseProxy* proxy = rb->core_->inWorld ? rb->core_->body->getBroadphaseHandle() : nullptr;
+                if (proxy && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+                    candidates_.push_back(rb->core_->body.get());
+            }
+        }
+        const auto shape = bullet::CoreOf(*self.getCollisionShape(), self.getWorldTransform());
+        for (const btCollisionObject* other : candidates_) {
+            if (!overlap.Worth(other)) continue;
+            if (shape && OverlapInClosedForm(*shape, *other, overlap)) continue;
+            world_->contactPairTest(&self, const_cast<btCollisionObject*>(other), overlap);
+        }
     }
     triggers_.End([&](const ColliderPair& p) { QueuePair(PhysicsEvent::Kind::TriggerEnter, p, true, true); },
                   [&](const ColliderPair& p) { QueuePair(PhysicsEvent::Kind::TriggerExit, p, true, true); });
@@ -534,7 +628,8 @@ void PhysicsScene::CollectContacts() {
             if (!c0 || !c1 || c0 == c1) continue;
             if (pt.getDistance() > kTouchDistance && !contacts_.Contains(c0, c1)) continue;
             const Vec3 point = (ToVec3(pt.getPositionWorldOnA()) + ToVec3(pt.getPositionWorldOnB())) * 0.5f;
-            contacts_.Add(ColliderPair::Make(c0, c1, pt.getDistance(), point, ToVec3(pt.m_normalWorldOnB), VelocityOf(*c1) - VelocityOf(*c0)));
+            contacts_.Add(ColliderPair::Make(c0, c1, pt.getDistance(), point, ToVec3(pt.m_normalWorldOnB),
+                                             VelocityOf(*c1) - VelocityOf(*c0)));
         }
     }
     contacts_.End([&](const ColliderPair& p) { QueuePair(PhysicsEvent::Kind::CollisionEnter, p, true, true); },
@@ -543,7 +638,8 @@ void PhysicsScene::CollectContacts() {
 
 // --- queries ---
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, bool hitTriggers) {
+std::optional<RaycastHit> PhysicsScene::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                bool hitTriggers) {
     const float length = glm::length(direction);
     if (length <= 0 || maxDistance <= 0) return std::nullopt;
     SyncFromTransforms();

@@ -69,6 +69,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     bullet::ColliderPairSet triggers_;
     bullet::ColliderPairSet contacts_;
+    std::vector<const btCollisionObject*> candidates_;  // reused by every trigger test
     PhysicsEventQueue events_;
     bool planeWarned_ = false;
 };

@@ -135,6 +135,46 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(s.spawned->updates, 1);
 }
 
+// The frame loop only calls the hooks a component has; switching objects on and off in
+// the middle of a pass still reaches exactly those that come later in creation order.
+TEST_F(LifecycleTest, ComponentsSwitchedOnMidPassAndQuietOnesKeepTheirOrder) {
+    struct Quiet : engine::Component {};  // no per-frame hooks at all
+    struct LateOnly : engine::Component {
+        int lateUpdates = 0;
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    struct Switch : engine::Component {
+        std::vector<engine::GameObject*> targets;
+        bool on = false;
+        void Update() override {
+            for (engine::GameObject* o : targets) o->SetActive(on);
+        }
+    };
+    auto& before = t.Object("Before");
+    auto& early = before.AddComponent<Probe>(journal, "early");
+    t.Object("Quiet").AddComponent<Quiet>();
+    auto& toggler = t.Object("Switch").AddComponent<Switch>();
+    auto& after = t.Object("After");
+    auto& later = after.AddComponent<Probe>(journal, "later");
+    auto& lateOnly = after.AddComponent<LateOnly>();
+    toggler.targets = {&before, &after};
+    t.Frames(1);  // all started; the switch turns both off
+    EXPECT_EQ(early.updates, 1);
+    EXPECT_EQ(later.updates, 0);
+    EXPECT_EQ(lateOnly.lateUpdates, 0);
+
+    toggler.on = true;
+    t.Frames(1);  // on again during the pass: only the one after the switch runs this pass
+    EXPECT_EQ(early.updates, 1);
+    EXPECT_EQ(later.updates, 1);
+    EXPECT_EQ(lateOnly.lateUpdates, 1);
+    t.Frames(3);
+    EXPECT_EQ(early.updates, 4);
+    EXPECT_EQ(later.updates, 4);
+    EXPECT_EQ(lateOnly.lateUpdates, 4);
+    EXPECT_EQ(early.lateUpdates, 4);
+}
+
 TEST_F(LifecycleTest, DestroyFromOnDestroyAndTimedDestroy) {
     struct Chain : engine::Component {
         engine::GameObject* next = nullptr;

@@ -34,10 +34,10 @@ TEST_P(EulerDirections, ForwardAndRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(Transform, EulerDirections,
                          ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}},
-                                           EulerCase{{0, 90, 0}, {1, 0, 0}},     // yaw right
+                                           EulerCase{{0, 90, 0}, {1, 0, 0}},  // yaw right
                                            EulerCase{{0, -90, 0}, {-1, 0, 0}},
-                                           EulerCase{{90, 0, 0}, {0, -1, 0}},    // pitch down
-                                           EulerCase{{0, 0, 45}, {0, 0, 1}},     // roll keeps forward
+                                           EulerCase{{90, 0, 0}, {0, -1, 0}},  // pitch down
+                                           EulerCase{{0, 0, 45}, {0, 0, 1}},   // roll keeps forward
                                            EulerCase{{30, 70, 10}, {0.8138f, -0.5f, 0.2962f}}));
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {
@@ -83,6 +83,71 @@ TEST(Transform, ReparentingKeepsWorldPlaceOrLocalValues) {
     a.transform().SetParent(&ball.transform());
     EXPECT_EQ(a.transform().parent(), nullptr);
 }
+
+// World values are kept between reads: each way of moving something above a part that
+// was already read must show in the part's world values on the next read.
+struct ChainChange {
+    const char* name;
+    void (*change)(engine::Transform& root, engine::Transform& arm, engine::Transform& other);
+};
+
+const ChainChange kChainChanges[] = {
+    {"RootLocalPosition",
+     [](auto& root, auto&, auto&) {
+         root.SetLocalPosition({3, 0, 0});
+     }},
+    {"RootWorldRotation",
+     [](auto& root, auto&, auto&) {
+         root.SetEulerAngles({0, 90, 0});
+     }},
+    {"MiddleLocalScale", [](auto&, auto& arm, auto&) { arm.SetLocalScale(Vec3(2)); }},
+    {"MiddleRotated",
+     [](auto&, auto& arm, auto&) {
+         arm.Rotate({0, 0, 90});
+     }},
+    {"MiddleTranslated",
+     [](auto&, auto& arm, auto&) {
+         arm.Translate({0, 0, 1}, true);
+     }},
+    {"MiddleReparentedKeepingLocal", [](auto&, auto& arm, auto& other) { arm.SetParent(&other, false); }},
+    {"ParentOfOtherChainMoved",
+     [](auto& root, auto& arm, auto& other) {
+         arm.SetParent(&other, false);
+         other.SetLocalPosition({0, 7, 0});
+         (void)root;
+     }},
+};
+
+class TransformChain : public ::testing::TestWithParam<ChainChange> {};
+
+TEST_P(TransformChain, ReadPartSeesEveryChangeAboveIt) {
+    TestWorld t;
+    auto& root = t.Object("Root");
+    auto& arm = t.Object("Arm", &root);
+    auto& hand = t.Object("Hand", &arm);
+    auto& other = t.Object("Other");
+    other.transform().SetPosition({-4, 0, 0});
+    arm.transform().SetLocalPosition({0, 1, 0});
+    hand.transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(hand.transform().position(), {1, 1, 0});  // read once, so it is kept
+
+    GetParam().change(root.transform(), arm.transform(), other.transform());
+
+    // The same chain worked out from the local values alone.
+    Vec3 expected = hand.transform().localPosition();
+    engine::Quat rotation = hand.transform().localRotation();
+    for (const engine::Transform* up = hand.transform().parent(); up; up = up->parent()) {
+        expected = up->localPosition() + up->localRotation() * (up->localScale() * expected);
+        rotation = up->localRotation() * rotation;
+    }
+    ExpectNear(hand.transform().position(), expected);
+    ExpectNear(hand.transform().forward(), rotation * engine::axis::Forward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transform, TransformChain, ::testing::ValuesIn(kChainChanges),
+                         [](const ::testing::TestParamInfo<ChainChange>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Transform, ReparentingUnderInactiveParentDeactivates) {
     TestWorld t;

@@ -45,6 +45,84 @@ TEST_F(TriggerTest, BallPassingThroughGetsOneEnterAndOneExitAtTheExactSteps) {
     EXPECT_EQ(ballLog->times, boundaryLog->times);
 }
 
+// Each trigger shape, centred on the ball's line at x = 0 and met from x < 0: the first
+// step with the ball touching the near side reports the enter, the first step with it
+// clear of the far side the exit.
+struct ShapeCase {
+    const char* name;
+    void (*add)(engine::GameObject& zone);
+    float nearX, farX;  // where the shape's surface crosses the ball's line
+};
+
+const ShapeCase kShapes[] = {
+    {"Sphere", [](engine::GameObject& z) { z.AddComponent<engine::SphereCollider>(0.5f).SetTrigger(true); }, -0.5f,
+     0.5f},
+    {"UprightCapsule",
+     [](engine::GameObject& z) { z.AddComponent<engine::CapsuleCollider>(0.3f, 4.0f, 1).SetTrigger(true); }, -0.3f,
+     0.3f},
+    {"CapsuleAlongThePath",
+     [](engine::GameObject& z) { z.AddComponent<engine::CapsuleCollider>(0.2f, 1.0f, 0).SetTrigger(true); }, -0.5f,
+     0.5f},
+    {"TurnedBox",
+     [](engine::GameObject& z) {
+         z.transform().SetEulerAngles({0, 90, 0});
+         z.AddComponent<engine::BoxCollider>(Vec3(2, 2, 0.6f)).SetTrigger(true);
+     },
+     -0.3f, 0.3f},
+    {"OffsetBox",
+     [](engine::GameObject& z) {
+         z.transform().SetPosition({-1, 1, 0});
+         z.AddComponent<engine::BoxCollider>(Vec3(0.4f, 1, 1)).SetCenter({1, 0, 0});
+         z.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+     },
+     -0.2f, 0.2f},
+};
+
+class TriggerShapeTest : public PhysicsFixture, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(TriggerShapeTest, BallGetsEnterAndExitAtTheStepsItMeetsAndClearsTheShape) {
+    engine::GameObject& zone = tw.Object("Zone");
+    zone.SetTag("Zone");
+    zone.transform().SetPosition({0, 1, 0});
+    GetParam().add(zone);
+    auto& zoneLog = zone.AddComponent<ReportLog>(journal);
+    constexpr float kStartX = -2;
+    engine::Rigidbody& ball = Ball(Vec3(kStartX, 1, 0));
+    ball.SetUseGravity(false);
+    ball.SetVelocity(Vec3(kSpeed, 0, 0));
+    Steps(250);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Zone:TriggerEnter:Ball", "Zone:TriggerExit:Ball"}));
+    ASSERT_EQ(zoneLog.times.size(), 2u);
+    const double step = kSpeed * kStep;
+    // Within a step of the exact crossing (the step the ball lands on it may go either way).
+    EXPECT_NEAR(zoneLog.times[0], std::ceil((GetParam().nearX - kBallRadius - kStartX) / step) * kStep, kStep * 1.01);
+    EXPECT_NEAR(zoneLog.times[1], std::ceil((GetParam().farX + kBallRadius - kStartX) / step) * kStep, kStep * 1.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TriggerShapeTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, BodyOfSeveralCollidersReportsEachPartAsItCrosses) {
+    ball->gameObject().SetActive(false);
+    engine::GameObject& pair = tw.Object("Pair");
+    pair.transform().SetPosition(Vec3(0, 1, 3));
+    auto& body = pair.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    for (float z : {0.1f, -0.1f}) {
+        engine::GameObject& part = tw.Object(z > 0 ? "Front" : "Back", &pair);
+        part.SetTag(part.name());
+        part.transform().SetLocalPosition({0, 0, z});
+        part.AddComponent<engine::SphereCollider>(0.05f);
+    }
+    body.SetVelocity(Vec3(0, 0, 2));
+    Steps(150);
+    std::vector<std::string> zoneSide;
+    for (const std::string& line : journal)
+        if (line.rfind("Boundary:", 0) == 0) zoneSide.push_back(line);
+    EXPECT_EQ(zoneSide, (std::vector<std::string>{"Boundary:TriggerEnter:Front", "Boundary:TriggerEnter:Back",
+                                                  "Boundary:TriggerExit:Front", "Boundary:TriggerExit:Back"}));
+}
+
 struct GoneCase {
     const char* name;
     void (*leave)(engine::GameObject& ball);

@@ -93,6 +93,32 @@ TEST(CanvasLayout, AnchorsPivotStretchAndNesting) {
     EXPECT_EQ(panel.gameObject().transform().position(), Vec3(740, 410, 0));
 }
 
+// A rectangle lays out against whatever is its parent now: after a move to another
+// panel, after its parent gains or loses its own rectangle, after a new canvas above.
+TEST(CanvasLayout, LayoutFollowsChangesOfParentAndOfTheirComponents) {
+    testing_support::UiFixture ui;
+    UiRect& left = ui.Rect("Left", nullptr, Vec2(-300, 0), Vec2(200, 100));
+    UiRect& right = ui.Rect("Right", nullptr, Vec2(300, 0), Vec2(400, 300));
+    GameObject& fill = ui.Object("Fill", &left.gameObject());
+    UiRect& fillRect = fill.AddComponent<UiRect>();
+    fillRect.Stretch();
+    EXPECT_EQ(fillRect.ScreenRect(), Rect(240, 310, 200, 100));
+
+    fill.transform().SetParent(&right.gameObject().transform(), false);
+    EXPECT_EQ(fillRect.ScreenRect(), Rect(740, 210, 400, 300));
+
+    // A bare holder between: the fill stretches over the screen until the holder has a rectangle.
+    GameObject& holder = ui.Object("Holder", &right.gameObject());
+    fill.transform().SetParent(&holder.transform(), false);
+    EXPECT_EQ(fillRect.ScreenRect().size(), Vec2(1280, 720));
+    UiRect& holderRect = holder.AddComponent<UiRect>();
+    holderRect.SetSizeDelta(Vec2(50, 60));
+    EXPECT_EQ(fillRect.ScreenRect(), Rect(940 - 25, 360 - 30, 50, 60));
+    ui.world.Destroy(holderRect);
+    ui.Frames(1);
+    EXPECT_EQ(fillRect.ScreenRect().size(), Vec2(1280, 720));
+}
+
 TEST(CanvasLayout, MovingTheTransformBecomesTheAnchoredPosition) {
     testing_support::UiFixture ui;
     UiRect& panel = ui.Rect("Panel", nullptr, Vec2(0), Vec2(200, 200));
