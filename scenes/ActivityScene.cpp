@@ -1,7 +1,9 @@
 #include "scenes/ActivityScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
@@ -36,6 +38,12 @@ void BuildActivity(engine::World& world) {
     BuildSound(world);
     world.CreateObject("Sky").AddComponent<engine::Environment>().settings = gameplay::Skies()[0];
     gameplay::BuildField(world);
+
+    // Under every drill's own camera: the view of the ground once the drills are done.
+    engine::GameObject& overview = world.CreateObject("Overview Camera");
+    overview.transform().SetPosition({0, 14, -40});
+    overview.transform().LookAt({0, 0, 5});
+    overview.AddComponent<engine::Camera>().depth = -1;
 
     engine::GameObject& runner = BuildRunner(world);
     auto& activities = world.CreateObject("Activity Manager").AddComponent<ActivityManager>();

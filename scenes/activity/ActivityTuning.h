@@ -80,8 +80,11 @@ inline constexpr float kStruckBallLift = 19;  // degrees above level
 inline constexpr float kCatchHeight = 1.3f;
 
 // --- the bowling drill: the player bowls up the pitch at the far wicket ---
-inline constexpr engine::Vec3 kPlayerRunUpStart{0.3f, 0, -24};
-inline constexpr engine::Vec3 kPlayerRelease{0.3f, 2.0f, -8.8f};
+// He runs in wide of the line from the camera to the stumps, so they stay in sight.
+inline constexpr engine::Vec3 kPlayerRunUpStart{0.8f, 0, -18};
+inline constexpr engine::Vec3 kPlayerRelease{0.8f, 2.0f, -8.8f};
+// Behind him on the line to the stumps: a tap on them aims straight at them.
+inline constexpr engine::Vec3 kBowlingCamera{0, 2.6f, -22};
 inline constexpr float kFarWicketZ = 10;    // where the aimed delivery is pointed
 inline constexpr float kAimPauseAt = 1.0f;  // seconds into the run-up the game waits for the aim
 

@@ -360,7 +360,7 @@ GameObject& BuildBowlingDrill(DrillContext& c) {
     delivery.directionOfBall = aim;
     delivery.instantiatePosition = Point(c, "Instantiate Position", drill, kPlayerRelease);
     Stop(c, drill, {0, 3, kFarWicketZ + 3 + kStopDepth / 2}, {30, 6, kStopDepth});
-    data->cameraforThisActivity = FixedCamera(c, drill, {0, 3.2f, -16}, {0, 0.2f, kFarWicketZ}, 42);
+    data->cameraforThisActivity = FixedCamera(c, drill, kBowlingCamera, {0, 0.4f, kFarWicketZ}, 28);
 
     AimingControls aiming = BuildAimingSurface(c.canvas);
     auto& surface = aiming.panel->AddComponent<MultiplayerBall>();

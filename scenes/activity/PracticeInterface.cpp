@@ -206,7 +206,7 @@ AimingControls BuildAimingSurface(GameObject& canvas) {
     GameObject& panel = FullScreen(canvas, "AimingSurface").gameObject();
     panel.transform().SetAsFirstSibling();  // under the pause button and the banners
     Fill(panel, Sprite::Box("aiming_surface"), Color::Hex(0x000000, 0.0f));
-    UiRect& hint = Anchored(panel, "SwipingTutorialImage", Vec2(0.5f), Vec2(0.5f), Vec2(0, 150), Vec2(720, 70));
+    UiRect& hint = Anchored(panel, "SwipingTutorialImage", Vec2(0.5f), Vec2(0.5f), Vec2(0, -240), Vec2(720, 70));
     Fill(hint.gameObject(), Sprite::RoundedRect("hint", theme::kPanelRadius), theme::kGold.WithAlpha(0.92f))
         .raycastTarget = false;
     Label(hint.gameObject(), "Text", "TAP THE STUMPS TO AIM YOUR BALL", Vec2(0), Vec2(680, 50), theme::kBodyFontSize,
