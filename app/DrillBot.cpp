@@ -25,18 +25,6 @@ namespace {
 
 namespace tuning = scenes::activity;
 
-float ZoneCentre(BarZone zone) {
-    switch (zone) {
-        case BarZone::A:
-            return 0.5f;
-        case BarZone::B:
-            return 1.5f;
-        case BarZone::C:
-            return 2.5f;
-    }
-    return 0;
-}
-
 // A standard normal draw from the game's random source.
 float Normal() {
     const float u1 = std::max(engine::Random::Value(), 1e-6f);

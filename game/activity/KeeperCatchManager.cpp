@@ -15,17 +15,6 @@ void KeeperCatchManager::TapButtonPressed() {
     if (bowler)
         if (auto* animator = bowler->GetComponent<engine::Animator>()) animator->SetTrigger("FastBowl");
     if (!target) return;
-    float dx = 0;
-    switch (ZoneOf(movingBarvalue)) {
-        case BarZone::A:
-            dx = 3;
-            break;
-        case BarZone::B:
-            dx = -3;
-            break;
-        case BarZone::C:
-            dx = 0.9f;
-            break;
-    }
+    const float dx = TargetShift(movingBarvalue);
     target->transform().SetPosition(target->transform().position() + engine::Vec3(dx, 0, 0));
 }

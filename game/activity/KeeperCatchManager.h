@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/activity/TimingBar.h"
 
 class KeeperCatchManager : public engine::Component {
 public:
@@ -16,6 +17,9 @@ public:
     engine::Ref<engine::GameObject> camera;
     engine::Ref<engine::GameObject> target;  // where the delivery aims; the tap moves it
     float movingBarvalue = 0;
+
+    // Metres the tap moves the delivery's aim along x, by the bar value.
+    static float TargetShift(float barValue) { return ByZone(barValue, 3, -3, 0.9f); }
 
     KeeperCatchManager();
 

@@ -9,6 +9,20 @@ BarZone ZoneOf(float barValue) {
     return BarZone::C;
 }
 
+float ZoneCentre(BarZone zone) { return 0.5f + static_cast<float>(static_cast<int>(zone)); }
+
+float ByZone(float barValue, float a, float b, float c) {
+    switch (ZoneOf(barValue)) {
+        case BarZone::A:
+            return a;
+        case BarZone::B:
+            return b;
+        case BarZone::C:
+            return c;
+    }
+    return c;
+}
+
 namespace timing_bar {
 
 void Start(engine::GameObject* movingBar) {

@@ -8,6 +8,10 @@ enum class BarZone { A, B, C };
 
 // A up to 1, B above 1 up to 2, C above 2.
 BarZone ZoneOf(float barValue);
+// The middle of a zone: 0.5, 1.5 or 2.5.
+float ZoneCentre(BarZone zone);
+// What a drill does in each zone: `a`, `b` or `c` by the zone of `barValue`.
+float ByZone(float barValue, float a, float b, float c);
 
 namespace timing_bar {
 

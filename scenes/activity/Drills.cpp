@@ -114,6 +114,15 @@ GameObject& RunnerStart(DrillContext& c, GameObject& drill, ActivityData& data) 
     return drill;
 }
 
+// The bar's TAP button calls the drill's TapButtonPressed.
+template <class Manager>
+void PressesOnTap(const TimingBarControls& bar, Manager& manager) {
+    engine::Ref<Manager> ref(manager);
+    bar.tap->onClick.AddListener([ref] {
+        if (ref) ref->TapButtonPressed();
+    });
+}
+
 // A wall (or a strip on the ground) that ends the drill when a ball or the runner gets there.
 // A thrown ball covers 0.8 m a physics step: walls are deep enough that it cannot skip one.
 constexpr float kStopDepth = 3;
@@ -199,10 +208,7 @@ GameObject& BuildThrowingDrill(DrillContext& c) {
     manager.camera = camera;
     manager.camera2 = camera2;
     manager.throwBalllButton = &bar.tap->gameObject();
-    engine::Ref<MovingBarManager> ref(manager);
-    bar.tap->onClick.AddListener([ref] {
-        if (ref) ref->TapButtonPressed();
-    });
+    PressesOnTap(bar, manager);
     data->_uiRelated = bar.panel;
     c.activities._movingBarManager = manager;
     c.ui.movingBarManager = manager;
@@ -222,18 +228,6 @@ GameObject& CueBowler(DrillContext& c, GameObject& drill, GameObject& aim) {
     return bowler;
 }
 
-float KeeperShift(BarZone zone) {
-    switch (zone) {
-        case BarZone::A:
-            return 3;
-        case BarZone::B:
-            return -3;
-        case BarZone::C:
-            return 0.9f;
-    }
-    return 0;
-}
-
 GameObject& Strip(DrillContext& c, GameObject& drill) {
     return Part(c.world, "Pitch", PrimitiveType::Box, Color::Hex(0xcdb98a), {0, kPitchTop / 2, 0},
                 {kPitchWidth, kPitchTop, kPitchLength}, &drill)
@@ -251,7 +245,8 @@ GameObject& BuildKeepingDrill(DrillContext& c) {
         .GetComponent<engine::BoxCollider>()
         ->SetEnabled(false);
     // Bowled with Bowling(), the ball arrives kSideOffset to the left of where it aims.
-    const float aimX = kKeeper.x + BowlerAnimationManagerForActivity::kSideOffset - KeeperShift(kKeepingZone);
+    const float aimX = kKeeper.x + BowlerAnimationManagerForActivity::kSideOffset -
+                       KeeperCatchManager::TargetShift(ZoneCentre(kKeepingZone));
     GameObject& target = Point(c, "Delivery Target", drill, {aimX, kDeliveryAimHeight, kKeeper.z});
     GameObject& bowler = CueBowler(c, drill, target);
     Zone(c, "Keeper Catching Zone", "Untagged", drill, kKeeper + Vec3(0, kKeeperHands, 0), {1.4f, 1.6f, 1.6f})
@@ -269,10 +264,7 @@ GameObject& BuildKeepingDrill(DrillContext& c) {
     manager.movingPin = bar.pin;
     manager.camera = camera;
     manager.target = target;
-    engine::Ref<KeeperCatchManager> ref(manager);
-    bar.tap->onClick.AddListener([ref] {
-        if (ref) ref->TapButtonPressed();
-    });
+    PressesOnTap(bar, manager);
     data->_uiRelated = bar.panel;
     c.activities._keeperCatchManager = manager;
     return drill;
@@ -337,10 +329,7 @@ GameObject& BuildCatchingDrill(DrillContext& c) {
     manager.movingBar = bar.bar;
     manager.movingPin = bar.pin;
     manager.target = spot;
-    engine::Ref<FielderCatchManager> ref(manager);
-    bar.tap->onClick.AddListener([ref] {
-        if (ref) ref->TapButtonPressed();
-    });
+    PressesOnTap(bar, manager);
     c.activities._fielderCatchManager = manager;
     return drill;
 }
