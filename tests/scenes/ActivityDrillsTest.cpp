@@ -21,6 +21,7 @@
 #include "game/activity/KeeperCatchManager.h"
 #include "game/activity/MovingBarManager.h"
 #include "game/activity/MultiplayerBall.h"
+#include "game/activity/ResetPosition.h"
 #include "game/activity/RunningJoystick.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -352,6 +353,28 @@ TEST_F(Practice, TheRealMatchButtonAfterTheLastDrillOpensTheChallengeMap) {
     ASSERT_TRUE(Until([&] { return t.world.scenes().activeSceneName() == SceneName::kMainMenu; }, 5));
     EXPECT_TRUE(MenuManager::Screens()->GetScreenStatus(ScreenId::kChallenges)->activeInHierarchy());
     EXPECT_EQ(Constants::GetPref(PrefKeys::LevelManager), 1);
+}
+
+// A practice entered frozen (from a pause or a popup elsewhere) starts running.
+TEST_F(Practice, StartsAtTimeScaleOneWhateverFroze) {
+    engine::Time::SetTimeScale(0);
+    Open(0);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The fielder's spot goes back where it stood once the drill is put away.
+TEST(ResetPosition, PutsItsObjectBackWhenHidden) {
+    TestWorld t;
+    engine::GameObject& spot = t.Object("Spot");
+    spot.transform().SetPosition({1, 0, 2});
+    spot.SetActive(false);
+    spot.AddComponent<ResetPosition>();
+    spot.SetActive(true);
+    spot.transform().SetPosition({4, 0, 2});
+    spot.transform().SetEulerAngles({0, 90, 0});
+    spot.SetActive(false);
+    EXPECT_EQ(spot.transform().position(), engine::Vec3(1, 0, 2));
+    EXPECT_NEAR(spot.transform().eulerAngles().y, 0, 1e-4f);
 }
 
 }  // namespace
