@@ -90,6 +90,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFileName);
     cli.add_option("--frame-times", options.frameTimes, "Write each frame's wall time (ms) to this file")
         ->check(kFileName);
+    cli.add_option("--quality", options.quality, "Graphics quality low, medium or high (kept for later starts)")
+        ->check(CLI::IsMember({"low", "medium", "high"}));
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {

@@ -33,6 +33,8 @@ struct Options {
     std::string replay;
     // Each frame's wall time in milliseconds, one line a frame, for the benchmarks.
     std::string frameTimes;
+    // "low", "medium" or "high": the graphics quality to draw with, stored for later starts.
+    std::string quality;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

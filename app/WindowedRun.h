@@ -19,6 +19,9 @@ struct WindowedOptions {
     engine::WindowOptions window;
     int64_t frames = -1;         // stop after this many frames; -1 runs until the player quits
     std::string screenshotPath;  // PNG of the frame `frames` (30 when frames is -1), then stop
+    // "low", "medium" or "high": draw with this preset and store it; empty keeps the stored
+    // one (or, on a first start, the one the renderer finds this machine can afford).
+    std::string quality;
     // Records the window's input and each frame's time (not with `replay`).
     engine::InputRecorder* recorder = nullptr;
     // Plays recorded input and frame times instead of the player's; when it is over

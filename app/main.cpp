@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
         windowed.screenshotPath = options.screenshot;
+        windowed.quality = options.quality;
         input.Attach(windowed);
         frameWatch.Attach(windowed);
         exitCode = app::RunWindowed(world, windowed);

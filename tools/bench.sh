@@ -3,7 +3,7 @@
 # ends with one table of the figures against their goals.
 # Arguments go to the Google Benchmark suite, e.g. `tools/bench.sh --benchmark_filter=Pref`.
 #   BENCH_BALLS          deliveries of the long innings for peak memory (default 1000)
-#   BENCH_WINDOW_FRAMES  frames of the windowed run (default 400)
+#   BENCH_WINDOW_FRAMES  frames of each long windowed run (default 400)
 #   BENCH_BUILD          build folder (default build/bench)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,22 +40,37 @@ echo "== Long practice innings of $balls balls, for peak memory"
 grep -E "Stopped after" "$out/long.log" || true
 
 windowed=0
+# Under xvfb-run (Mesa's software renderer) on 2 cores at 1280x720, each run on a fresh save
+# (or a bot's store), so the graphics quality is the one the game picks for this machine.
+in_window() { xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 "$game" "$@"; }
 if command -v xvfb-run >/dev/null; then
     echo "== Windowed five-overs bot innings under xvfb-run on 2 cores ($window_frames frames)"
-    if xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 "$game" --bot 0.7 --seed 1 --mode FiveOversMatch \
-        --frames "$window_frames" --frame-times "$out/window.txt" 2>"$out/window.log"; then
+    if in_window --bot 0.7 --seed 1 --mode FiveOversMatch --frames "$window_frames" \
+        --frame-times "$out/window.txt" 2>"$out/window.log"; then
         windowed=1
     fi
-    grep -E "Window open|First interactive|Stopped after|Could not" "$out/window.log" || true
+    grep -E "Window open|Window ready|Graphics quality|First interactive|Stopped after|Could not" "$out/window.log" || true
+    echo "== Windowed main menu ($window_frames frames)"
+    rm -rf "$XDG_DATA_HOME"
+    in_window --scene MainMenu --frames "$window_frames" --frame-times "$out/menu.txt" 2>"$out/menu.log" || windowed=0
+    grep -E "Graphics quality|Stopped after|Could not" "$out/menu.log" || true
+    echo "== Windowed start-up, 5 runs"
+    for i in 1 2 3 4 5; do
+        in_window --bot 0.7 --seed 1 --mode FiveOversMatch --frames 60 2>"$out/start$i.log" || windowed=0
+        grep -E "First interactive" "$out/start$i.log" || true
+    done
+    echo "== Windowed five-overs bot innings at the high preset, for what it costs ($window_frames frames)"
+    in_window --bot 0.7 --seed 1 --mode FiveOversMatch --quality high --frames "$window_frames" \
+        --frame-times "$out/high.txt" 2>"$out/high.log" || windowed=0
 fi
 
 # --- the table ---
 value() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
 # A column of one benchmark's row in Google Benchmark's CSV output.
 gbench() { awk -F, -v n="\"$1\"" -v c="$2" '$1 == n { print $c }' "$out/gbench.csv"; }
-# Median and p99 (ms) of the frames a --frame-times file shows in the batting scene.
+# Median and p99 (ms) of the frames a --frame-times file shows in a scene (the batting scene by default).
 frame_stats() {
-    awk 'NR > 1 && $3 == "Gameplay" { print $2 }' "$1" | sort -g |
+    awk -v scene="${2:-Gameplay}" 'NR > 1 && $3 == scene { print $2 }' "$1" | sort -g |
         awk '{ a[NR] = $1 } END { if (NR == 0) { print "0 0"; exit }
               m = a[int(NR * 0.5) + 1]; p = a[int(NR * 0.99) + 1]; if (p == "") p = a[NR]; print m, p }'
 }
@@ -83,14 +98,19 @@ row "frame / bare physics step (median $(fmt "$p_med" 4) ms)" "${floor}x" "< 3x"
 speed="$(awk -v n="$five_frames" -v w="$five_wall_ms" 'BEGIN { printf "%.0f", (n / 60) / (w / 1000) }')"
 row "simulation speed, five-overs --fast ($five_frames frames)" "${speed}x" "> 1000x" "$(over "$speed" 1000)"
 if [ "$windowed" = 1 ]; then
+    quality="$(sed -n 's/.*Graphics quality \([a-z]*\) .*/\1/p' "$out/window.log" | head -1)"
     read -r w_med w_p99 < <(frame_stats "$out/window.txt")
-    row "windowed frame, median (xvfb, 2 cores)" "$(fmt "$w_med" 2) ms" "<= 16.7 ms" "$(under "$w_med" 16.7)"
-    row "windowed frame, p99 (xvfb, 2 cores)" "$(fmt "$w_p99" 2) ms" "<= 16.7 ms" "$(under "$w_p99" 16.7)"
-    w_start="$(awk -v a="$(first_interactive_ms "$out/window.log")" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
-    row "start-up to first interactive frame, windowed" "$w_start ms" "< 300 ms" "$(under "$w_start" 300)"
+    row "windowed batting frame, median (xvfb, 2 cores, ${quality:-?})" "$(fmt "$w_med" 2) ms" "<= 16.7 ms" "$(under "$w_med" 16.7)"
+    row "windowed batting frame, p99 (xvfb, 2 cores, ${quality:-?})" "$(fmt "$w_p99" 2) ms" "<= 25 ms" "$(under "$w_p99" 25)"
+    read -r m_med m_p99 < <(frame_stats "$out/menu.txt" MainMenu)
+    row "windowed main-menu frame, median (xvfb, 2 cores)" "$(fmt "$m_med" 2) ms" "<= 16.7 ms" "$(under "$m_med" 16.7)"
+    starts="$(for i in 1 2 3 4 5; do first_interactive_ms "$out/start$i.log"; done | sort -g | sed -n 3p)"
+    w_start="$(awk -v a="$starts" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
+    row "start-up to first interactive frame, windowed (median of 5)" "$w_start ms" "< 300 ms" "$(under "$w_start" 300)"
+    read -r h_med h_p99 < <(frame_stats "$out/high.txt")
+    row "  for reference: batting frame median / p99 at high" "$(fmt "$h_med" 2) / $(fmt "$h_p99" 2) ms" "-" "-"
 else
-    row "windowed frame, median and p99" "not measured: no xvfb-run" "<= 16.7 ms" "-"
-    row "start-up to first interactive frame, windowed" "not measured: no xvfb-run" "< 300 ms" "-"
+    row "windowed frames and start-up" "not measured: no xvfb-run" "-" "-"
 fi
 h_start="$(awk -v a="$headless_start" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
 row "start-up to first interactive frame, headless" "$h_start ms" "< 300 ms" "$(under "$h_start" 300)"

@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -16,16 +19,53 @@ constexpr int kOneShotChannels = 8;
 constexpr int kVoiceTag = 1;
 constexpr int kOneShotTag = 2;
 
+// Decodes a clip file. The file is closed here: SDL2_mixer leaves it open when it cannot
+// read it as a sound.
+Mix_Chunk* Decode(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// A voice waiting for its clip to be decoded.
+struct PendingPlay {
+    std::string path;
+    std::string clipName;
+    int volume;
+    bool loop;
+};
+
 // The process-wide mixer: SDL2_mixer has one output, whatever the number of worlds.
+// Decoding a music track takes tens of milliseconds, so a voice's clip that is not decoded
+// yet is decoded on a loader thread and starts when it is ready; `lock` guards what the
+// loaders share with the game's thread (chunks, unplayable, loading, pending).
 struct Device {
+    std::mutex lock;
     int users = 0;
     bool failed = false;
     std::string failure;
     std::vector<bool> voiceInUse;  // reserved channels 0..n-1
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> unplayable;
+    std::set<std::string> loading;
+    std::map<int, PendingPlay> pending;  // by voice
+    // SDL's own threads, not std::thread: SDL keeps per-thread state (its error text) that it
+    // frees only for threads it started.
+    struct Loader {
+        SDL_Thread* thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    struct LoadJob {
+        Device* device;
+        std::string path;
+        std::string clipName;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Loader> loaders;
 
     bool Acquire(std::string& whyNot) {
         if (users > 0) {
@@ -60,6 +100,10 @@ struct Device {
 
     void Release() {
         if (users == 0 || --users > 0) return;
+        for (Loader& l : loaders) SDL_WaitThread(l.thread, nullptr);
+        loaders.clear();
+        pending.clear();
+        loading.clear();
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
         chunks.clear();
@@ -92,22 +136,112 @@ struct Device {
 
     void CloseVoice(int channel) {
         if (channel < 0 || channel >= static_cast<int>(voiceInUse.size())) return;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            pending.erase(channel);
+        }
         Mix_HaltChannel(channel);
         voiceInUse[channel] = false;
     }
 
+    // Decoded now, on the caller's thread (short effects).
     Mix_Chunk* Chunk(const AudioClip& clip) {
         const std::string path = clip.file().string();
-        if (auto it = chunks.find(path); it != chunks.end()) return it->second;
-        if (unplayable.count(path)) return nullptr;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (auto it = chunks.find(path); it != chunks.end()) return it->second;
+            if (unplayable.count(path)) return nullptr;
+        }
+        Mix_Chunk* chunk = Decode(path);
+        std::lock_guard<std::mutex> guard(lock);
+        return Keep(path, clip.name(), chunk);
+    }
+
+    // With `lock` held: files the loaders and the game's thread decoded at once keep one chunk.
+    Mix_Chunk* Keep(const std::string& path, const std::string& clipName, Mix_Chunk* chunk) {
         if (!chunk) {
-            log::Error("Cannot play audio clip '" + clip.name() + "' (" + path + "): " + Mix_GetError());
-            unplayable.insert(path);
+            if (unplayable.insert(path).second)
+                log::Error("Cannot play audio clip '" + clipName + "' (" + path + "): " + Mix_GetError());
             return nullptr;
         }
-        chunks.emplace(path, chunk);
-        return chunk;
+        auto [it, inserted] = chunks.emplace(path, chunk);
+        if (!inserted) Mix_FreeChunk(chunk);
+        return it->second;
+    }
+
+    static void Start(int voice, Mix_Chunk* chunk, int volume, bool loop, const std::string& clipName) {
+        Mix_HaltChannel(voice);
+        Mix_Volume(voice, volume);
+        if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
+            log::Error("Cannot play audio clip '" + clipName + "': " + Mix_GetError());
+    }
+
+    void Play(int voice, const AudioClip& clip, int volume, bool loop) {
+        const std::string path = clip.file().string();
+        std::lock_guard<std::mutex> guard(lock);
+        pending.erase(voice);
+        if (auto it = chunks.find(path); it != chunks.end()) {
+            Start(voice, it->second, volume, loop, clip.name());
+            return;
+        }
+        if (unplayable.count(path)) return;
+        Mix_HaltChannel(voice);
+        pending[voice] = {path, clip.name(), volume, loop};
+        if (!loading.insert(path).second) return;
+        std::erase_if(loaders, [](Loader& l) {
+            if (!*l.done) return false;
+            SDL_WaitThread(l.thread, nullptr);
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        auto* job = new LoadJob{this, path, clip.name(), done};
+        SDL_Thread* thread = SDL_CreateThread(
+            [](void* data) {
+                std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
+                job->device->Loaded(job->path, job->clipName, Decode(job->path));
+                *job->done = true;
+                return 0;
+            },
+            "clip loader", job);
+        if (!thread) {  // no thread to be had: decode here and now
+            delete job;
+            Loaded(path, clip.name(), Decode(path), true);
+            return;
+        }
+        loaders.push_back({thread, done});
+    }
+
+    // On a loader thread: `path` is decoded (or could not be); start the voices waiting for it.
+    void Loaded(const std::string& path, const std::string& clipName, Mix_Chunk* decoded, bool locked = false) {
+        std::unique_lock<std::mutex> guard(lock, std::defer_lock);
+        if (!locked) guard.lock();
+        loading.erase(path);
+        Mix_Chunk* chunk = Keep(path, clipName, decoded);
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->second.path != path) {
+                ++it;
+                continue;
+            }
+            if (chunk) Start(it->first, chunk, it->second.volume, it->second.loop, it->second.clipName);
+            it = pending.erase(it);
+        }
+    }
+
+    void Stop(int voice) {
+        std::lock_guard<std::mutex> guard(lock);
+        pending.erase(voice);
+        Mix_HaltChannel(voice);
+    }
+
+    void SetVolume(int voice, int volume) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (auto it = pending.find(voice); it != pending.end()) it->second.volume = volume;
+        Mix_Volume(voice, volume);
+    }
+
+    bool IsPlaying(int voice) {
+        std::lock_guard<std::mutex> guard(lock);
+        return pending.count(voice) > 0 || Mix_Playing(voice) != 0;
     }
 };
 
@@ -147,12 +281,7 @@ void SdlMixerBackend::CloseVoice(int voice) {
 }
 
 void SdlMixerBackend::Play(int voice, const AudioClip& clip, float volume, bool loop, double) {
-    Mix_Chunk* chunk = TheDevice().Chunk(clip);
-    if (!chunk) return;
-    Mix_HaltChannel(voice);
-    Mix_Volume(voice, MixVolume(volume));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
-        log::Error("Cannot play audio clip '" + clip.name() + "': " + Mix_GetError());
+    TheDevice().Play(voice, clip, MixVolume(volume), loop);
 }
 
 void SdlMixerBackend::PlayOneShot(const AudioClip& clip, float volume, double) {
@@ -166,10 +295,10 @@ void SdlMixerBackend::PlayOneShot(const AudioClip& clip, float volume, double) {
     Mix_PlayChannel(channel, chunk, 0);
 }
 
-void SdlMixerBackend::Stop(int voice) { Mix_HaltChannel(voice); }
+void SdlMixerBackend::Stop(int voice) { TheDevice().Stop(voice); }
 
-void SdlMixerBackend::SetVolume(int voice, float volume) { Mix_Volume(voice, MixVolume(volume)); }
+void SdlMixerBackend::SetVolume(int voice, float volume) { TheDevice().SetVolume(voice, MixVolume(volume)); }
 
-bool SdlMixerBackend::IsPlaying(int voice, double) const { return Mix_Playing(voice) != 0; }
+bool SdlMixerBackend::IsPlaying(int voice, double) const { return TheDevice().IsPlaying(voice); }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Plays through SDL2_mixer. The mixer device is opened once for the process and
 // shared by every world's backend; each source gets a reserved mixer channel and
 // one-shots share a small pool of the others. Clips are decoded on first use and
-// kept until the device closes.
+// kept until the device closes: a source's clip on a loader thread (it starts sounding
+// once decoded, a few tens of milliseconds later for a music track), a one-shot's at once.
 #include <memory>
 #include <string>
 #include <vector>

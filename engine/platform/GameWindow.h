@@ -55,6 +55,8 @@ private:
     std::unique_ptr<EventPump> pump_;
     std::unique_ptr<FrameTimeOverlay> overlay_;
     std::unique_ptr<CanvasDrawer> canvases_;
+    bool qualitySettled_ = false;
+    int warmUpStage_ = 0;
 };
 
 }  // namespace engine

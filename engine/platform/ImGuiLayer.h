@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/FontAtlas.h"
+
 struct ImFont;
 
 namespace engine {
@@ -13,9 +15,9 @@ class Window;
 
 class ImGuiLayer {
 public:
-    // Loads DejaVu Sans at each of `fontSizes` (pixels); the first is the default font.
-    ImGuiLayer(Window& window, const std::vector<float>& fontSizes);
-    ~ImGuiLayer();
+    // Draws with `fonts` (see FontAtlasLoader), whose atlas it takes over.
+    ImGuiLayer(Window& window, FontAtlasResult fonts);
+    ~ImGuiLayer();  // out of line: ImFontAtlas is only declared here
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
@@ -27,13 +29,12 @@ public:
 
     // The loaded font closest to `pixels` (bold when asked and available).
     ImFont* Font(float pixels, bool bold = false) const;
+    // The face to draw the glyph `codepoint` with at `pixels`: the text font when it has the
+    // glyph, else the symbol face (scaled by the caller); null when no face has it.
+    ImFont* GlyphFont(float pixels, unsigned int codepoint) const;
 
 private:
-    struct LoadedFont {
-        float size;
-        bool bold;
-        ImFont* font;
-    };
+    FontAtlasPtr atlas_;
     std::vector<LoadedFont> fonts_;
     bool frameOpen_ = false;
 };

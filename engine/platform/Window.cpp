@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/render/GlLoader.h"
 
@@ -24,6 +27,16 @@ void PinGlDrivers() {
         dlopen(lib, RTLD_LAZY | RTLD_NODELETE | RTLD_NOLOAD);
 }
 
+// What SDL's video set-up would find, judged from the environment alone (it takes tens of
+// milliseconds to ask).
+bool DisplayLooksPresent() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return std::string_view(driver) != "dummy";
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(display); value && *value) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
@@ -31,6 +44,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         if (error) *error = std::move(why);
         return nullptr;
     };
+    if (options.whileOpening && DisplayLooksPresent()) options.whileOpening();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
 
     std::unique_ptr<Window> w(new Window());
@@ -44,8 +58,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (w->window_) w->context_ = SDL_GL_CreateContext(Sdl(w->window_));
     if (!w->window_) return fail(std::string("could not open a window: ") + SDL_GetError());
     if (!w->context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());

@@ -1,5 +1,6 @@
 #pragma once
 // The game window with its OpenGL 3.3 core context (SDL2).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,11 @@ struct WindowOptions {
     bool resizable = true;
     bool fullscreen = false;  // desktop fullscreen
     bool vsync = true;        // falls back to no vsync where the driver refuses
+    // Called while the window and its GL context are being made (which takes a while under a
+    // software renderer), once a display looks to be there: never when SDL is told to use its
+    // dummy driver (no OpenGL) or when neither an X nor a Wayland display is named and SDL is
+    // not told to draw offscreen. A display that is named but unreachable fails after it.
+    std::function<void()> whileOpening;
 };
 
 class Window {

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlLoader.h"
+#include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/RenderFrame.h"
 
@@ -98,38 +102,55 @@ glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 struct GlRenderBackend::Impl {
     GLuint meshProgram = 0;
     GLuint skyProgram = 0;
+    GLuint blobProgram = 0;
     std::array<GpuMesh, kPrimitiveTypeCount> meshes{};
+    std::array<GpuMesh, kPrimitiveTypeCount> coarseMeshes{};
+    // Discs with holes, by hole size; built the first time a size is drawn.
+    std::map<float, GpuMesh> rings;
     GLuint skyVao = 0, skyVbo = 0;
+    GlSceneTarget target;
     int drawCalls = 0;
 
     struct MeshUniforms {
-        GLint model, viewProjection, normalMatrix, color, mode, cameraPosition, sunDirection, sunColor,
-            sunIntensity, skyTop, skyHorizon, ground, ambient, fog;
+        GLint model, viewProjection, normalMatrix, color, lit, cameraPosition, sunDirection, sunColor, sunIntensity,
+            skyTop, skyHorizon, ground, ambient, fog, shade;
     } mu{};
     struct SkyUniforms {
-        GLint inverseViewProjection, cameraPosition, skyTop, skyHorizon, ground, sunDirection, sunColor;
+        GLint inverseViewProjection, cameraPosition, skyTop, skyHorizon, ground, sunDirection, sunColor, shade;
     } su{};
+    struct BlobUniforms {
+        GLint model, viewProjection, opacity;
+    } bu{};
 
     ~Impl() {
         for (GpuMesh& m : meshes) Release(m);
+        for (GpuMesh& m : coarseMeshes) Release(m);
+        for (auto& [hole, m] : rings) Release(m);
         glDeleteVertexArrays(1, &skyVao);
         glDeleteBuffers(1, &skyVbo);
         glDeleteProgram(meshProgram);
         glDeleteProgram(skyProgram);
+        glDeleteProgram(blobProgram);
     }
 
     bool Init(std::string* error) {
         meshProgram = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error);
         skyProgram = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error);
-        if (!meshProgram || !skyProgram) return false;
+        blobProgram = LinkProgram(gl_shaders::kBlobVertex, gl_shaders::kBlobFragment, error);
+        if (!meshProgram || !skyProgram || !blobProgram) return false;
+        bu = {glGetUniformLocation(blobProgram, "uModel"), glGetUniformLocation(blobProgram, "uViewProjection"),
+              glGetUniformLocation(blobProgram, "uOpacity")};
         auto m = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
-        mu = {m("uModel"),     m("uViewProjection"), m("uNormalMatrix"), m("uColor"),  m("uMode"),
-              m("uCameraPosition"), m("uSunDirection"), m("uSunColor"), m("uSunIntensity"), m("uSkyTop"),
-              m("uSkyHorizon"), m("uGround"),         m("uAmbient"),      m("uFog")};
+        mu = {m("uModel"),          m("uViewProjection"), m("uNormalMatrix"), m("uColor"),        m("uLit"),
+              m("uCameraPosition"), m("uSunDirection"),   m("uSunColor"),     m("uSunIntensity"), m("uSkyTop"),
+              m("uSkyHorizon"),     m("uGround"),         m("uAmbient"),      m("uFog"),          m("uShade")};
         auto s = [&](const char* n) { return glGetUniformLocation(skyProgram, n); };
-        su = {s("uInverseViewProjection"), s("uCameraPosition"), s("uSkyTop"),  s("uSkyHorizon"),
-              s("uGround"),                s("uSunDirection"),   s("uSunColor")};
-        for (int i = 0; i < kPrimitiveTypeCount; ++i) meshes[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveType>(i)));
+        su = {s("uInverseViewProjection"), s("uCameraPosition"), s("uSkyTop"), s("uSkyHorizon"), s("uGround"),
+              s("uSunDirection"),          s("uSunColor"),       s("uShade")};
+        for (int i = 0; i < kPrimitiveTypeCount; ++i) {
+            meshes[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveType>(i)));
+            coarseMeshes[i] = Upload(BuildCoarsePrimitiveMesh(static_cast<PrimitiveType>(i)));
+        }
 
         // One triangle that covers the screen.
         const float tri[] = {-1, -1, 3, -1, -1, 3};
@@ -144,10 +165,19 @@ struct GlRenderBackend::Impl {
         return true;
     }
 
+    const GpuMesh& MeshFor(PrimitiveType type, float hole, bool coarse) {
+        if (type != PrimitiveType::Disc || hole <= 0)
+            return (coarse ? coarseMeshes : meshes)[static_cast<size_t>(type)];
+        auto it = rings.find(hole);
+        if (it == rings.end()) it = rings.emplace(hole, Upload(BuildRingMesh(hole))).first;
+        return it->second;
+    }
+
     void DrawSky(const RenderFrame& f, const glm::mat4& viewProjection) {
         const EnvironmentSettings& e = f.environment;
-        glDisable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glUseProgram(skyProgram);
         glUniformMatrix4fv(su.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
         glUniform3fv(su.cameraPosition, 1, glm::value_ptr(f.cameraPosition));
@@ -157,10 +187,12 @@ struct GlRenderBackend::Impl {
         const glm::vec3 sun = glm::normalize(e.sunDirection);
         glUniform3fv(su.sunDirection, 1, glm::value_ptr(sun));
         glUniform3fv(su.sunColor, 1, glm::value_ptr(Rgb(e.sunColor)));
+        glUniform1f(su.shade, std::clamp(f.shade, 0.0f, 1.0f));
         glBindVertexArray(skyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++drawCalls;
-        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
     }
 
     void SetMeshFrameUniforms(const RenderFrame& f, const glm::mat4& viewProjection) {
@@ -176,9 +208,10 @@ struct GlRenderBackend::Impl {
         glUniform3fv(mu.ground, 1, glm::value_ptr(Rgb(e.groundColor)));
         glUniform1f(mu.ambient, e.ambientIntensity);
         glUniform2f(mu.fog, e.fogStart, e.fogEnd);
+        glUniform1f(mu.shade, std::clamp(f.shade, 0.0f, 1.0f));
     }
 
-    void DrawMesh(PrimitiveType type, const glm::mat4& model, const Color& color, int mode) {
+    void DrawMesh(const GpuMesh& m, const glm::mat4& model, const Color& color, bool lit) {
         // The view matrix mirrors z, so outward faces wind clockwise on screen, unless
         // the object itself is mirrored by a negative scale.
         glFrontFace(glm::determinant(glm::mat3(model)) >= 0 ? GL_CW : GL_CCW);
@@ -186,23 +219,53 @@ struct GlRenderBackend::Impl {
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4f(mu.color, color.r, color.g, color.b, color.a);
-        glUniform1i(mu.mode, mode);
-        const GpuMesh& m = meshes[static_cast<size_t>(type)];
+        glUniform1i(mu.lit, lit ? 1 : 0);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawCalls;
     }
 
+    void DrawItem(const MeshDraw& item, bool coarse) {
+        DrawMesh(MeshFor(item.mesh, item.hole, coarse), item.model, item.color, item.lit);
+    }
+
+    // Binds where the 3D view is drawn at `quality` and returns its size; the window itself
+    // when the view is full size and single-sampled.
+    glm::ivec2 BindSceneTarget(const QualitySettings& quality, int width, int height, bool* offscreen) {
+        const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
+        const glm::ivec2 size(std::max(1, static_cast<int>(std::lround(width * scale))),
+                              std::max(1, static_cast<int>(std::lround(height * scale))));
+        *offscreen = (size.x != width || size.y != height || quality.msaaSamples > 0) &&
+                     target.Bind(size.x, size.y, quality.msaaSamples);
+        if (!*offscreen) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return {width, height};
+        }
+        return size;
+    }
+
     void Draw(const RenderFrame& f) {
         drawCalls = 0;
-        glViewport(0, 0, f.width, f.height);
-        const Color clear = f.hasCamera ? f.clearColor : Color(0, 0, 0, 1);
-        glClearColor(clear.r, clear.g, clear.b, 1);
+        if (!f.hasCamera) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, f.width, f.height);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        }
+        bool offscreen = false;
+        const glm::ivec2 size = BindSceneTarget(f.quality, f.width, f.height, &offscreen);
+        glViewport(0, 0, size.x, size.y);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (!f.hasCamera) return;
+        if (f.skyBackground) {
+            // The sky covers whatever the meshes leave.
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
         const glm::mat4 viewProjection = f.projection * f.view;
-        if (f.skyBackground) DrawSky(f, viewProjection);
+        const DrawOrder order = OrderForDrawing(f, size.y);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -210,15 +273,8 @@ struct GlRenderBackend::Impl {
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         SetMeshFrameUniforms(f, viewProjection);
-
-        std::vector<const MeshDraw*> translucent;
-        for (const MeshDraw& item : f.items) {
-            if (item.color.a < 1) {
-                translucent.push_back(&item);
-                continue;
-            }
-            DrawMesh(item.mesh, item.model, item.color, item.lit ? 0 : 1);
-        }
+        for (const DrawEntry& e : order.opaque) DrawItem(f.items[e.item], e.coarse);
+        if (f.skyBackground) DrawSky(f, viewProjection);
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -226,18 +282,22 @@ struct GlRenderBackend::Impl {
         // Blobs sit a hair above the ground and lose to anything standing on it.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -4);
+        glUseProgram(blobProgram);
+        glUniformMatrix4fv(bu.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glFrontFace(GL_CW);
+        const GpuMesh& disc = meshes[static_cast<size_t>(PrimitiveType::Disc)];
         for (const ShadowBlob& s : f.shadows) {
             const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1), s.centre + glm::vec3(0, 0.01f, 0)),
                                                glm::vec3(s.radius * 2, 1, s.radius * 2));
-            DrawMesh(PrimitiveType::Disc, model, Color(0, 0, 0, s.opacity), 2);
+            glUniformMatrix4fv(bu.model, 1, GL_FALSE, glm::value_ptr(model));
+            glUniform1f(bu.opacity, s.opacity);
+            glBindVertexArray(disc.vao);
+            glDrawElements(GL_TRIANGLES, disc.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
-
-        const glm::vec3 eye = f.cameraPosition;
-        std::sort(translucent.begin(), translucent.end(), [&](const MeshDraw* a, const MeshDraw* b) {
-            return glm::distance(glm::vec3(a->model[3]), eye) > glm::distance(glm::vec3(b->model[3]), eye);
-        });
-        for (const MeshDraw* item : translucent) DrawMesh(item->mesh, item->model, item->color, item->lit ? 0 : 1);
+        glUseProgram(meshProgram);
+        for (const DrawEntry& e : order.translucent) DrawItem(f.items[e.item], e.coarse);
 
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -245,6 +305,88 @@ struct GlRenderBackend::Impl {
         glDisable(GL_DEPTH_TEST);
         glBindVertexArray(0);
         glUseProgram(0);
+        if (offscreen) {
+            target.CopyToWindow(f.width, f.height);
+            ++drawCalls;
+        }
+        glViewport(0, 0, f.width, f.height);
+        // A software renderer starts drawing the scene now, while the interface is built.
+        glFlush();
+    }
+
+    // A quad of lit geometry over the whole viewport, drawn `layers` times with nothing
+    // rejected, in the state opaque parts are drawn with (so it prepares that shader too).
+    void DrawProbeLayers(int layers) {
+        glUseProgram(meshProgram);
+        RenderFrame f;
+        SetMeshFrameUniforms(f, glm::mat4(1));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        // The unit plane (x-z) turned to face the screen and stretched over all of clip space.
+        glm::mat4 model(0);
+        model[0] = {2, 0, 0, 0};
+        model[1] = {0, 0, 1, 0};
+        model[2] = {0, 2, 0, 0};
+        model[3] = {0, 0, 0, 1};
+        for (int i = 0; i < layers; ++i) {
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            DrawMesh(meshes[static_cast<size_t>(PrimitiveType::Plane)], model, Color::Hex(0x4f9a3e), true);
+        }
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    double MeasureSceneCost(bool scaled, int width, int height) {
+        using Clock = std::chrono::steady_clock;
+        constexpr int kLayers = 2;
+        const float scale = scaled ? SettingsFor(QualityPreset::Low).renderScale : 1.0f;
+        const int drawnWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+        const int drawnHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+        auto draw = [&](int layers, int size) {
+            const bool offscreen = scaled && target.Bind(drawnWidth, drawnHeight, 0);
+            if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, size, size);
+            glViewport(0, 0, drawnWidth, drawnHeight);
+            DrawProbeLayers(layers);
+            if (offscreen) target.CopyToWindow(width, height);
+            glDisable(GL_SCISSOR_TEST);
+            glFinish();
+        };
+        // The first draw prepares the driver's shaders for this state; keep it out of the measure.
+        draw(1, 8);
+        const auto start = Clock::now();
+        draw(kLayers, std::max(width, height));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(0);
+        glBindVertexArray(0);
+        return ms;
+    }
+
+    // A frame of a few pixels with the kinds of draw of `stage` and those before it, so the
+    // driver prepares their shaders before a real frame needs them.
+    void WarmUp(const QualitySettings& quality, int width, int height, int stage) {
+        RenderFrame f;
+        f.width = width;
+        f.height = height;
+        f.hasCamera = true;
+        f.quality = quality;
+        f.projection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
+        const glm::mat4 ahead = glm::translate(glm::mat4(1), glm::vec3(0, 0, -5));
+        f.items.push_back({PrimitiveType::Box, ahead, Color::Hex(0x808080), true});
+        if (stage >= 1) f.shadows.push_back({{0, 0, -5}, 1, 0.5f});
+        if (stage >= 2) f.items.push_back({PrimitiveType::Sphere, ahead, Color::Hex(0x808080, 0.5f), true});
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 4, 4);
+        Draw(f);
+        glDisable(GL_SCISSOR_TEST);
+        glFinish();
     }
 };
 
@@ -259,6 +401,12 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(i
 GlRenderBackend::~GlRenderBackend() = default;
 
 void GlRenderBackend::Draw(const RenderFrame& frame) { impl_->Draw(frame); }
+double GlRenderBackend::MeasureSceneCost(bool scaled, int width, int height) {
+    return impl_->MeasureSceneCost(scaled, width, height);
+}
+void GlRenderBackend::WarmUp(const QualitySettings& quality, int width, int height, int stage) {
+    impl_->WarmUp(quality, width, height, stage);
+}
 int GlRenderBackend::lastDrawCalls() const { return impl_->drawCalls; }
 
 }  // namespace engine

@@ -19,6 +19,15 @@ public:
     // A soft dark blob on the ground (y = 0) under the object, for small things in the
     // air like the ball; it fades as the object rises.
     bool groundShadow = false;
+    // Disc only: a hole in the middle, its diameter a fraction of the disc's (0..1), for
+    // rings that lie side by side instead of on top of each other.
+    float hole = 0;
+    // Opaque parts draw in rising order, nearest first within one order. Large backdrops
+    // that everything else stands in front of (the ground) go after the rest (1) so the
+    // pixels hidden behind what stands on them are never shaded.
+    int renderOrder = 0;
+    // Drawn only when the quality preset's detail reaches this (0 always, 1 from medium, 2 on high).
+    int detail = 0;
 };
 
 }  // namespace engine

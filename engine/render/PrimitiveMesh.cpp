@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -104,6 +105,24 @@ void AddCylinder(MeshBuilder& m, int segments) {
     AddCap(m, segments, -1, {0, -1, 0});
 }
 
+constexpr int kDiscSegments = 64;
+
+void AddRing(MeshBuilder& m, int segments, float hole) {
+    const Vec3 up(0, 1, 0);
+    uint32_t first = 0;
+    for (int j = 0; j <= segments; ++j) {
+        const float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
+        const Vec3 rim(0.5f * std::cos(a), 0, 0.5f * std::sin(a));
+        const uint32_t outer = m.Vertex(rim, up);
+        m.Vertex(rim * hole, up);
+        if (j == 0) first = outer;
+    }
+    for (int j = 0; j < segments; ++j) {
+        const uint32_t o0 = first + static_cast<uint32_t>(2 * j);
+        m.Quad(o0, o0 + 2, o0 + 3, o0 + 1);
+    }
+}
+
 void AddPlane(MeshBuilder& m) {
     const Vec3 n(0, 1, 0);
     m.Quad(m.Vertex({-0.5f, 0, -0.5f}, n), m.Vertex({0.5f, 0, -0.5f}, n), m.Vertex({0.5f, 0, 0.5f}, n),
@@ -115,13 +134,68 @@ void AddPlane(MeshBuilder& m) {
 MeshData BuildPrimitiveMesh(PrimitiveType type) {
     MeshBuilder m;
     switch (type) {
-        case PrimitiveType::Box: AddBox(m); break;
-        case PrimitiveType::Sphere: AddRoundBody(m, 32, 16, 0); break;
-        case PrimitiveType::Cylinder: AddCylinder(m, 32); break;
-        case PrimitiveType::Capsule: AddRoundBody(m, 32, 16, 0.5f); break;
-        case PrimitiveType::Plane: AddPlane(m); break;
-        case PrimitiveType::Disc: AddCap(m, 64, 0, {0, 1, 0}); break;
+        case PrimitiveType::Box:
+            AddBox(m);
+            break;
+        case PrimitiveType::Sphere:
+            AddRoundBody(m, 32, 16, 0);
+            break;
+        case PrimitiveType::Cylinder:
+            AddCylinder(m, 32);
+            break;
+        case PrimitiveType::Capsule:
+            AddRoundBody(m, 32, 16, 0.5f);
+            break;
+        case PrimitiveType::Plane:
+            AddPlane(m);
+            break;
+        case PrimitiveType::Disc:
+            AddCap(m, kDiscSegments, 0, {0, 1, 0});
+            break;
     }
+    return m.Take();
+}
+
+MeshData BuildCoarsePrimitiveMesh(PrimitiveType type) {
+    MeshBuilder m;
+    switch (type) {
+        case PrimitiveType::Sphere:
+            AddRoundBody(m, 12, 6, 0);
+            break;
+        case PrimitiveType::Cylinder:
+            AddCylinder(m, 12);
+            break;
+        case PrimitiveType::Capsule:
+            AddRoundBody(m, 12, 6, 0.5f);
+            break;
+        default:
+            return BuildPrimitiveMesh(type);
+    }
+    return m.Take();
+}
+
+float PrimitiveBoundingRadius(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box:
+            return 0.8661f;  // half the cube's diagonal
+        case PrimitiveType::Sphere:
+            return 0.5f;
+        case PrimitiveType::Cylinder:
+            return 1.1181f;  // rim of a cap: sqrt(0.5^2 + 1)
+        case PrimitiveType::Capsule:
+            return 1.0f;
+        case PrimitiveType::Plane:
+            return 0.7072f;
+        case PrimitiveType::Disc:
+            return 0.5f;
+    }
+    return 1.0f;
+}
+
+MeshData BuildRingMesh(float hole) {
+    if (hole <= 0) return BuildPrimitiveMesh(PrimitiveType::Disc);
+    MeshBuilder m;
+    AddRing(m, kDiscSegments, std::min(hole, 1.0f));
     return m.Take();
 }
 

@@ -29,5 +29,13 @@ struct MeshData {
 };
 
 MeshData BuildPrimitiveMesh(PrimitiveType type);
+// The same shape with fewer facets (round meshes only; the others are already minimal),
+// for things far enough away that their facets cover a few pixels.
+MeshData BuildCoarsePrimitiveMesh(PrimitiveType type);
+// Radius of the sphere around the origin that holds the unit mesh.
+float PrimitiveBoundingRadius(PrimitiveType type);
+// A Disc with a hole: outer diameter 1 m, inner diameter `hole` m (0..1; 0 gives the Disc),
+// facing +y, with the Disc's rim vertices, so rings and discs of one size meet exactly.
+MeshData BuildRingMesh(float hole);
 
 }  // namespace engine

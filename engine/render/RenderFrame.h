@@ -7,6 +7,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/QualityPreset.h"
 
 namespace engine {
 
@@ -17,12 +18,14 @@ struct MeshDraw {
     Mat4 model;
     Color color;
     bool lit;
+    float hole = 0;  // Disc only; see MeshRenderer::hole
+    int renderOrder = 0;
 };
 
 struct ShadowBlob {
-    Vec3 centre;   // on the ground
-    float radius;  // metres
-    float opacity; // 0..1
+    Vec3 centre;    // on the ground
+    float radius;   // metres
+    float opacity;  // 0..1
 };
 
 struct RenderFrame {
@@ -35,11 +38,32 @@ struct RenderFrame {
     bool skyBackground = true;
     Color clearColor;
     EnvironmentSettings environment;
+    QualitySettings quality;
+    float shade = 1;  // the picture's brightness (0..1), lowered under a dark veil in front of it
     std::vector<MeshDraw> items;
     std::vector<ShadowBlob> shadows;
 };
 
-// Gathers the frame `world` shows through its active camera at this drawable size.
+// Gathers the frame `world` shows through its active camera at this drawable size, with
+// the parts and blobs the current quality preset draws.
 RenderFrame GatherRenderFrame(const World& world, int width, int height);
+
+// What a backend draws of `frame.items`, in order: opaque items by render order, then
+// nearest first (so what stands in front hides what is behind before it is shaded); then
+// the translucent ones farthest first, so each blends over what is behind it. Items wholly
+// outside the camera's view are left out; round ones that cover only a few pixels of a
+// window `pixelHeight` tall are drawn with the coarse mesh.
+struct DrawEntry {
+    size_t item;
+    bool coarse;
+};
+struct DrawOrder {
+    std::vector<DrawEntry> opaque;
+    std::vector<DrawEntry> translucent;
+};
+DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight);
+
+// Round meshes whose radius on screen is below this many pixels are drawn coarse.
+inline constexpr float kCoarseMeshPixels = 24;
 
 }  // namespace engine

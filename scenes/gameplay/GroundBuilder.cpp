@@ -24,11 +24,15 @@ constexpr float kCreaseLine = 0.05f;
 // The boundary volume: a tall cylinder (a capsule) over the field; leaving it is crossing the rope.
 constexpr float kBoundaryVolumeHeight = 600;
 
+constexpr float kRopeWidth = 0.4f;
+constexpr float kSurroundWidth = 60;  // from the rope out, under the stands
+
 const Color kGrassLight = Color::Hex(0x4f9a3e);
 const Color kGrassDark = Color::Hex(0x43893a);
 const Color kSurround = Color::Hex(0x35702f);
 const Color kPitchColor = Color::Hex(0xcdb98a);
 const Color kCrease = Color::Hex(0xf6f4ec);
+const Color kRoof = Color::Hex(0x5b6068);
 
 }  // namespace
 
@@ -72,6 +76,20 @@ std::vector<engine::EnvironmentSettings> Skies() {
     return skies;
 }
 
+std::vector<GroundRing> GroundRings() {
+    std::vector<GroundRing> rings;
+    // Stripes of equal width, light in the middle and at the rope.
+    constexpr int kStripes = 7;
+    for (int i = kStripes - 1; i >= 0; --i) {
+        const float outer = kBoundaryRadius * (1.0f - static_cast<float>(i) / kStripes);
+        const float inner = kBoundaryRadius * (1.0f - static_cast<float>(i + 1) / kStripes);
+        rings.push_back({"Outfield", i % 2 ? kGrassDark : kGrassLight, i == kStripes - 1 ? 0 : inner, outer});
+    }
+    rings.push_back({"Boundary Rope", kCrease, kBoundaryRadius, kBoundaryRadius + kRopeWidth});
+    rings.push_back({"Surround", kSurround, kBoundaryRadius + kRopeWidth, kBoundaryRadius + kSurroundWidth});
+    return rings;
+}
+
 void BuildField(engine::World& world) {
     GameObject& ground = world.CreateObject("Ground");
     ground.SetTag("Ground");
@@ -83,14 +101,11 @@ void BuildField(engine::World& world) {
     auto& volume = boundary.AddComponent<engine::CapsuleCollider>(kBoundaryRadius, kBoundaryVolumeHeight, 1);
     volume.SetTrigger(true);
 
-    const float d = kBoundaryRadius * 2;
-    Part(world, "Surround", PrimitiveType::Disc, kSurround, {0, -0.06f, 0}, {d + 120, 1, d + 120});
-    Part(world, "Boundary Rope", PrimitiveType::Disc, kCrease, {0, -0.03f, 0}, {d + 0.8f, 1, d + 0.8f});
-    constexpr int kRings = 7;
-    for (int i = 0; i < kRings; ++i) {
-        const float f = 1.0f - static_cast<float>(i) / kRings;
-        Part(world, "Outfield", PrimitiveType::Disc, i % 2 ? kGrassDark : kGrassLight,
-             {0, 0.002f * static_cast<float>(i), 0}, {d * f, 1, d * f});
+    for (const GroundRing& ring : GroundRings()) {
+        auto& part =
+            Part(world, ring.name, PrimitiveType::Disc, ring.color, {0, 0, 0}, {ring.outer * 2, 1, ring.outer * 2});
+        part.hole = ring.inner / ring.outer;
+        part.renderOrder = 1;  // after everything standing on it
     }
     for (float end : {-1.0f, 1.0f})
         Part(world, "Sight Screen", PrimitiveType::Box, Color::Hex(0xf2f2ee), {0, 3, end * (kBoundaryRadius + 4)},
@@ -113,6 +128,12 @@ std::vector<GameObject*> BuildStadiums(engine::World& world, int count) {
             const Vec3 at(std::sin(a) * kStandsRadius, 6, std::cos(a) * kStandsRadius);
             auto& stand = Part(world, "Stand", PrimitiveType::Box, palettes[s % 4][i % 3], at, {18, 12, 9}, &root);
             stand.transform().SetEulerAngles({18, glm::degrees(a), 0});  // terraces lean back
+            // Roofs over the terraces are detail the high preset adds.
+            auto& roof = Part(world, "Stand Roof", PrimitiveType::Box, kRoof,
+                              {std::sin(a) * (kStandsRadius + 2), 14.5f, std::cos(a) * (kStandsRadius + 2)},
+                              {18.4f, 0.5f, 11}, &root);
+            roof.transform().SetEulerAngles({-8, glm::degrees(a), 0});
+            roof.detail = 2;
         }
         // Floodlight towers on four corners.
         for (int i = 0; i < 4; ++i) {
@@ -141,7 +162,8 @@ PitchObjects BuildPitch(engine::World& world) {
     (void)pitch;
 
     auto line = [&](const char* name, const Vec3& centre, const Vec3& size) {
-        Part(world, name, PrimitiveType::Box, kCrease, centre + Vec3(0, kPitchTop + 0.002f, 0), {size.x, 0.004f, size.z})
+        Part(world, name, PrimitiveType::Box, kCrease, centre + Vec3(0, kPitchTop + 0.002f, 0),
+             {size.x, 0.004f, size.z})
             .lit = false;
     };
     PitchObjects out;
@@ -153,7 +175,6 @@ PitchObjects BuildPitch(engine::World& world) {
         for (float side : {-1.0f, 1.0f})
             line("Return Crease", {side * kReturnCreaseX, 0, (stumps + popping) / 2 + end * 0.5f},
                  {kCreaseLine, 0, kPoppingCrease + 1.0f});
-
     }
     // The batsman's wicket is a physical one (WicketBuilder); this end's is only seen.
     GameObject& wicket = world.CreateObject("Bowler Stumps");

@@ -10,11 +10,23 @@
 
 namespace scenes::gameplay {
 
-engine::MeshRenderer& Part(engine::World& world, const char* name, engine::PrimitiveType type, const engine::Color& color,
-                           const engine::Vec3& position, const engine::Vec3& scale, engine::GameObject* parent = nullptr);
+engine::MeshRenderer& Part(engine::World& world, const char* name, engine::PrimitiveType type,
+                           const engine::Color& color, const engine::Vec3& position, const engine::Vec3& scale,
+                           engine::GameObject* parent = nullptr);
 
 // The sky of each stadium environment, in the order ChangeEnvironemnt shows them.
 std::vector<engine::EnvironmentSettings> Skies();
+
+// One flat ring of the ground, between two distances from the pitch's centre (metres).
+struct GroundRing {
+    const char* name;
+    engine::Color color;
+    float inner;  // 0 for the middle disc
+    float outer;
+};
+// The grass stripes from the middle out, the rope just outside the boundary and the
+// surround under the stands: side by side, each starting where the one before ends.
+std::vector<GroundRing> GroundRings();
 
 // Grass, rope, the "Ground" surface and the "Boundary" volume.
 void BuildField(engine::World& world);

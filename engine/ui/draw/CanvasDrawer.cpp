@@ -1,6 +1,7 @@
 #include "engine/ui/draw/CanvasDrawer.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,14 @@ int Horizontal(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return -1;
+        case TextAnchor::LowerLeft:
+            return -1;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -48,11 +52,14 @@ int Vertical(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return -1;
+        case TextAnchor::UpperRight:
+            return -1;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -85,22 +92,80 @@ bool CaretVisible() { return std::fmod(ImGui::GetTime(), 1.0) < 0.55; }
 
 }  // namespace
 
-CanvasDrawer::CanvasDrawer(FontLookup fonts)
-    : fonts_(std::move(fonts)), devanagari_(std::make_unique<DevanagariTextCache>()), sprites_(std::make_unique<SpriteTextureCache>()) {}
+CanvasDrawer::CanvasDrawer(FontLookup fonts, GlyphLookup glyphs)
+    : fonts_(std::move(fonts)),
+      glyphs_(std::move(glyphs)),
+      devanagari_(std::make_unique<DevanagariTextCache>()),
+      sprites_(std::make_unique<SpriteTextureCache>()) {}
 
 CanvasDrawer::~CanvasDrawer() = default;
 
 std::vector<float> CanvasDrawer::FontSizes() {
-    return {theme::kBodyFontSize, 14, theme::kSmallFontSize, theme::kHeadingFontSize, theme::kTitleFontSize, 48,
-            theme::kHugeFontSize, 96};
+    return {theme::kBodyFontSize,  14, theme::kSmallFontSize, theme::kHeadingFontSize,
+            theme::kTitleFontSize, 48, theme::kHugeFontSize,  96};
+}
+
+namespace {
+
+// A plain rectangle over the whole window, of any opacity.
+bool FillsWindow(const DrawItem& item, const Vec2& windowSize) {
+    if (!item.graphic || item.graphic->kind() != GraphicKind::Image) return false;
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    const SpriteShape shape = image.sprite.shape;
+    if ((shape != SpriteShape::None && shape != SpriteShape::Rect) || image.filled() || image.preserveAspect)
+        return false;
+    if (item.clipped || std::abs(std::fmod(item.rotationDegrees, 90.0f)) > 1e-3f) return false;
+    constexpr float kSlack = 0.5f;  // pixels
+    const Rect& r = item.windowRect;
+    return r.xMin() <= kSlack && r.yMin() <= kSlack && r.xMax() >= windowSize.x - kSlack &&
+           r.yMax() >= windowSize.y - kSlack;
+}
+
+}  // namespace
+
+bool CanvasDrawer::CoversWindow(const DrawItem& item, const Vec2& windowSize) {
+    return item.color.a >= 1 && FillsWindow(item, windowSize);
+}
+
+bool CanvasDrawer::DimsWindow(const DrawItem& item, const Vec2& windowSize) {
+    constexpr float kBlack = 0.5f / 255;
+    return item.color.a > 0 && item.color.a < 1 && item.color.r <= kBlack && item.color.g <= kBlack &&
+           item.color.b <= kBlack && FillsWindow(item, windowSize);
+}
+
+SceneBehind CanvasDrawer::Prepare(const World& world, const Vec2& windowSize) {
+    items_ = Canvas::CollectDrawList(world);
+    firstVisible_ = 0;
+    dimmer_ = items_.size();
+    SceneBehind scene;
+    for (size_t i = items_.size(); i-- > 0;) {
+        if (CoversWindow(items_[i], windowSize)) {
+            firstVisible_ = i;
+            scene.hidden = true;
+            break;
+        }
+        if (dimmer_ == items_.size() && DimsWindow(items_[i], windowSize)) dimmer_ = i;
+    }
+    if (dimmer_ < items_.size()) {
+        // A black veil over everything is the same as everything drawn that much darker:
+        // one full-window blend fewer, which a software renderer pays for in every pixel.
+        scene.shade = 1 - items_[dimmer_].color.a;
+        for (size_t i = firstVisible_; i < dimmer_; ++i) {
+            Color& c = items_[i].color;
+            c = {c.r * scene.shade, c.g * scene.shade, c.b * scene.shade, c.a};
+        }
+    }
+    return scene;
 }
 
 void CanvasDrawer::Draw(const World& world) {
+    if (!prepared_) Prepare(world, {1e9f, 1e9f});
+    prepared_ = false;
     ImDrawList* list = ImGui::GetBackgroundDrawList();
-    for (const DrawItem& item : Canvas::CollectDrawList(world)) {
-        if (!item.graphic) continue;
-        if (item.clipped)
-            list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
+    for (size_t i = firstVisible_; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        if (!item.graphic || i == dimmer_) continue;
+        if (item.clipped) list->PushClipRect(Im(item.clipWindowRect.min()), Im(item.clipWindowRect.max()), true);
         if (item.graphic->kind() == GraphicKind::Image)
             DrawImage(item);
         else
@@ -130,16 +195,19 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
             if (part.width <= 0 || part.height <= 0) return;
             // uv has v down the picture; local v goes up.
             auto uv = [&](float u, float v) { return ImVec2(u / frame.width, 1 - v / frame.height); };
-            list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())), Im(frame.Map(part.xMax(), part.yMax())),
-                              Im(frame.Map(part.xMax(), part.yMin())), Im(frame.Map(part.xMin(), part.yMin())),
-                              uv(part.xMin(), part.yMax()), uv(part.xMax(), part.yMax()), uv(part.xMax(), part.yMin()),
-                              uv(part.xMin(), part.yMin()), Pack(item.color));
+            list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())),
+                              Im(frame.Map(part.xMax(), part.yMax())), Im(frame.Map(part.xMax(), part.yMin())),
+                              Im(frame.Map(part.xMin(), part.yMin())), uv(part.xMin(), part.yMax()),
+                              uv(part.xMax(), part.yMax()), uv(part.xMax(), part.yMin()), uv(part.xMin(), part.yMin()),
+                              Pack(item.color));
             return;
         }
     }
     if (sprite.shape == SpriteShape::Glyph && !sprite.glyph.empty()) {
         const float size = std::min(frame.width, frame.height) * 0.8f;
-        ImFont* font = fonts_(size, true);
+        unsigned int codepoint = 0;
+        ImTextCharFromUtf8(&codepoint, sprite.glyph.c_str(), nullptr);
+        ImFont* font = glyphs_(size, codepoint);
         if (!font) return;
         const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, sprite.glyph.c_str());
         const Vec2 centre = frame.Map(frame.width * 0.5f, frame.height * 0.5f);
@@ -167,7 +235,8 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
         const GlTexture* tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
-        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) && px - 2 >= minPx) {
+        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
+               px - 2 >= minPx) {
             px -= 2;
             tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         }
@@ -200,8 +269,9 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
         // The caret sits on the first line (input fields are one line).
         const TextLayout::Line first = layout.lines.empty() ? TextLayout::Line{{}, 0} : layout.lines.front();
         const std::string before = Prefix(text.text, field->caretPosition());
-        const float offset =
-            font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(), before.c_str() + std::min(before.size(), first.text.size())).x;
+        const float offset = font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(),
+                                                 before.c_str() + std::min(before.size(), first.text.size()))
+                                 .x;
         const float x = Place(box.x, box.width, first.width, hAlign) + offset;
         const float top = Place(box.y, box.height, layout.size.y > 0 ? layout.size.y : layout.fontSize, vAlign);
         list.AddRectFilled({x, top}, {x + caretWidth, top + layout.fontSize}, Pack(theme::kCaret));

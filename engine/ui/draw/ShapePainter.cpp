@@ -22,6 +22,15 @@ ImVec2 Im(const Vec2& v) { return {v.x, v.y}; }
 
 float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 
+// Segments for a round edge of `radius` pixels over `sweepDegrees` that keep the polygon
+// within a quarter pixel of the true curve: fewer triangles for small circles.
+int RoundSegments(float radius, float sweepDegrees) {
+    const float r = std::max(radius, 1.0f);
+    const float step = std::acos(std::max(-1.0f, 1.0f - 0.25f / r));  // radians a segment may span
+    const int full = std::clamp(static_cast<int>(std::ceil(2 * kPi / step)), 12, 64);
+    return std::max(2, static_cast<int>(std::ceil(static_cast<float>(full) * std::abs(sweepDegrees) / 360.0f)));
+}
+
 }  // namespace
 
 std::vector<Vec2> ShapePainter::RectOutline(float w, float h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
@@ -140,10 +149,89 @@ RadialSetup RadialFor(int method, int origin, bool clockwise, float w, float h) 
 }
 
 void ShapePainter::FillConvex(const QuadFrame& frame, const std::vector<Vec2>& local, ImU32 color) {
-    if (local.size() < 3) return;
-    // Counter-clockwise with y up is clockwise on screen, which ImGui's anti-aliased fringe expects.
-    for (const Vec2& p : local) list_.PathLineTo(Im(frame.Map(p)));
-    list_.PathFillConvex(color);
+    const int n = static_cast<int>(local.size());
+    if (n < 3) return;
+    // Counter-clockwise with y up is clockwise on screen, as ImGui's own fills wind.
+    std::vector<ImVec2> p(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) p[static_cast<size_t>(i)] = Im(frame.Map(local[static_cast<size_t>(i)]));
+    const std::vector<uint32_t> inner = StripOrder(local);
+
+    // As ImGui fills a convex shape: the shape pulled in by half a pixel, and a one-pixel
+    // fringe fading out around it. The inside is a zig-zag strip across the shape rather
+    // than a fan from one corner: a software renderer sets up each triangle over every tile
+    // its bounds touch, and a fan's long thin triangles each touch most of a big panel.
+    constexpr float kFringe = 1.0f;
+    const ImU32 clear = color & ~IM_COL32_A_MASK;
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    list_.PrimReserve((n - 2) * 3 + n * 6, n * 2);
+    const auto first = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
+    std::vector<ImVec2> normals(static_cast<size_t>(n));
+    for (int i0 = n - 1, i1 = 0; i1 < n; i0 = i1++) {
+        const ImVec2& a = p[static_cast<size_t>(i0)];
+        const ImVec2& b = p[static_cast<size_t>(i1)];
+        float dx = b.x - a.x, dy = b.y - a.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len > 0) {
+            dx /= len;
+            dy /= len;
+        }
+        normals[static_cast<size_t>(i0)] = {dy, -dx};
+    }
+    for (int i0 = n - 1, i1 = 0; i1 < n; i0 = i1++) {
+        // The vertex's offset: the mean of its two edges' normals, lengthened at sharp corners.
+        const ImVec2& n0 = normals[static_cast<size_t>(i0)];
+        const ImVec2& n1 = normals[static_cast<size_t>(i1)];
+        float mx = (n0.x + n1.x) * 0.5f, my = (n0.y + n1.y) * 0.5f;
+        const float d2 = mx * mx + my * my;
+        if (d2 > 1e-6f) {
+            const float inv = std::min(1.0f / d2, 100.0f);
+            mx *= inv;
+            my *= inv;
+        }
+        mx *= kFringe * 0.5f;
+        my *= kFringe * 0.5f;
+        const ImVec2& at = p[static_cast<size_t>(i1)];
+        list_.PrimWriteVtx({at.x - mx, at.y - my}, uv, color);
+        list_.PrimWriteVtx({at.x + mx, at.y + my}, uv, clear);
+    }
+    auto innerVtx = [&](uint32_t i) { return static_cast<ImDrawIdx>(first + 2 * i); };
+    auto outerVtx = [&](uint32_t i) { return static_cast<ImDrawIdx>(first + 2 * i + 1); };
+    for (size_t t = 0; t + 2 < inner.size(); ++t) {
+        list_.PrimWriteIdx(innerVtx(inner[t]));
+        list_.PrimWriteIdx(innerVtx(inner[t + 1]));
+        list_.PrimWriteIdx(innerVtx(inner[t + 2]));
+    }
+    for (uint32_t i0 = static_cast<uint32_t>(n - 1), i1 = 0; i1 < static_cast<uint32_t>(n); i0 = i1++) {
+        list_.PrimWriteIdx(innerVtx(i1));
+        list_.PrimWriteIdx(innerVtx(i0));
+        list_.PrimWriteIdx(outerVtx(i0));
+        list_.PrimWriteIdx(outerVtx(i0));
+        list_.PrimWriteIdx(outerVtx(i1));
+        list_.PrimWriteIdx(innerVtx(i1));
+    }
+}
+
+std::vector<uint32_t> ShapePainter::StripOrder(const std::vector<Vec2>& outline) {
+    const auto n = static_cast<uint32_t>(outline.size());
+    if (n < 3) return {};
+    // Start at the outline's extreme along its longer side, so the strip runs lengthwise and
+    // each triangle spans the short way across.
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const Vec2& v : outline) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    const int axis = hi.x - lo.x >= hi.y - lo.y ? 0 : 1;
+    uint32_t start = 0;
+    for (uint32_t i = 1; i < n; ++i)
+        if (outline[i][axis] < outline[start][axis]) start = i;
+    // Consecutive triples of this order are the strip's triangles: one step forward along
+    // the outline, then one step back from the other end, until the two meet.
+    std::vector<uint32_t> order{start};
+    uint32_t forward = 1, back = n - 1;
+    for (bool fromFront = true; forward <= back; fromFront = !fromFront)
+        order.push_back((start + (fromFront ? forward++ : back--)) % n);
+    return order;
 }
 
 void ShapePainter::FillFan(const QuadFrame& frame, const Vec2& pivot, const std::vector<Vec2>& rim, ImU32 color) {
@@ -161,7 +249,7 @@ void ShapePainter::StrokeEllipse(const QuadFrame& frame, float w, float h, float
     const float rx = w * 0.5f - inset, ry = h * 0.5f - inset;
     if (rx <= 0 || ry <= 0) return;
     const bool closed = std::abs(sweepDegrees) >= 360.0f;
-    const int steps = std::max(4, static_cast<int>(std::abs(sweepDegrees) / 4.0f));
+    const int steps = std::max(4, RoundSegments(std::max(rx, ry), sweepDegrees));
     for (int i = 0; i <= steps; ++i) {
         if (closed && i == steps) break;
         const float a = glm::radians(fromDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(steps));
@@ -178,15 +266,17 @@ void ShapePainter::Paint(const Image& image, const QuadFrame& frame, float pixel
     const bool filled = image.filled();
     const float amount = filled ? image.clampedFillAmount() : 1.0f;
     if (filled && amount <= 0) return;
-    const bool radial = filled && (image.fillMethod == FillMethod::Radial90 || image.fillMethod == FillMethod::Radial180 ||
-                                   image.fillMethod == FillMethod::Radial360);
+    const bool radial =
+        filled && (image.fillMethod == FillMethod::Radial90 || image.fillMethod == FillMethod::Radial180 ||
+                   image.fillMethod == FillMethod::Radial360);
 
     if (sprite.shape == SpriteShape::Ring) {
         const float thickness = std::max(1.0f, sprite.thickness * pixelScale);
         if (!radial || amount >= 1) {
             StrokeEllipse(frame, w, h, thickness * 0.5f, thickness, 0, 360, col);
         } else {
-            const RadialSetup r = RadialFor(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise, w, h);
+            const RadialSetup r =
+                RadialFor(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise, w, h);
             StrokeEllipse(frame, w, h, thickness * 0.5f, thickness, r.startDegrees, r.sweepDegrees * amount, col);
         }
         return;
@@ -194,14 +284,21 @@ void ShapePainter::Paint(const Image& image, const QuadFrame& frame, float pixel
 
     std::vector<Vec2> outline;
     switch (sprite.shape) {
-        case SpriteShape::RoundedRect: outline = RoundedRectOutline(w, h, sprite.cornerRadius * pixelScale); break;
-        case SpriteShape::Circle: outline = EllipseOutline(w, h); break;
-        default: outline = RectOutline(w, h); break;
+        case SpriteShape::RoundedRect:
+            outline = RoundedRectOutline(w, h, sprite.cornerRadius * pixelScale);
+            break;
+        case SpriteShape::Circle:
+            outline = EllipseOutline(w, h, RoundSegments(std::max(w, h) * 0.5f, 360));
+            break;
+        default:
+            outline = RectOutline(w, h);
+            break;
     }
     if (!filled || amount >= 1) {
         FillConvex(frame, outline, col);
     } else if (radial) {
-        const RadialSetup r = RadialFor(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise, w, h);
+        const RadialSetup r =
+            RadialFor(static_cast<int>(image.fillMethod), image.fillOrigin, image.fillClockwise, w, h);
         FillFan(frame, r.pivot, RadialRim(outline, r.pivot, r.startDegrees, r.sweepDegrees * amount), col);
     } else {
         const Rect part = image.FilledRect(Rect(0, 0, w, h));

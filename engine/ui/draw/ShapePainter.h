@@ -1,6 +1,7 @@
 #pragma once
 // Draws an Image's shape (plain rectangle, rounded rectangle, circle, ring) and its
 // partial fills (horizontal, vertical, radial) into an ImGui draw list.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,9 @@ public:
     static std::vector<Vec2> ClipToRect(const std::vector<Vec2>& polygon, const Vec2& min, const Vec2& max);
     // The radial fill of a convex outline: a fan from `pivot` sweeping `sweepDegrees`
     // (negative is clockwise) from `startDegrees`; returns the fan's rim, pivot excluded.
+    // The outline's vertices in the order whose consecutive triples triangulate it as a strip
+    // running along its longer side (n - 2 triangles, none overlapping).
+    static std::vector<uint32_t> StripOrder(const std::vector<Vec2>& outline);
     static std::vector<Vec2> RadialRim(const std::vector<Vec2>& outline, const Vec2& pivot, float startDegrees,
                                        float sweepDegrees);
 

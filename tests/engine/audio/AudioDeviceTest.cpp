@@ -2,13 +2,17 @@
 // and on a driver that does not exist.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
+#include "tests/engine/save/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -75,6 +79,57 @@ TEST(AudioDevice, TwoWorldsShareTheDeviceAndEachSourceHasItsOwnChannel) {
     }
     // World b has gone, with its channel; a's sources are untouched.
     for (int i = 0; i < 12; ++i) EXPECT_EQ(sources[i]->isPlaying(), i != 3) << i;
+    AudioSystem::SetPreferredOutput(AudioOutput::Silent);
+}
+
+// Waits a bounded while (for a loader thread) until `source` counts as playing or not.
+bool PlayingWithin(const AudioSource& source, bool playing, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (source.isPlaying() != playing && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return source.isPlaying() == playing;
+}
+
+TEST(AudioDevice, ASourcesClipIsDecodedAsideAndAStopBeforeItIsReadyKeepsItSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSystem::SetPreferredOutput(AudioOutput::Device);
+    testing_support::TestWorld t;
+    auto& stopped = t.Object("Stopped").AddComponent<AudioSource>();
+    auto& kept = t.Object("Kept").AddComponent<AudioSource>();
+    ASSERT_EQ(t.world.Service<AudioSystem>().output(), AudioOutput::Device);
+    const auto music = engine::AudioClips::Load("crowd");
+    for (AudioSource* s : {&stopped, &kept}) {
+        s->SetClip(music);
+        s->SetLoop(true);
+        s->Play();
+        EXPECT_TRUE(s->isPlaying()) << "a source waiting for its clip counts as playing";
+    }
+    stopped.Stop();
+    EXPECT_FALSE(stopped.isPlaying());
+    // The waiting source starts once the clip is decoded (and keeps playing, it loops); the
+    // stopped one never does.
+    ASSERT_TRUE(PlayingWithin(kept, true, std::chrono::seconds(5)));
+    t.Frames(3);
+    EXPECT_TRUE(kept.isPlaying());
+    EXPECT_FALSE(stopped.isPlaying());
+    stopped.Play();
+    EXPECT_TRUE(stopped.isPlaying()) << "a decoded clip plays at once";
+
+    // A file that is no sound is reported once and never plays.
+    testing_support::TempDir dir;
+    const auto bad = dir.Path() / "bad.ogg";
+    std::ofstream(bad) << "not a sound";
+    engine::log::LogCapture capture;
+    auto& broken = t.Object("Broken").AddComponent<AudioSource>();
+    broken.SetClip(std::make_shared<engine::AudioClip>("broken", bad, 1.0));
+    broken.Play();
+    EXPECT_TRUE(PlayingWithin(broken, false, std::chrono::seconds(5))) << "it stops waiting when decoding fails";
+    broken.Play();
+    EXPECT_FALSE(broken.isPlaying());
+    int errors = 0;
+    for (const auto& line : capture.Lines())
+        if (line.text.rfind("Cannot play audio clip 'broken'", 0) == 0) ++errors;
+    EXPECT_EQ(errors, 1);
     AudioSystem::SetPreferredOutput(AudioOutput::Silent);
 }
 

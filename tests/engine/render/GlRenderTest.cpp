@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiRect.h"
 #include "scenes/PreviewScene.h"
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -36,6 +42,8 @@ protected:
         engine::WindowOptions options;
         options.width = 480;
         options.height = 270;
+        // The presets are compared on purpose below; the rest draw as a machine with room would.
+        engine::GraphicsQuality::Choose(engine::QualityPreset::Medium);
         std::string error;
         window = engine::GameWindow::Open(options, &error);
         if (!window) GTEST_SKIP() << "No OpenGL 3.3 context can be created on this machine: " << error;
@@ -43,6 +51,7 @@ protected:
     void TearDown() override {
         window.reset();
         engine::Screen::Reset();
+        engine::DeviceInfo::Reset();
     }
 
     engine::PixelBuffer Frame() {
@@ -93,6 +102,58 @@ TEST_F(GlFrame, ObjectsToTheCameraRightAppearOnTheRightOfTheWindow) {
     EXPECT_LT(right.b, 50);
     EXPECT_LT(left.r, 50);
     EXPECT_GT(left.b, 200);
+}
+
+TEST_F(GlFrame, TheSkyFillsOnlyWhatNothingCovers) {
+    auto& cam = t.Object("Camera").AddComponent<engine::Camera>();
+    cam.transform().SetPosition({0, 1, -10});
+    auto& wall = t.Object("Wall").AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, Color(1, 0, 0));
+    wall.lit = false;
+    wall.transform().SetPosition({0, 1, 0});
+    wall.transform().SetLocalScale({4, 4, 1});
+    const engine::PixelBuffer image = Frame();
+
+    const Rgb middle = At(image, 0.5f, 0.5f);
+    EXPECT_GT(middle.r, 200) << "the wall is drawn in front of the sky";
+    EXPECT_LT(middle.b, 40);
+    const Rgb corner = At(image, 0.95f, 0.05f);
+    EXPECT_GT(corner.b, corner.r + 40) << "the sky fills around it";
+}
+
+TEST_F(GlFrame, EveryPresetShowsTheSameScene) {
+    scenes::BuildPreview(t.world);
+    const float points[][2] = {{0.85f, 0.02f}, {0.5f, 0.3f}, {0.2f, 0.97f}, {0.8f, 0.8f}, {0.03f, 0.2f}};
+    const engine::PixelBuffer reference = Frame();
+    for (engine::QualityPreset preset : {engine::QualityPreset::Low, engine::QualityPreset::High}) {
+        engine::GraphicsQuality::Set(preset);
+        const engine::PixelBuffer image = Frame();
+        ASSERT_EQ(image.width, reference.width);
+        for (const auto& p : points) {
+            const Rgb a = At(reference, p[0], p[1]), b = At(image, p[0], p[1]);
+            EXPECT_NEAR(a.r, b.r, 16) << engine::PresetName(preset) << " at " << p[0] << "," << p[1];
+            EXPECT_NEAR(a.g, b.g, 16) << engine::PresetName(preset) << " at " << p[0] << "," << p[1];
+            EXPECT_NEAR(a.b, b.b, 16) << engine::PresetName(preset) << " at " << p[0] << "," << p[1];
+        }
+    }
+}
+
+TEST_F(GlFrame, ABlackVeilDarkensWhatIsUnderItAsIfItWereDrawnOverIt) {
+    scenes::BuildPreview(t.world);
+    const engine::PixelBuffer bright = Frame();
+    auto& root = t.Object("Veil Canvas");
+    root.AddComponent<engine::Canvas>().sortingOrder = 100;
+    root.AddComponent<engine::UiRect>();
+    auto& rect = t.Object("Veil", &root).AddComponent<engine::UiRect>();
+    rect.SetSizeDelta({5000, 5000});
+    rect.gameObject().AddComponent<engine::Image>().color = Color(0, 0, 0, 0.5f);
+    const engine::PixelBuffer dim = Frame();
+    // The sky, the grass and the interface panel, each half as bright.
+    for (const auto& p : {std::array{0.85f, 0.02f}, std::array{0.2f, 0.97f}, std::array{0.03f, 0.2f}}) {
+        const Rgb a = At(bright, p[0], p[1]), b = At(dim, p[0], p[1]);
+        EXPECT_NEAR(b.r, a.r * 0.5, 3) << p[0] << "," << p[1];
+        EXPECT_NEAR(b.g, a.g * 0.5, 3) << p[0] << "," << p[1];
+        EXPECT_NEAR(b.b, a.b * 0.5, 3) << p[0] << "," << p[1];
+    }
 }
 
 TEST_F(GlFrame, AScreenshotIsAPngOfExactlyTheFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -73,7 +74,8 @@ TEST(PrimitiveMesh, FlatMeshesFaceUpWithTheirDocumentedArea) {
         double area = 0;
         for (size_t i = 0; i < m.indices.size(); i += 3) {
             const Vec3& a = m.vertices[m.indices[i]].position;
-            const Vec3 cross = glm::cross(m.vertices[m.indices[i + 1]].position - a, m.vertices[m.indices[i + 2]].position - a);
+            const Vec3 cross =
+                glm::cross(m.vertices[m.indices[i + 1]].position - a, m.vertices[m.indices[i + 2]].position - a);
             EXPECT_GT(cross.y, 0) << c.name << " triangle " << i / 3 << " faces down";
             area += glm::length(cross) / 2;
         }
@@ -82,6 +84,54 @@ TEST(PrimitiveMesh, FlatMeshesFaceUpWithTheirDocumentedArea) {
             EXPECT_EQ(v.position.y, 0) << c.name;
             EXPECT_EQ(v.normal, Vec3(0, 1, 0)) << c.name;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+float Radius(const engine::Vec3& p) { return std::hypot(p.x, p.z); }
+
+TEST(PrimitiveMesh, RingsLieBetweenTheirHoleAndTheDiscsRimAndFaceUp) {
+    const MeshData disc = engine::BuildPrimitiveMesh(PrimitiveType::Disc);
+    for (float hole : {0.3f, 6.0f / 7.0f}) {
+        const MeshData ring = engine::BuildRingMesh(hole);
+        double area = 0;
+        for (size_t i = 0; i < ring.indices.size(); i += 3) {
+            const Vec3& a = ring.vertices[ring.indices[i]].position;
+            const Vec3& b = ring.vertices[ring.indices[i + 1]].position;
+            const Vec3& c = ring.vertices[ring.indices[i + 2]].position;
+            const Vec3 n = glm::cross(b - a, c - a);
+            EXPECT_GT(n.y, 0) << "every triangle faces up";
+            area += n.y / 2;
+        }
+        const double ideal = std::numbers::pi * 0.25 * (1 - hole * hole);
+        EXPECT_NEAR(area, ideal, ideal * 0.01) << hole;
+        for (const auto& v : ring.vertices) {
+            const float r = Radius(v.position);
+            const bool onRim = std::abs(r - 0.5f) < 1e-5f, onHole = std::abs(r - 0.5f * hole) < 1e-5f;
+            EXPECT_TRUE(onRim || onHole) << "r = " << r;
+            if (!onRim) continue;
+            // The disc of the same size has a vertex at the same place, so they meet without gaps.
+            const bool shared = std::any_of(disc.vertices.begin(), disc.vertices.end(), [&](const auto& d) {
+                return glm::distance(d.position, v.position) < 1e-5f;
+            });
+            EXPECT_TRUE(shared);
+        }
+    }
+    EXPECT_EQ(engine::BuildRingMesh(0).indices.size(), disc.indices.size()) << "no hole is the disc";
+}
+
+TEST(PrimitiveMesh, CoarseMeshesKeepTheShapeWithFewerTriangles) {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+        const MeshData fine = engine::BuildPrimitiveMesh(type);
+        const MeshData coarse = engine::BuildCoarsePrimitiveMesh(type);
+        EXPECT_LT(coarse.indices.size() * 2, fine.indices.size());
+        EXPECT_GT(SignedVolume(coarse), 0.85 * SignedVolume(fine));
+        EXPECT_LT(glm::distance(Extent(coarse), Extent(fine)), 1e-4f);
+        for (const auto& v : fine.vertices)
+            EXPECT_LE(glm::length(v.position), engine::PrimitiveBoundingRadius(type) + 1e-5f);
     }
 }
 

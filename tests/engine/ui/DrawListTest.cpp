@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/CanvasDrawer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -83,6 +84,58 @@ TEST(ImageGeometry, PreserveAspectAndLinearFills) {
     EXPECT_EQ(image.FilledRect(Rect(0, 0, 10, 100)), Rect(0, 0, 10, 25));
     // A sprite file that does not exist resolves to nothing (drawn as its colour).
     EXPECT_EQ(image.sprite.ResolvedPath(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A screen that hides the whole window lets the drawer skip the 3D view and the screens
+// under it; anything less must not, or the player would see stale pixels.
+TEST(DrawList, OnlyAnOpaquePlainRectangleOverTheWholeWindowHidesWhatIsUnder) {
+    UiFixture ui;
+    Image& screen = ui.Box("Screen", nullptr, Vec2(0), Vec2(1280, 720));
+    ui.Frames(1);
+    const Vec2 window(1280, 720);
+    const DrawItem base = Canvas::CollectDrawList(ui.world).front();
+    ASSERT_EQ(base.graphic, &screen);
+    EXPECT_TRUE(engine::CanvasDrawer::CoversWindow(base, window));
+
+    struct Case {
+        const char* name;
+        void (*change)(DrawItem&, Image&);
+    } cases[] = {
+        {"translucent", [](DrawItem& d, Image&) { d.color.a = 0.6f; }},
+        {"smaller than the window", [](DrawItem& d, Image&) { d.windowRect = Rect(0, 0, 1280, 700); }},
+        {"clipped", [](DrawItem& d, Image&) { d.clipped = true; }},
+        {"rounded corners", [](DrawItem&, Image& i) { i.sprite = Sprite::RoundedRect("panel", 12); }},
+        {"partly filled", [](DrawItem&, Image& i) { i.type = ImageType::Filled; }},
+        {"a picture that may be transparent", [](DrawItem&, Image& i) { i.sprite.shape = SpriteShape::File; }},
+        {"turned", [](DrawItem& d, Image&) { d.rotationDegrees = 30; }},
+    };
+    for (const Case& c : cases) {
+        DrawItem item = base;
+        const Sprite sprite = screen.sprite;
+        const ImageType type = screen.type;
+        c.change(item, screen);
+        EXPECT_FALSE(engine::CanvasDrawer::CoversWindow(item, window)) << c.name;
+        screen.sprite = sprite;
+        screen.type = type;
+    }
+    EXPECT_FALSE(engine::CanvasDrawer::CoversWindow(base, {1920, 1080})) << "a bigger window";
+
+    // A translucent black one over the whole window is a veil, drawn as darkening what is under it.
+    DrawItem veil = base;
+    veil.color = Color(0, 0, 0, 0.6f);
+    EXPECT_TRUE(engine::CanvasDrawer::DimsWindow(veil, window));
+    EXPECT_FALSE(engine::CanvasDrawer::CoversWindow(veil, window));
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(base, window)) << "opaque";
+    DrawItem tinted = veil;
+    tinted.color.b = 0.3f;
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(tinted, window)) << "a coloured veil";
+    DrawItem small = veil;
+    small.windowRect = Rect(0, 0, 640, 720);
+    EXPECT_FALSE(engine::CanvasDrawer::DimsWindow(small, window)) << "half the window";
 }
 
 }  // namespace
