@@ -1,5 +1,6 @@
 #include "app/DrillBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
@@ -96,8 +97,10 @@ void DrillBot::Run(const engine::Vec3& goal) {
     }
     next.x += runOffset_;
     const engine::Vec2 way{next.x - at.x, next.z - at.z};
-    const float length = glm::length(way);
-    stick->Deflect(length > 0.01f ? way / length : engine::Vec2(0));
+    // Once there (off the mark, if its aim was off) it runs straight on until something ends the drill.
+    if (glm::length(way) < 0.5f) reachedGoal_ = true;
+    if (!reachedGoal_) heading_ = glm::normalize(way);
+    stick->Deflect(heading_);
 }
 
 void DrillBot::TimeTheBar() {
@@ -113,7 +116,10 @@ void DrillBot::TimeTheBar() {
         panel = &f->gameObject(), pin = f->movingPin.get(), zone = tuning::kCatchingZone;
     }
     if (!panel || !pin) return;
-    if (barAim_ == 0) barAim_ = ZoneCentre(zone) + Noise(1.0f);
+    // A value the pin passes, so the tap always comes.
+    if (barAim_ == 0)
+        barAim_ =
+            std::clamp(ZoneCentre(zone) + Noise(1.0f), tuning::kBarLow + kTapWindow, tuning::kBarHigh - kTapWindow);
     engine::Button* tap = TapButton(*panel);
     if (tap && std::abs(pin->transform().localScale().x - barAim_) < kTapWindow) tap->Click();
 }
@@ -130,6 +136,9 @@ void DrillBot::Aim() {
                                                           static_cast<float>(engine::Screen::height()));
     engine::PointerEventData press;
     press.position = engine::Screen::FromWindow({pixel.x, pixel.y}) + tapError_;
+    // However far off, its tap stays on the field, where a tap is counted.
+    const float lowest = MultiplayerBall::kLowestCountedPercent / 100 * static_cast<float>(engine::Screen::height());
+    press.position.y = std::max(press.position.y, lowest + 1);
     surface->OnPointerDown(press);
     surface->OnPointerUp(press);
     aimed_ = true;

@@ -37,6 +37,8 @@ private:
     float barAim_ = 0;     // the bar value it taps at
     float runOffset_ = 0;  // metres to the side of each running goal it heads for
     engine::Vec2 tapError_{0};
+    engine::Vec2 heading_{0, 1};  // the way it last ran
+    bool reachedGoal_ = false;
     bool aimed_ = false;
 };
 

@@ -35,6 +35,7 @@ inline constexpr float kConeHeight = 0.6f;
 // --- the pick-up drill: a ball to run to among scattered cones ---
 inline constexpr engine::Vec3 kPickBall{31.5f, 0, -6};
 inline constexpr engine::Vec3 kPickUpCones[] = {{26.5f, 0, -12}, {31.5f, 0, -13}, {33.5f, 0, -6}, {29, 0, -2.5f}};
+inline constexpr engine::Vec3 kPickUpAreaMin{21, 0, -24}, kPickUpAreaMax{39, 0, 3};
 
 // --- the cricket balls ---
 inline constexpr float kBallRadius = 0.036f;

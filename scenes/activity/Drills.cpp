@@ -152,6 +152,7 @@ GameObject& BuildRunningDrill(DrillContext& c) {
     for (float side : {-1.0f, 1.0f})
         Stop(c, drill, {kLaneStart.x + side * (kLaneHalfWidth + 1.2f), 1, kLaneStart.z + length / 2 - 2},
              {0.4f, 2, length});
+    Stop(c, drill, {kLaneStart.x, 1, kLaneStart.z + length - 2}, {2 * kLaneHalfWidth + 2.4f, 2, 0.4f});
     return drill;
 }
 
@@ -165,6 +166,12 @@ GameObject& BuildPickUpDrill(DrillContext& c) {
     Part(c.world, "Marker", PrimitiveType::Disc, Color::Hex(0xffe14d), {0, 0.005f - 0.6f, 0}, Vec3(1.0f), &ball).lit =
         false;
     for (const Vec3& at : kPickUpCones) Cone(c, drill, at);
+    // A run that goes past the ball and away ends at the edge of the practice area.
+    const Vec3 centre = (kPickUpAreaMin + kPickUpAreaMax) / 2.0f, size = kPickUpAreaMax - kPickUpAreaMin;
+    for (float side : {-1.0f, 1.0f}) {
+        Stop(c, drill, {centre.x + side * size.x / 2, 1, centre.z}, {0.4f, 2, size.z});
+        Stop(c, drill, {centre.x, 1, centre.z + side * size.z / 2}, {size.x, 2, 0.4f});
+    }
     return drill;
 }
 
