@@ -98,7 +98,7 @@ void DrillBot::Run(const engine::Vec3& goal) {
     next.x += runOffset_;
     const engine::Vec2 way{next.x - at.x, next.z - at.z};
     // Once there (off the mark, if its aim was off) it runs straight on until something ends the drill.
-    if (glm::length(way) < 0.5f) reachedGoal_ = true;
+    if (next.z == goal.z && glm::length(way) < 0.5f) reachedGoal_ = true;  // a coin on the way does not count
     if (!reachedGoal_) heading_ = glm::normalize(way);
     stick->Deflect(heading_);
 }
