@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DrillBot.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -136,6 +137,20 @@ TEST_F(Practice, ASkilledPlayerWinsEveryDrillInOrderAndIsOfferedTheRealGame) {
         "Running:start", "Running:success", "PickUp:start",   "PickUp:success",   "Throwing:start", "Throwing:success",
         "Keeping:start", "Keeping:success", "Catching:start", "Catching:success", "Bowling:start",  "Bowling:success"};
     EXPECT_EQ(DrillResults(), expected);
+}
+
+// However wild the player, every attempt ends, won or lost, and the practice goes on.
+TEST_F(Practice, AWildPlayersAttemptsAllEndAndTheCounterOnlyMovesOnAWin) {
+    engine::Random::Seed(11);
+    Open();
+    for (int attempt = 0; attempt < 12 && ActivityManager::activityCount < kDrills; ++attempt) {
+        const int before = ActivityManager::activityCount;
+        const bool won = PlayDrill(0.0f);
+        EXPECT_EQ(ActivityManager::activityCount, before + (won ? 1 : 0));
+    }
+    int failures = 0;
+    for (const std::string& r : DrillResults()) failures += r.ends_with(":failure");
+    EXPECT_GT(failures, 0);
 }
 
 TEST_F(Practice, TheRunningDrillsCoinsStayEarnedWhenTheRunEndsOnACone) {
