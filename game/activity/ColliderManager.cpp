@@ -10,6 +10,8 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
 
 namespace {
 void Sound(const char* id) {
@@ -78,5 +80,6 @@ void ColliderManager::OnCollisionEnter(const engine::Collision& collision) {
         other->SetActive(false);
         if (ui && ui->coinsAdding) ui->coinsAdding->SetActive(true);
         Constants::SetPrefs(PrefKeys::TotalCash, Constants::GetPref(PrefKeys::TotalCash) + 1);
+        if (UIManager* display = MenuManager::GameplayUI()) display->ResetAllCashTexts();
     }
 }

@@ -165,6 +165,9 @@ TEST_F(Practice, TheRunningDrillsCoinsStayEarnedWhenTheRunEndsOnACone) {
     }));
     EXPECT_GE(Constants::GetPref(PrefKeys::TotalCash), 1);
     const int cash = Constants::GetPref(PrefKeys::TotalCash);
+    // The balance on the screen keeps up with every coin.
+    EXPECT_EQ(t.world.Find("MenuRoot/InMatchScreen/TopBar/TotalCash")->GetComponent<engine::Text>()->text,
+              std::to_string(cash));
     EXPECT_EQ(ui().warnBG->transform().GetChild(0).gameObject().GetComponent<engine::Text>()->text,
               "DON'T COLLIDE WITH CONE");
     UntilNextScene();
