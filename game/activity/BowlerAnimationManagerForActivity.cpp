@@ -27,10 +27,8 @@ void BowlerAnimationManagerForActivity::Bowling2() {
 void BowlerAnimationManagerForActivity::Deliver(const engine::Vec3& impulse) {
     engine::GameObject* ball = engine::Templates::Instantiate(
         world(), ballPrefab, instantiatePosition->transform().position(), engine::kIdentity);
-    if (ball) {
+    if (ball)
         if (auto* body = ball->GetComponent<engine::Rigidbody>()) body->AddForce(impulse, engine::ForceMode::Impulse);
-        delivered = ball;
-    }
     if (ballInHand) ballInHand->SetActive(false);
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound("bowler");
 }

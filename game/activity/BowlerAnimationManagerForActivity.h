@@ -27,9 +27,6 @@ public:
     void Ball();
     void TimeScale();
 
-    // The ball delivered last (empty before the first).
-    engine::Ref<engine::GameObject> delivered;
-
 private:
     void Deliver(const engine::Vec3& impulse);
 };
