@@ -81,6 +81,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--target", options.target, "Runs to win")->check(CLI::NonNegativeNumber);
     cli.add_flag("--fast", options.fast, "No real-time pacing");
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);
+    cli.add_option("--ads-config", options.adsConfig, "How the house adverts behave, unit by unit (JSON file)")
+        ->check(kFileName);
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
     cli.add_option("--record", options.record, "Record the window's input and frame times to this file")
         ->check(kFileName);
@@ -92,6 +94,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFileName);
     cli.add_option("--quality", options.quality, "Graphics quality low, medium or high (kept for later starts)")
         ->check(CLI::IsMember({"low", "medium", "high"}));
+    cli.add_flag("--memory-report", options.memoryReport,
+                 "At exit, print what holds the process's memory, one owner a line");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {

@@ -26,6 +26,7 @@ struct Options {
     std::optional<int> target;  // runs to win
     bool fast = false;          // no real-time pacing
     std::string trace;          // JSON-lines match trace
+    std::string adsConfig;      // how the house adverts behave, unit by unit (JSON)
     std::string scene;          // open this scene instead of the start-up chain
     // Input recording: the window's input with each frame's time goes to `record`;
     // `replay` plays such a file back instead of the player's input.
@@ -35,6 +36,8 @@ struct Options {
     std::string frameTimes;
     // "low", "medium" or "high": the graphics quality to draw with, stored for later starts.
     std::string quality;
+    // At exit, what holds the process's memory, one owner a line.
+    bool memoryReport = false;
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -108,6 +108,7 @@ int RunWindowed(engine::World& world, const WindowedOptions& options) {
         if (lastFrame >= 0 && frames >= lastFrame) break;
     }
     engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+    if (options.beforeClose) options.beforeClose(world);
     return exitCode;
 }
 

@@ -29,6 +29,8 @@ struct WindowedOptions {
     engine::InputReplay* replay = nullptr;
     // Called once each frame has been shown, with its wall time (input, step, drawing, swap).
     std::function<void(engine::World& world, double wallSeconds)> afterFrame;
+    // Called once the last frame is over, while the window and its GL objects are still open.
+    std::function<void(engine::World& world)> beforeClose;
 };
 
 // Runs until the player quits or the frames are done. Returns the process exit code:

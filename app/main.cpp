@@ -1,7 +1,10 @@
 // cricket: starts the game, or answers one support command about the saved preferences.
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
+#include "app/AdsSession.h"
 #include "app/EventsCommands.h"
 #include "app/FrameWatch.h"
 #include "app/InningsLaunch.h"
@@ -15,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryReport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -35,9 +39,18 @@ engine::World* gWorld = nullptr;
 void OnSignal(int) {
     if (gWorld) gWorld->RequestQuit();
 }
+
+void PrintMemoryReport(const engine::World& world) {
+    std::cout << engine::FormatMemoryReport(engine::MemoryLedger::Entries(), world.ObjectCount(),
+                                            engine::ReadProcessMemory())
+              << std::flush;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    // glibc gives each thread that allocates (the font loader, the sound loaders, the renderer's
+    // threads) an arena of its own, whose freed pages stay resident; two are shared instead.
+    mallopt(M_ARENA_MAX, 2);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
 
@@ -57,6 +70,9 @@ int main(int argc, char** argv) {
     std::vector<app::script::ScriptLine> scriptLines;
     if (!options.script.empty())
         if (auto exitCode = app::script::LoadScript(options.script, scriptLines)) return *exitCode;
+
+    app::AdsSession ads;
+    if (auto exitCode = ads.Configure(options.adsConfig)) return *exitCode;
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
@@ -89,6 +105,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     scenes::RegisterAll(world.scenes());
+    ads.Start(world, options.headless);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =
@@ -118,6 +135,7 @@ int main(int argc, char** argv) {
         const int64_t frames = engine::RunHeadless(world, loop);
         frameWatch.Finish(world);
         engine::log::Info("Stopped after " + std::to_string(frames) + " frames");
+        if (options.memoryReport) PrintMemoryReport(world);
     } else {
         app::WindowedOptions windowed;
         windowed.frames = options.frames;
@@ -125,6 +143,7 @@ int main(int argc, char** argv) {
         windowed.quality = options.quality;
         input.Attach(windowed);
         frameWatch.Attach(windowed);
+        if (options.memoryReport) windowed.beforeClose = [](engine::World& w) { PrintMemoryReport(w); };
         exitCode = app::RunWindowed(world, windowed);
     }
     world.ApplicationQuit();

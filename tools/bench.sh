@@ -10,7 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
 build="${BENCH_BUILD:-$root/build/bench}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCRICKET_TESTS=OFF -DCRICKET_BENCH=ON >/dev/null
-cmake --build "$build" --target cricket cricket_bench innings_bench run_measured -j "$(nproc)"
+cmake --build "$build" --target cricket cricket_bench innings_bench run_measured bare_context -j "$(nproc)"
 
 game="$build/app/cricket"
 measure="$build/bench/run_measured"
@@ -59,6 +59,13 @@ if command -v xvfb-run >/dev/null; then
         in_window --bot 0.7 --seed 1 --mode FiveOversMatch --frames 60 2>"$out/start$i.log" || windowed=0
         grep -E "First interactive" "$out/start$i.log" || true
     done
+    echo "== Whole windowed five-overs bot innings, for peak memory, and a bare GL window beside it"
+    rm -rf "$XDG_DATA_HOME"
+    xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 "$measure" "$out/wmem.txt" "$game" --bot 0.7 --seed 1 \
+        --mode FiveOversMatch --memory-report >"$out/wmem.report" 2>"$out/wmem.log" || windowed=0
+    grep -E "Stopped after" "$out/wmem.log" || true
+    xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 "$measure" "$out/bare.txt" "$build/bench/bare_context" 100 \
+        || windowed=0
     echo "== Windowed five-overs bot innings at the high preset, for what it costs ($window_frames frames)"
     in_window --bot 0.7 --seed 1 --mode FiveOversMatch --quality high --frames "$window_frames" \
         --frame-times "$out/high.txt" 2>"$out/high.log" || windowed=0
@@ -107,6 +114,9 @@ if [ "$windowed" = 1 ]; then
     starts="$(for i in 1 2 3 4 5; do first_interactive_ms "$out/start$i.log"; done | sort -g | sed -n 3p)"
     w_start="$(awk -v a="$starts" -v b="$load_ms" 'BEGIN { printf "%.1f", a + b }')"
     row "start-up to first interactive frame, windowed (median of 5)" "$w_start ms" "< 300 ms" "$(under "$w_start" 300)"
+    w_rss="$(awk -v k="$(value max_rss_kb "$out/wmem.txt")" 'BEGIN { printf "%.1f", k / 1024 }')"
+    bare_rss="$(awk -v k="$(value max_rss_kb "$out/bare.txt")" 'BEGIN { printf "%.1f", k / 1024 }')"
+    row "peak memory (max RSS), windowed five-overs innings" "$w_rss MB (floor $bare_rss MB)" "< 150 MB" "$(under "$w_rss" 150)"
     read -r h_med h_p99 < <(frame_stats "$out/high.txt")
     row "  for reference: batting frame median / p99 at high" "$(fmt "$h_med" 2) / $(fmt "$h_p99" 2) ms" "-" "-"
 else

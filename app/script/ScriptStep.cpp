@@ -8,6 +8,7 @@ StepRegistry& StepRegistry::Instance() {
     static StepRegistry registry = [] {
         StepRegistry r;
         AddBuiltInSteps(r);
+        AddAdvertSteps(r);
         AddDrillStep(r);
         return r;
     }();

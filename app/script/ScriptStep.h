@@ -56,5 +56,7 @@ private:
 
 // The built-in steps: click, until-screen, wait, bat, key, expect-pref.
 void AddBuiltInSteps(StepRegistry& registry);
+// The player's choice on a showing advert: ad-watch, ad-close.
+void AddAdvertSteps(StepRegistry& registry);
 
 }  // namespace app::script

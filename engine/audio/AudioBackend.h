@@ -18,6 +18,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice, double now) const = 0;
+    // Holds every voice where it is (an app behind a full-screen advert), or lets them go on.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -12,10 +12,14 @@ bool gToldSilent = false;  // the no-device line is written once per process
 
 const char* ToString(AudioEvent::Kind kind) {
     switch (kind) {
-        case AudioEvent::Kind::Play: return "play";
-        case AudioEvent::Kind::OneShot: return "one_shot";
-        case AudioEvent::Kind::Stop: return "stop";
-        case AudioEvent::Kind::Volume: return "volume";
+        case AudioEvent::Kind::Play:
+            return "play";
+        case AudioEvent::Kind::OneShot:
+            return "one_shot";
+        case AudioEvent::Kind::Stop:
+            return "stop";
+        case AudioEvent::Kind::Volume:
+            return "volume";
     }
     return "?";
 }
@@ -38,6 +42,12 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
 }
 
 AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    backend_->SetPaused(muted);
+}
 
 void AudioSystem::Record(AudioEvent::Kind kind, const std::string& source, const std::string& clip, float volume,
                          bool loop) {

@@ -38,6 +38,10 @@ public:
     // Called for every event as it is logged (the match trace writer listens here).
     void SetListener(std::function<void(const AudioEvent&)> listener) { listener_ = std::move(listener); }
 
+    // Muted, every voice holds where it is; unmuted, they go on.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
+
     // Used by AudioSource.
     AudioBackend& backend() { return *backend_; }
     double now() const { return world_.clock().unscaledTime(); }
@@ -47,6 +51,7 @@ private:
     World& world_;
     std::unique_ptr<AudioBackend> backend_;
     AudioOutput output_ = AudioOutput::Silent;
+    bool muted_ = false;
     std::vector<AudioEvent> events_;
     std::function<void(const AudioEvent&)> listener_;
 };

@@ -10,7 +10,9 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/BoundedCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryLedger.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,16 @@ Mix_Chunk* Decode(const std::string& path) {
     SDL_RWclose(file);
     return chunk;
 }
+
+struct ChunkFree {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+
+// Decoded sound kept for replaying (at 44.1 kHz stereo, about 35 s of it: the music loops and
+// the most recent effects and commentary); past it the clips heard longest ago and not playing
+// are decoded again, on a loader thread, when next wanted.
+constexpr size_t kDecodedBudgetBytes = 6u << 20;
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -48,8 +60,8 @@ struct Device {
     int users = 0;
     bool failed = false;
     std::string failure;
-    std::vector<bool> voiceInUse;  // reserved channels 0..n-1
-    std::map<std::string, Mix_Chunk*> chunks;
+    std::vector<bool> voiceInUse;                                     // reserved channels 0..n-1
+    BoundedCache<std::string, ChunkPtr> chunks{kDecodedBudgetBytes};  // by file
     std::set<std::string> unplayable;
     std::set<std::string> loading;
     std::map<int, PendingPlay> pending;  // by voice
@@ -105,8 +117,8 @@ struct Device {
         pending.clear();
         loading.clear();
         Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
-        chunks.clear();
+        chunks.Clear();
+        MemoryLedger::Set("decoded audio", 0, 0);
         unplayable.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -144,17 +156,27 @@ struct Device {
         voiceInUse[channel] = false;
     }
 
-    // Decoded now, on the caller's thread (short effects).
-    Mix_Chunk* Chunk(const AudioClip& clip) {
+    // Decoded now, on the caller's thread (short effects), and started with `lock` held so the
+    // clip cannot be let go between being found and starting.
+    void PlayOneShot(const AudioClip& clip, int volume) {
         const std::string path = clip.file().string();
         {
             std::lock_guard<std::mutex> guard(lock);
-            if (auto it = chunks.find(path); it != chunks.end()) return it->second;
-            if (unplayable.count(path)) return nullptr;
+            if (Mix_Chunk* kept = Find(path)) return StartOneShot(kept, volume);
+            if (unplayable.count(path)) return;
         }
-        Mix_Chunk* chunk = Decode(path);
+        Mix_Chunk* decoded = Decode(path);
         std::lock_guard<std::mutex> guard(lock);
-        return Keep(path, clip.name(), chunk);
+        if (Mix_Chunk* chunk = Keep(path, clip.name(), decoded)) StartOneShot(chunk, volume);
+    }
+
+    static void StartOneShot(Mix_Chunk* chunk, int volume) {
+        int channel = Mix_GroupAvailable(kOneShotTag);
+        if (channel < 0) channel = Mix_GroupOldest(kOneShotTag);
+        if (channel < 0) return;
+        Mix_HaltChannel(channel);
+        Mix_Volume(channel, volume);
+        Mix_PlayChannel(channel, chunk, 0);
     }
 
     // With `lock` held: files the loaders and the game's thread decoded at once keep one chunk.
@@ -164,9 +186,30 @@ struct Device {
                 log::Error("Cannot play audio clip '" + clipName + "' (" + path + "): " + Mix_GetError());
             return nullptr;
         }
-        auto [it, inserted] = chunks.emplace(path, chunk);
-        if (!inserted) Mix_FreeChunk(chunk);
-        return it->second;
+        if (Mix_Chunk* kept = Find(path)) {
+            Mix_FreeChunk(chunk);
+            return kept;
+        }
+        const size_t bytes = chunk->alen;
+        Mix_Chunk* kept =
+            chunks.Insert(path, ChunkPtr(chunk), bytes, [](const ChunkPtr& c) { return Playing(c.get()); }).get();
+        MemoryLedger::Set("decoded audio", chunks.bytes(), chunks.size());
+        return kept;
+    }
+
+    // With `lock` held: the decoded clip of `path`, if kept, now the most recently used.
+    Mix_Chunk* Find(const std::string& path) {
+        chunks.NextRound();
+        const ChunkPtr* kept = chunks.Find(path);
+        return kept ? kept->get() : nullptr;
+    }
+
+    // Whether a channel is playing `chunk` (it must not be freed then).
+    static bool Playing(const Mix_Chunk* chunk) {
+        const int channels = Mix_AllocateChannels(-1);
+        for (int c = 0; c < channels; ++c)
+            if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+        return false;
     }
 
     static void Start(int voice, Mix_Chunk* chunk, int volume, bool loop, const std::string& clipName) {
@@ -180,8 +223,8 @@ struct Device {
         const std::string path = clip.file().string();
         std::lock_guard<std::mutex> guard(lock);
         pending.erase(voice);
-        if (auto it = chunks.find(path); it != chunks.end()) {
-            Start(voice, it->second, volume, loop, clip.name());
+        if (Mix_Chunk* kept = Find(path)) {
+            Start(voice, kept, volume, loop, clip.name());
             return;
         }
         if (unplayable.count(path)) return;
@@ -285,19 +328,19 @@ void SdlMixerBackend::Play(int voice, const AudioClip& clip, float volume, bool 
 }
 
 void SdlMixerBackend::PlayOneShot(const AudioClip& clip, float volume, double) {
-    Mix_Chunk* chunk = TheDevice().Chunk(clip);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(kOneShotTag);
-    if (channel < 0) channel = Mix_GroupOldest(kOneShotTag);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    TheDevice().PlayOneShot(clip, MixVolume(volume));
 }
 
 void SdlMixerBackend::Stop(int voice) { TheDevice().Stop(voice); }
 
 void SdlMixerBackend::SetVolume(int voice, float volume) { TheDevice().SetVolume(voice, MixVolume(volume)); }
+
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
 
 bool SdlMixerBackend::IsPlaying(int voice, double) const { return TheDevice().IsPlaying(voice); }
 

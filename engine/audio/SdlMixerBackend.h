@@ -24,6 +24,7 @@ public:
     void Play(int voice, const AudioClip& clip, float volume, bool loop, double now) override;
     void PlayOneShot(const AudioClip& clip, float volume, double now) override;
     void Stop(int voice) override;
+    void SetPaused(bool paused) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice, double now) const override;
 

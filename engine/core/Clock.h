@@ -15,6 +15,10 @@ public:
 
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Held, game time stands still whatever the time scale (an app behind a full-screen
+    // advert); real time goes on. The time scale itself is left alone.
+    bool held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
 
     // Seconds of scaled time of this frame; inside a physics step, the step (0.02 s).
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
@@ -35,6 +39,7 @@ public:
 
 private:
     float timeScale_ = 1.0f;
+    bool held_ = false;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

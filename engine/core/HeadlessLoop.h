@@ -8,9 +8,9 @@ namespace engine {
 class World;
 
 struct LoopOptions {
-    int64_t frames = -1;            // stop after this many frames; -1 runs until quit is requested
+    int64_t frames = -1;             // stop after this many frames; -1 runs until quit is requested
     float frameSeconds = 1.0f / 60;  // game frame length fed to the clock
-    bool realTime = false;          // sleep so frames take real time; otherwise run as fast as possible
+    bool realTime = false;           // sleep so frames take real time; otherwise run as fast as possible
     // Called before each frame with `frameSeconds` (feeds the frame's input, e.g. a
     // replay); returns the length of the frame to step.
     std::function<float(World& world, float frameSeconds)> beforeFrame;

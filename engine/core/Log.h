@@ -29,8 +29,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<Line> Lines() const;
-    bool Contains(std::string_view text) const;              // exact line match
-    bool ContainsPrefix(std::string_view prefix) const;     // some line starts with prefix
+    bool Contains(std::string_view text) const;          // exact line match
+    bool ContainsPrefix(std::string_view prefix) const;  // some line starts with prefix
     int Count(Level level) const;
     void Clear();
 

@@ -20,8 +20,8 @@ public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds, RealSeconds, Until, Child };
         Wait wait = Wait::None;
-        double resumeAt = 0;      // Seconds: scaled time; RealSeconds: unscaled time
-        int64_t afterFrame = 0;   // Frame: resume once the frame counter is past this
+        double resumeAt = 0;     // Seconds: scaled time; RealSeconds: unscaled time
+        int64_t afterFrame = 0;  // Frame: resume once the frame counter is past this
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child;
 

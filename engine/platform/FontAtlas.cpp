@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -26,11 +28,25 @@ constexpr float kSymbolFont = 48;
 // Sub-pixel oversampling sharpens small text; big glyphs do not need it.
 constexpr float kOversampleBelow = 32;
 
+// A font file read once and shared by every size made from it (ImGui would read it again for
+// each size and keep every copy until the atlas goes).
+std::vector<char> ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ImFont* AddFace(ImFontAtlas& atlas, std::vector<char>& data, float size, ImFontConfig config, const ImWchar* ranges) {
+    config.FontDataOwnedByAtlas = false;
+    return atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), size, &config, ranges);
+}
+
 FontAtlasResult Build(const std::vector<float>& sizes) {
     FontAtlasResult out;
     out.atlas.reset(new ImFontAtlas());
-    const bool haveRegular = std::filesystem::exists(kRegular);
-    const bool haveBold = std::filesystem::exists(kBold);
+    std::vector<char> regular = ReadFile(kRegular);
+    std::vector<char> boldFace = ReadFile(kBold);
+    const bool haveRegular = !regular.empty();
+    const bool haveBold = !boldFace.empty();
     if (!haveRegular) log::Warning(std::string("Font not found, using ImGui's built-in font: ") + kRegular);
     for (float size : sizes.empty() ? std::vector<float>{18} : sizes) {
         ImFontConfig config;
@@ -39,26 +55,28 @@ FontAtlasResult Build(const std::vector<float>& sizes) {
         const bool large = size > kLargeFont;
         if (haveRegular) {
             out.fonts.push_back(
-                {size, false,
-                 out.atlas->AddFontFromFileTTF(kRegular, size, &config, large ? kLargeRanges : kTextRanges)});
+                {size, false, AddFace(*out.atlas, regular, size, config, large ? kLargeRanges : kTextRanges)});
         } else {
             config.SizePixels = size;
             out.fonts.push_back({size, false, out.atlas->AddFontDefault(&config)});
         }
         if (haveBold)
             out.fonts.push_back(
-                {size, true, out.atlas->AddFontFromFileTTF(kBold, size, &config, large ? kLargeRanges : kTextRanges)});
+                {size, true, AddFace(*out.atlas, boldFace, size, config, large ? kLargeRanges : kTextRanges)});
     }
     if (haveBold) {
         ImFontConfig config;
         config.OversampleH = 1;
         out.fonts.push_back(
-            {kSymbolFont, true, out.atlas->AddFontFromFileTTF(kBold, kSymbolFont, &config, kSymbolRanges), true});
+            {kSymbolFont, true, AddFace(*out.atlas, boldFace, kSymbolFont, config, kSymbolRanges), true});
     }
-    // What the GL backend uploads: rasterised and converted here, off the window's thread.
+    // Rasterised here, off the window's thread, as one byte a pixel: the layer uploads it as
+    // coverage, a quarter of the white-with-alpha picture ImGui would make of it.
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    out.atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    out.atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    // The glyphs are built: the font files and their settings are no longer needed.
+    out.atlas->ClearInputData();
     return out;
 }
 

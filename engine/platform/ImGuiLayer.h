@@ -2,6 +2,7 @@
 // Dear ImGui on the game window, used only to draw: the interface widgets and the
 // frame-time overlay. Input reaches widgets through the UI event system, never
 // through ImGui. One layer per process (ImGui has one global context).
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,15 @@ public:
     // glyph, else the symbol face (scaled by the caller); null when no face has it.
     ImFont* GlyphFont(float pixels, unsigned int codepoint) const;
 
+    // Bytes of the glyph atlas's GL texture.
+    size_t atlasBytes() const { return atlasBytes_; }
+
 private:
+    void UploadAtlas();
+
     FontAtlasPtr atlas_;
+    unsigned int fontTexture_ = 0;
+    size_t atlasBytes_ = 0;
     std::vector<LoadedFont> fonts_;
     bool frameOpen_ = false;
 };

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/MemoryLedger.h"
 #include "engine/render/GlLoader.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
@@ -63,7 +64,18 @@ GLuint LinkProgram(const char* vertex, const char* fragment, std::string* error)
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    size_t bytes = 0;
 };
+
+// Vertex and index buffers alive, for the memory report.
+size_t gMeshBytes = 0;
+size_t gMeshCount = 0;
+
+void CountMesh(const GpuMesh& m, bool added) {
+    gMeshBytes = added ? gMeshBytes + m.bytes : gMeshBytes - m.bytes;
+    gMeshCount = added ? gMeshCount + 1 : gMeshCount - 1;
+    MemoryLedger::Set("mesh buffers", gMeshBytes, gMeshCount);
+}
 
 GpuMesh Upload(const MeshData& data) {
     GpuMesh m;
@@ -85,10 +97,13 @@ GpuMesh Upload(const MeshData& data) {
                           reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glBindVertexArray(0);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.bytes = data.vertices.size() * sizeof(MeshVertex) + data.indices.size() * sizeof(uint32_t);
+    CountMesh(m, true);
     return m;
 }
 
 void Release(GpuMesh& m) {
+    if (m.vao) CountMesh(m, false);
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ebo);

@@ -2,7 +2,10 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/MemoryLedger.h"
 
 namespace engine {
 
@@ -45,6 +48,11 @@ bool GlSceneTarget::Bind(int width, int height, int samples) {
         samples_ = samples;
         bool ok = Make(drawn_, width, height, samples, true);
         if (ok && samples > 0) ok = Make(resolved_, width, height, 0, false);
+        // Colour and depth-stencil, 4 bytes each a sample, and the resolved colour.
+        const size_t pixels = static_cast<size_t>(width) * height;
+        MemoryLedger::Set("3D view offscreen buffers",
+                          ok ? pixels * 8 * std::max(1, samples) + (samples > 0 ? pixels * 4 : 0) : 0,
+                          ok ? (samples > 0 ? 3 : 2) : 0);
         if (!ok) {
             log::Warning("The 3D view cannot be drawn offscreen here; it is drawn at the window's size instead");
             Release(drawn_);

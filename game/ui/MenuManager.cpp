@@ -6,6 +6,7 @@
 #include "engine/tween/CollectEffect.h"
 #include "engine/ui/UiRect.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/economy/RewardDispatch.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
@@ -79,6 +80,8 @@ void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec
     settings.count = amount;
     engine::CollectEffect::Play(*canvas, popPos, dispatchPos, settings);
 }
+
+void MenuManager::GaveRewardToUser() { RewardDispatch::GaveRewardToUser(); }
 
 void MenuManager::PlayTutorial() {
     Constants::totalBalls = kTutorialInnings;

@@ -51,6 +51,8 @@ public:
     void RateUs();
     // `amount` coins pop at popPos and fly to dispatchPos (screen points, pixels from the bottom-left).
     void PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec2 dispatchPos);
+    // Pays the reward of the rewarded advert just watched (Constants::whichAd names it).
+    void GaveRewardToUser();
     // The first-run tutorial's buttons.
     void PlayTutorial();
     void SkipTutorial();

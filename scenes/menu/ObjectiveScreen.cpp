@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiFactory.h"
+#include "game/economy/ItemFillingManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "scenes/menu/MenuWidgets.h"
 
@@ -54,6 +55,26 @@ void BuildModePanel(GameObject& card, const ModePanel& m, ObjectiveScreenListner
     objective.*m.panel = &panel;
 }
 
+// Under the card: the first bat the player lacks, free for watching an advert.
+void BuildFreeBatOffer(GameObject& screen) {
+    auto& offer = screen.AddComponent<ItemFillingManager>();
+    GameObject& panel =
+        UiFactory::CreatePanel(screen, "FreeBat", Vec2(0, -kCardSize.y / 2 - 70), Vec2(kCardSize.x, 100)).gameObject();
+    offer.itemIconImage = &UiFactory::CreateImage(panel, "BatIcon", Vec2(-250, 0), Vec2(64));
+    offer.batsSprite.push_back(Sprite::Box("no-bat"));
+    for (int n = ItemFillingManager::kFirstBat; n <= ItemFillingManager::kLastBat; ++n)
+        offer.batsSprite.push_back(Sprite::RoundedRect("bat-" + std::to_string(n), 10));
+    offer.itemIconImage->color = theme::kGold;
+    offer.itemLabel =
+        &Label(panel, "BatName", "FREE BAT", Vec2(-60, 0), Vec2(260, 40), theme::kBodyFontSize, theme::kGold, true);
+    engine::Button& watch = TextButton(panel, "WatchAdButton", "WATCH AD", Vec2(200, 0), Vec2(200, 64));
+    engine::Ref<ItemFillingManager> target(offer);
+    watch.onClick.AddListener([target] {
+        if (target) target->WatchAd();
+    });
+    offer.batInfoObject = &panel;
+}
+
 }  // namespace
 
 void BuildObjectiveScreen(GameObject& screen) {
@@ -75,6 +96,7 @@ void BuildObjectiveScreen(GameObject& screen) {
         if (target) target->OkButtonPressed();
     });
     objective.dialogueBox = &box;
+    BuildFreeBatOffer(screen);
 
     Text& countdown = Label(screen, "CountDownText", "3", Vec2(0, 40), Vec2(900, kCountdownFontSize + 30),
                             kCountdownFontSize, theme::kGold, true);

@@ -173,6 +173,7 @@ void CanvasDrawer::Draw(const World& world) {
         if (item.clipped) list->PopClipRect();
     }
     devanagari_->EndFrame();
+    sprites_->EndFrame();
 }
 
 void CanvasDrawer::DrawImage(const DrawItem& item) {

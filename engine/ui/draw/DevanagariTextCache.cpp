@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MemoryLedger.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,8 @@ DevanagariTextCache::DevanagariTextCache() {
 }
 
 DevanagariTextCache::~DevanagariTextCache() {
-    entries_.clear();
+    entries_.Clear();
+    MemoryLedger::Set("Hindi label textures", 0, 0);
     for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
     if (available_) TTF_Quit();
 }
@@ -52,15 +54,15 @@ void* DevanagariTextCache::FontFor(int pixelSize, bool bold) {
 const GlTexture* DevanagariTextCache::Get(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, int align) {
     if (!available_ || utf8.empty() || pixelSize <= 0) return nullptr;
     Key key{utf8, pixelSize, bold, wrapWidth, align};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second.texture;
-    }
+    if (const GlTexture* kept = entries_.Find(key)) return kept;
     auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, bold));
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                              : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
     SDL_FreeSurface(rendered);
@@ -70,10 +72,11 @@ const GlTexture* DevanagariTextCache::Get(const std::string& utf8, int pixelSize
         std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
-    Entry entry{GlTexture(pixels.data(), rgba->w, rgba->h), frame_};
+    GlTexture texture(pixels.data(), rgba->w, rgba->h);
     SDL_FreeSurface(rgba);
-    auto [it, inserted] = entries_.emplace(std::move(key), std::move(entry));
-    return &it->second.texture;
+    const GlTexture& kept = entries_.Insert(std::move(key), std::move(texture), pixels.size());
+    MemoryLedger::Set("Hindi label textures", entries_.bytes(), entries_.size());
+    return &kept;
 }
 
 int DevanagariTextCache::Width(const std::string& utf8, int pixelSize, bool bold) {
@@ -85,8 +88,10 @@ int DevanagariTextCache::Width(const std::string& utf8, int pixelSize, bool bold
 }
 
 void DevanagariTextCache::EndFrame() {
-    ++frame_;
-    std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
+    entries_.NextRound();
+    const size_t before = entries_.size();
+    entries_.DropUnusedFor(kKeepFrames);
+    if (entries_.size() != before) MemoryLedger::Set("Hindi label textures", entries_.bytes(), entries_.size());
 }
 
 }  // namespace engine

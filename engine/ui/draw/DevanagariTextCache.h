@@ -2,12 +2,14 @@
 // Hindi labels, shaped by HarfBuzz through SDL2_ttf with the Lohit Devanagari font
 // and kept as GL textures, one per distinct (text, size, weight, wrap, alignment).
 // ImGui cannot shape Devanagari, so these labels are drawn as pictures. Textures
-// unused for a few seconds of frames are let go.
+// unused for a few seconds of frames are let go, and past a byte budget the least
+// recently drawn go first.
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "engine/core/BoundedCache.h"
 #include "engine/ui/draw/GlTexture.h"
 
 namespace engine {
@@ -30,18 +32,16 @@ public:
     // Call once a frame: drops textures that have not been used for a while.
     void EndFrame();
     size_t size() const { return entries_.size(); }
+    size_t bytes() const { return entries_.bytes(); }
+
+    static constexpr size_t kBudgetBytes = 8u << 20;
 
 private:
     void* FontFor(int pixelSize, bool bold);  // TTF_Font*
 
     using Key = std::tuple<std::string, int, bool, int, int>;
-    struct Entry {
-        GlTexture texture;
-        int64_t lastUsed = 0;
-    };
-    std::map<Key, Entry> entries_;
+    BoundedCache<Key, GlTexture> entries_{kBudgetBytes};  // a round is a frame
     std::map<std::pair<int, bool>, void*> fonts_;
-    int64_t frame_ = 0;
     bool available_ = false;
 };
 

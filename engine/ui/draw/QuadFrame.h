@@ -9,10 +9,10 @@
 namespace engine {
 
 struct QuadFrame {
-    Vec2 origin{0};        // bottom-left corner, window pixels
-    Vec2 xAxis{1, 0};      // window pixels per local pixel along the width
-    Vec2 yAxis{0, -1};     // ... along the height (up on screen is -y in the window)
-    float width = 0;       // local pixels
+    Vec2 origin{0};     // bottom-left corner, window pixels
+    Vec2 xAxis{1, 0};   // window pixels per local pixel along the width
+    Vec2 yAxis{0, -1};  // ... along the height (up on screen is -y in the window)
+    float width = 0;    // local pixels
     float height = 0;
 
     // From corners in window pixels: top-left, top-right, bottom-right, bottom-left.

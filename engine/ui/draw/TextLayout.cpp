@@ -19,7 +19,8 @@ const char* NextCharacter(const char* p, const char* end) {
 
 }  // namespace
 
-TextLayout TextLayout::Build(const ImFont& font, float fontSize, std::string_view text, float wrapWidth, float lineSpacing) {
+TextLayout TextLayout::Build(const ImFont& font, float fontSize, std::string_view text, float wrapWidth,
+                             float lineSpacing) {
     TextLayout out;
     out.fontSize = fontSize;
     out.lineHeight = fontSize * lineSpacing;
@@ -52,8 +53,8 @@ TextLayout TextLayout::Build(const ImFont& font, float fontSize, std::string_vie
     return out;
 }
 
-TextLayout TextLayout::BestFit(const ImFont& font, float fontSize, float minFontSize, std::string_view text, const Vec2& box,
-                               bool wrap, float lineSpacing) {
+TextLayout TextLayout::BestFit(const ImFont& font, float fontSize, float minFontSize, std::string_view text,
+                               const Vec2& box, bool wrap, float lineSpacing) {
     float size = fontSize;
     while (true) {
         TextLayout layout = Build(font, size, text, wrap ? box.x : 0, lineSpacing);

@@ -21,10 +21,11 @@ struct TextLayout {
     Vec2 size{0};          // the whole block
 
     // `wrapWidth` <= 0 keeps each paragraph on one line.
-    static TextLayout Build(const ImFont& font, float fontSize, std::string_view text, float wrapWidth, float lineSpacing);
+    static TextLayout Build(const ImFont& font, float fontSize, std::string_view text, float wrapWidth,
+                            float lineSpacing);
     // Largest size from `fontSize` down to `minFontSize` (1 px steps) whose layout fits `box`.
-    static TextLayout BestFit(const ImFont& font, float fontSize, float minFontSize, std::string_view text, const Vec2& box,
-                              bool wrap, float lineSpacing);
+    static TextLayout BestFit(const ImFont& font, float fontSize, float minFontSize, std::string_view text,
+                              const Vec2& box, bool wrap, float lineSpacing);
 };
 
 }  // namespace engine

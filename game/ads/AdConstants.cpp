@@ -1,0 +1,64 @@
+#include "game/ads/AdConstants.h"
+
+#include "engine/core/Log.h"
+#include "engine/save/PlayerPrefs.h"
+#include "game/ads/AdController.h"
+#include "game/gameplay/PrefKeys.h"
+
+using engine::PlayerPrefs;
+
+void AdConstants::Reset() {
+    currentState = States::OnGameOver;
+    isLowEndDevice = limitAds = false;
+    showBannerAd = showAdaptiveBannerAd = showNativeBannerAd = true;
+    showStaticAd = showInterstitialAd = showRewardedAd = showRewardedInterstitialAd = true;
+    showApplovinAppOpen = showAdmobAppOpen = true;
+    adDelay = 1;
+    sawRewarded = sawCompleteRewardedAd = isRewardedAdClosed = false;
+    IsAdWasShowing = false;
+    firstAppOpenSession = 0;
+}
+
+bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt(PrefKeys::AdsKey, 1) == 1; }
+
+void AdConstants::disableAds() {
+    PlayerPrefs::SetInt(PrefKeys::AdsKey, 0);
+    PlayerPrefs::Save();
+    if (AdController::instance) AdController::instance->HideBannerAd();
+}
+
+void AdConstants::EnableAds() {
+    PlayerPrefs::SetInt(PrefKeys::AdsKey, 1);
+    PlayerPrefs::Save();
+}
+
+bool AdConstants::shouldDisplayRateMenu() { return PlayerPrefs::GetInt(PrefKeys::RateKey, 1) == 1; }
+
+void AdConstants::userHasRatedApp() {
+    PlayerPrefs::SetInt(PrefKeys::RateKey, 0);
+    PlayerPrefs::Save();
+    if (AdController::instance) AdController::instance->HideBannerAd();
+}
+
+bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt("CP_Menu", 1) == 1; }
+
+void AdConstants::CountGameSession() { PlayerPrefs::SetInt("GameSession", PlayerPrefs::GetInt("GameSession", 0) + 1); }
+
+bool AdConstants::CanShowFirstAppOpen() {
+    const int s = PlayerPrefs::GetInt("GameSession", 0);
+    const int f = firstAppOpenSession;
+    if (f == 0) return s == 0;
+    return s % f == 0;
+}
+
+// A desktop game has no carrier network; the house adverts need none.
+bool AdConstants::isInternetReachable() { return true; }
+
+bool AdConstants::GetInternetStatus() { return isInternetAvaialble && isInternetReachable(); }
+
+std::string AdConstants::Colorize(const std::string& text, const std::string& color, bool bold) {
+    return "<color=" + color + ">" + (bold ? "<b>" : "") + text + (bold ? "</b>" : "") + "</color>";
+}
+
+// Memory here is not collected by a collector; nothing to switch.
+void AdConstants::EnableGC() {}

@@ -1,0 +1,131 @@
+#pragma once
+// The one advert controller, on the persistent advert root. A screen that wants an advert
+// sets AdConstants::currentState and calls ChangeState(); the controller maps the state to
+// an advert kind and runs that kind's flow: load, retry with back-off, availability with a
+// per-kind cool-down, show, and the callbacks of the advert service, which it routes to the
+// kind by unit id. It reports to the game only through its hooks.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/ads/AdHook.h"
+#include "services/ads/AdService.h"
+
+class InappReviewManager;
+
+class AdController : public engine::Component {
+public:
+    enum class AdType : int {
+        STATIC = 0,
+        INTERSTITIAL = 1,
+        REWARDED = 2,
+        REWARDED_INTERSTITIAL = 3,
+        NO_AD = 4,
+        OPEN_AD = 5
+    };
+    enum class BannerAdTypes : int { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
+
+    static constexpr int kMaxBackOffPower = 6;  // retries wait 2, 4, ... 64 s
+
+    // Settings of the advert root (the SDK key and unit ids come from the ads settings).
+    std::string MaxSdkKey = "ENTER_MAX_SDK_KEY_HERE";
+    std::string StaticAdUnitId = "ENTER_INTERSTITIAL_AD_UNIT_ID_HERE";
+    std::string InterstitialAdUnitId = "ENTER_INTERSTITIAL_AD_UNIT_ID_HERE";
+    std::string RewardedAdUnitId = "ENTER_REWARD_AD_UNIT_ID_HERE";
+    std::string RewardedInterstitialAdUnitId = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
+    bool showAdsOnBecomeActive = false;
+    bool dontDestroyOnLoad = true;
+    bool isInstanced = false;
+    // Runs StartAdController() on the first frame (the start-up scene's binding).
+    bool startOnStart = false;
+
+    bool isSdkInitialized = false;
+    int interstitialRetryAttempt = 0;
+    int rewardedRetryAttempt = 0;
+    int rewardedInterstitialRetryAttempt = 0;
+    int staticAdCount = 0;
+    engine::Ref<InappReviewManager> iapInstance;
+
+    // The single live controller; empty until one registers.
+    static inline engine::Ref<AdController> instance;
+
+    // Hooks. Raised only when someone listens.
+    static inline AdHook<> gaveRewardMethod;
+    static inline AdHook<> cancelRewardedAdMethod;
+    static inline AdHook<> noRewardedVideoMethod;
+    static inline AdHook<> reviewDialogMethod;
+    static inline AdHook<bool> updateGameSoundMethod;
+    static inline AdHook<const std::map<std::string, std::string>&> onFirebaseRemoteConfigSuccess;
+
+    // Seconds on a clock that only goes forward (the frame loop's real time); the
+    // cool-downs are measured on it and never stored.
+    std::function<double()> monotonicNow;
+
+    AdController();
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void StartAdController();
+    void ChangeState();
+    void ShowAd(AdType type);
+    void LoadAd(AdType type);
+
+    bool IsReadyToLoad(AdType kind) const;
+    bool IsAvailable(AdType kind) const;
+    void Load(AdType kind);
+    void Show(AdType kind);
+    void ResetTime(AdType kind);
+    bool IsBeingLoaded(AdType kind) const;
+
+    void ShowStatic() { Show(AdType::STATIC); }
+    void ShowInterstitial() { Show(AdType::INTERSTITIAL); }
+    void ShowRewardedAd() { Show(AdType::REWARDED); }
+    void ShowRewardedInterstitialAd() { Show(AdType::REWARDED_INTERSTITIAL); }
+    void LoadStatic() { Load(AdType::STATIC); }
+    void LoadInterstitial() { Load(AdType::INTERSTITIAL); }
+    void LoadRewardedAd() { Load(AdType::REWARDED); }
+    void LoadRewardedInterstitialAd() { Load(AdType::REWARDED_INTERSTITIAL); }
+
+    void DecideForReward();
+    void GaveReward();
+    void CancelReward();
+    void NoAdAvailable();
+    void TrackAdRevenue(const std::string& adString, const services::AdRevenueInfo& info);
+    void UpdateGameSound(bool status);
+    void PromptRateMenu(bool ratePopUp);
+    void OnFirebaseCompleteFetching(const std::map<std::string, std::string>& values);
+    // Banners come with their own flows; removing adverts asks for the standard one to go.
+    void HideBannerAd();
+
+    // Test hooks: the per-kind state.
+    int& RetryCounter(AdType kind);
+    double DelayClock(AdType kind) const;
+
+    // The static hooks and instance back to a new process (tests).
+    static void ResetStatics();
+
+private:
+    struct Kind;
+    Kind& KindOf(AdType kind);
+    const Kind& KindOf(AdType kind) const;
+    const std::string& UnitIdOf(AdType kind) const;
+    void Initialize(AdType kind);
+    void OnAdEvent(AdType kind, const services::AdEvent& event);
+    void RetryStep(AdType kind, const services::AdError& error);
+    double Now() const;
+
+    struct Kind {
+        bool beingLoaded = false;
+        double delayClock = 0;
+        // The advert of this kind now or last on screen: whether it has paid, whether it closed.
+        bool granted = false;
+        bool hidden = false;
+    };
+    Kind kinds_[4];
+};
+
+// Short log lines of the advert layer: "-------- " + text + " --------".
+void AdLog(const std::string& text);

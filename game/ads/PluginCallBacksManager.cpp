@@ -1,0 +1,67 @@
+#include "game/ads/PluginCallBacksManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
+#include "game/ui/MenuManager.h"
+
+PluginCallBacksManager::PluginCallBacksManager() {}
+
+void PluginCallBacksManager::Awake() { instance = this; }
+
+void PluginCallBacksManager::OnEnable() {
+    if (listener_) {
+        engine::log::Info("Another advert bridge is already listening; this one stays quiet");
+        return;
+    }
+    listener_ = this;
+    listening_ = true;
+    engine::Ref<PluginCallBacksManager> self(this);
+    reward_ = AdController::gaveRewardMethod.Add([self] {
+        if (self) self->GaveReward();
+    });
+    noVideo_ = AdController::noRewardedVideoMethod.Add([self] {
+        if (self) self->NoRewardedVideo();
+    });
+    review_ = AdController::reviewDialogMethod.Add([self] {
+        if (self) self->promptReviewDialog();
+    });
+}
+
+void PluginCallBacksManager::Unsubscribe() {
+    if (!listening_) return;
+    AdController::gaveRewardMethod.Remove(reward_);
+    AdController::noRewardedVideoMethod.Remove(noVideo_);
+    AdController::reviewDialogMethod.Remove(review_);
+    listening_ = false;
+    if (listener_ == this) listener_ = nullptr;
+}
+
+void PluginCallBacksManager::OnDisable() { Unsubscribe(); }
+
+void PluginCallBacksManager::OnDestroy() {
+    Unsubscribe();
+    if (instance == this) instance = nullptr;
+}
+
+void PluginCallBacksManager::GaveReward() {
+    if (MenuManager::instance)
+        MenuManager::instance->GaveRewardToUser();
+    else
+        engine::log::Warning("A reward with no menu root to pay it");
+}
+
+void PluginCallBacksManager::NoRewardedVideo() {
+    if (noVideoDialog.empty() || !engine::Templates::Has(noVideoDialog)) return;
+    if (engine::GameObject* popup = engine::Templates::Instantiate(world(), noVideoDialog))
+        world().DontDestroyOnLoad(*popup);
+}
+
+void PluginCallBacksManager::promptReviewDialog() {
+    if (!AdConstants::shouldDisplayRateMenu()) return;
+    if (engine::GameObject* dialog = engine::Templates::Instantiate(world(), kRateDialog))
+        world().DontDestroyOnLoad(*dialog);
+}

@@ -1,0 +1,44 @@
+#include "game/economy/ItemFillingManager.h"
+
+#include <string>
+
+#include "engine/core/Trace.h"
+#include "game/economy/RewardedRequest.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+
+ItemFillingManager::ItemFillingManager() {
+    Expose("WatchAd", &ItemFillingManager::WatchAd);
+    Expose("GaveRewardToUser", &ItemFillingManager::GaveRewardToUser);
+}
+
+void ItemFillingManager::OnEnable() { FillItem(); }
+
+void ItemFillingManager::FillItem() {
+    for (int n = kFirstBat; n <= kLastBat; ++n) {
+        if (Constants::GetPref(PrefKeys::Bat(n)) != 0) continue;
+        index = n;
+        if (batInfoObject) batInfoObject->SetActive(true);
+        if (itemIconImage && n < static_cast<int>(batsSprite.size())) itemIconImage->sprite = batsSprite[n];
+        if (itemLabel) itemLabel->text = "FREE BAT " + std::to_string(n);
+        return;
+    }
+    if (batInfoObject) batInfoObject->SetActive(false);
+}
+
+void ItemFillingManager::WatchAd() { RewardedRequest::Ask(kRewardKind); }
+
+void ItemFillingManager::GaveRewardToUser() {
+    if (index < kFirstBat || index > kLastBat) return;
+    Constants::SetPrefs(PrefKeys::Bat(index), 1);
+    engine::Trace::Event("item", {{"kind", "bat"}, {"n", index}, {"from", kRewardKind}});
+    // Equipping is the customization screen's; until it has its bat buttons the choice is stored here.
+    engine::GameObject* customization =
+        MenuManager::Screens() ? MenuManager::Screens()->GetScreenStatus(ScreenId::kCustomization) : nullptr;
+    if (!customization || !customization->SendMessage("SelectBatsButtonPressed"))
+        Constants::SetPrefs(PrefKeys::SelectedBat, index);
+    if (batInfoObject) batInfoObject->SetActive(false);
+}

@@ -1,0 +1,69 @@
+#include "game/economy/RewardDispatch.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/gameplay/Constants.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+
+namespace RewardDispatch {
+namespace {
+
+constexpr Row kRows[] = {
+    {"Free_200Coins", ScreenId::kCustomization, "CustomizationScreenListner", "GaveCashRewardToUser"},
+    {"UnlockItem", ScreenId::kCustomization, "CustomizationScreenListner", "GaveRewardToUser"},
+    {"Deals", ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
+    {"FreeDeals", ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
+    {"FreeStoreCoins", ScreenId::kStore, "RewardedAdCounter", "GaveRewardToUser"},
+    {"RemoveAds", ScreenId::kRemoveAdsCounterPopup, "RewardedAdCounterForRemoveAds", "GaveRewardToUser"},
+    {"InsufficientCoins", ScreenId::kInsufficientCoins, "InsufficientCoinsListner", "GaveRewardToUser"},
+    {"FreeBatOnObjective", ScreenId::kObjective, "ItemFillingManager", "GaveRewardToUser"},
+    {"NextLevelUnlocking", ScreenId::kLevelGrid, "LevelManager", "GaveRewardToUser"},
+    {"Revive", ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
+    {"DoubleCashBYB", ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
+    {"DoubleReward1", ScreenId::kFiveOversSuccess, "SuccessFiveOversListner", "GaveRewardtoUser"},
+    {"DoubleReward2", ScreenId::kChallengeSuccess, "SuccessListner", "GaveRewardtoUser"},
+    {"UpgradeRank", ScreenId::kWorldRank, "WorldRankScreen", "GaveRewardToUser"},
+    {"Power", -1, "MiniGame1Manager", "GaveRewardToUser"},
+    {"Bounce", -1, "MiniGame1Manager", "GaveRewardToUser"},
+    {"Avatar", -1, "MiniGame1Manager", "GaveRewardToUser"},
+    {"DoubleCashMiniGame", -1, "MiniGame1Manager", "GaveRewardToUser"},
+    {"DoubleCashMiniGameLevelFailed", -1, "MiniGame1Manager", "GaveRewardToUser"},
+};
+
+// The mini-game controller lives in its own scene, on the object of that name.
+constexpr const char* kMiniGameObject = "MiniGame1Manager";
+
+}  // namespace
+
+const Row* Find(std::string_view kind) {
+    for (const Row& row : kRows)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+void GaveRewardToUser() {
+    const std::string kind = Constants::whichAd;
+    const Row* row = Find(kind);
+    if (!row) {
+        engine::log::Info("A reward for \"" + kind + "\", which nothing pays: ignored");
+        return;
+    }
+    engine::GameObject* target = nullptr;
+    if (row->screen >= 0) {
+        if (ScreenManager* screens = MenuManager::Screens()) target = screens->GetScreenStatus(row->screen);
+    } else if (engine::World* world = engine::World::Current()) {
+        target = world->Find(kMiniGameObject);
+    }
+    if (!target || !target->SendMessage(row->handler)) {
+        engine::log::Warning("The reward \"" + kind + "\" has no " + std::string(row->component) +
+                             " to pay it: nothing granted");
+        return;
+    }
+}
+
+}  // namespace RewardDispatch

@@ -1,0 +1,22 @@
+#pragma once
+// Pays a watched rewarded advert to the one handler of the reward kind that asked for it
+// (Constants::whichAd). Each handler is an operation of a component on its screen; the
+// screen need not be showing. A kind with no row, or whose handler is not there, logs and
+// grants nothing.
+#include <string_view>
+
+namespace RewardDispatch {
+
+struct Row {
+    std::string_view kind;
+    int screen;                  // registry screen holding the handler; -1: the mini-game controller
+    std::string_view component;  // for the log
+    std::string_view handler;    // the operation called
+};
+
+// The kinds in the order they are matched.
+const Row* Find(std::string_view kind);
+// Called once per earned reward (MenuManager::GaveRewardToUser).
+void GaveRewardToUser();
+
+}  // namespace RewardDispatch

@@ -1,0 +1,24 @@
+#include "game/economy/RewardedRequest.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
+#include "game/ads/PluginCallBacksManager.h"
+#include "game/gameplay/Constants.h"
+
+namespace RewardedRequest {
+
+void Ask(std::string_view kind) {
+    Constants::whichAd = std::string(kind);
+    AdConstants::currentState = AdConstants::States::OnRewarded;
+    if (AdController::instance) {
+        AdController::instance->ChangeState();
+        return;
+    }
+    engine::log::Warning("No advert controller: no rewarded advert for \"" + std::string(kind) + "\"");
+    if (PluginCallBacksManager* bridge = PluginCallBacksManager::Listener()) bridge->NoRewardedVideo();
+}
+
+}  // namespace RewardedRequest

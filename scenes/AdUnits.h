@@ -1,0 +1,25 @@
+#pragma once
+// The advert settings of the game's advert root: the SDK key and the unit id of each
+// advert kind (the house network's own ids unless --ads-config names others), and what
+// the house adverts advertise. They are settings: nothing writes them to a log or trace.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenes {
+
+struct AdUnitIds {
+    std::string sdkKey = "house-sdk-key";
+    std::string staticId = "house-static";
+    std::string interstitialId = "house-interstitial";
+    std::string rewardedId = "house-rewarded";
+    std::string rewardedInterstitialId = "house-rewarded-interstitial";
+};
+
+// The ids the advert root is built with (the program may replace them before building).
+AdUnitIds& AdvertIds();
+
+// The game's own modes and items, headline and line, one per house advert in turn.
+std::vector<std::pair<std::string, std::string>> HouseCreatives();
+
+}  // namespace scenes

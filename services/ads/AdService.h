@@ -1,0 +1,66 @@
+#pragma once
+// The advert-mediation service the game shows its adverts through. The game sees only this
+// interface: a consent switch, the key, initialisation, and per ad unit load / ready / show,
+// with every outcome reported back as an AdEvent on the main thread by the frame loop.
+#include <functional>
+#include <string>
+
+namespace services {
+
+// The full-screen formats a unit can be of.
+enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial };
+
+enum class AdOp { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, ReceivedReward, RevenuePaid };
+
+struct AdError {
+    int code = 0;
+    std::string name;  // the error code's name, e.g. "NO_FILL"
+};
+
+struct AdRevenueInfo {
+    std::string network;
+    std::string placement;
+    double revenue = 0;  // in dollars
+};
+
+// One callback: what happened to which unit.
+struct AdEvent {
+    AdOp op = AdOp::Loaded;
+    std::string unitId;
+    AdError error;            // LoadFailed, DisplayFailed
+    std::string rewardLabel;  // ReceivedReward
+    int rewardAmount = 0;     // ReceivedReward
+    AdRevenueInfo revenue;    // RevenuePaid
+};
+
+using AdListener = std::function<void(const AdEvent&)>;
+
+class AdService {
+public:
+    virtual ~AdService() = default;
+
+    virtual void SetHasUserConsent(bool consent) = 0;
+    virtual void SetSdkKey(const std::string& key) = 0;
+    // `initialized` is called later by the frame loop, never inside this call.
+    virtual void Initialize(std::function<void()> initialized) = 0;
+    // Every event of a unit of `format` goes to each of its listeners, in subscription order.
+    virtual void Subscribe(AdFormat format, AdListener listener) = 0;
+
+    virtual void Load(AdFormat format, const std::string& unitId) = 0;
+    virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
+    virtual void Show(AdFormat format, const std::string& unitId) = 0;
+};
+
+// The advert service this run shows through; none until the program picks one.
+class Ads {
+public:
+    Ads() = delete;
+    // Does not take ownership.
+    static void Use(AdService* service) { service_ = service; }
+    static AdService* service() { return service_; }
+
+private:
+    static inline AdService* service_ = nullptr;
+};
+
+}  // namespace services
