@@ -11,6 +11,7 @@
 #include "app/InputSession.h"
 #include "app/MatchTrace.h"
 #include "app/Options.h"
+#include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
@@ -28,6 +29,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/MatchModes.h"
+#include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "services/analytics/EventLog.h"
 
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
     if (options.match()) {
         app::LaunchInnings(
             world, {tutorial ? beatYourBest : options.mode, options.balls, options.target, options.bot, tutorial});
+    } else if (options.scene == SceneName::kActivity) {
+        app::LaunchPractice(world);
     } else if (!options.scene.empty()) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/ui/SceneNames.h"
+#include "scenes/ActivityScene.h"
 #include "scenes/AdsInitializerScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
@@ -13,6 +14,7 @@ void RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(SceneName::kAdsInitializer, BuildAdsInitializer);
     scenes.Register(SceneName::kMainMenu, BuildMainMenu);
     scenes.Register(SceneName::kGameplay, BuildGameplay);
+    scenes.Register(SceneName::kActivity, BuildActivity);
     scenes.Register(kPreview, BuildPreview);
 }
 

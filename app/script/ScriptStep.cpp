@@ -1,5 +1,7 @@
 #include "app/script/ScriptStep.h"
 
+#include "app/script/DrillStep.h"
+
 namespace app::script {
 
 StepRegistry& StepRegistry::Instance() {
@@ -7,6 +9,7 @@ StepRegistry& StepRegistry::Instance() {
         StepRegistry r;
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
+        AddDrillStep(r);
         return r;
     }();
     return registry;

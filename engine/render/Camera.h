@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// A half-line in world metres; `direction` is a unit vector.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 class Camera : public Component {
 public:
     enum class Background {
@@ -25,6 +31,9 @@ public:
     // Screen pixels (y down from the top-left) of a world point; z is the distance in
     // front of the camera in metres (negative when behind it).
     Vec3 WorldToScreenPoint(const Vec3& worldPoint, float screenWidth, float screenHeight) const;
+    // The ray from the camera through screen pixels (y down from the top-left, as
+    // WorldToScreenPoint gives them): what a tap at that pixel points at.
+    Ray ScreenPointToRay(const Vec2& screenPixels, float screenWidth, float screenHeight) const;
 
     // The camera that draws `world` now, or null when none is active and enabled.
     static Camera* Active(const World& world);

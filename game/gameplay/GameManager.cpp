@@ -109,9 +109,14 @@ void GameManager::OnDisable() { SetNotch(true); }
 
 void GameManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
+    // Leaving the match (from a pause or a frozen popup) never leaves the next scene frozen.
+    engine::Time::SetTimeScale(1);
 }
 
 void GameManager::Start() {
+    // Whatever froze the scene that led here does not carry over: the objective's
+    // countdown runs on game time.
+    engine::Time::SetTimeScale(1);
     SetNotch(false);
     if (Constants::GetPref(PrefKeys::TutorialManager) != TutorialStep::kFirstRun) {
         if (stump) stump->SetActive(true);

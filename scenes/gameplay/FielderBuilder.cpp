@@ -11,9 +11,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/FielderAnimationManager.h"
 #include "game/gameplay/FielderColliderManager.h"
+#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/Keeper_EventHandler.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
@@ -37,32 +37,10 @@ const Color kBall = Color::Hex(0xb3141b);
 
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.8f;
-constexpr float kRunStride = 0.44f;      // seconds for a left and a right step
+constexpr float kRunStride = 0.44f;  // seconds for a left and a right step
 constexpr float kPickSeconds = 1.1f;
 constexpr float kBlend = 0.12f;
 constexpr float kKeeperZ = -kHalfPitch - 12;  // standing back for pace
-
-// A player whose legs hang from hips and arms from shoulders, so the clips can swing
-// them; "Torso" pivots at the waist and carries everything above it.
-GameObject& Model(engine::World& world, GameObject& parent, const Color& kit) {
-    GameObject& model = world.CreateObject("Model", &parent.transform());
-    for (const auto& [name, side] : {std::pair{"LeftHip", -0.12f}, std::pair{"RightHip", 0.12f}}) {
-        GameObject& hip = world.CreateObject(name, &model.transform());
-        hip.transform().SetLocalPosition({side, 0.9f, 0});
-        Part(world, "Leg", PrimitiveType::Capsule, kit, {0, -0.45f, 0}, {0.16f, 0.45f, 0.16f}, &hip);
-    }
-    GameObject& torso = world.CreateObject("Torso", &model.transform());
-    torso.transform().SetLocalPosition({0, 0.9f, 0});
-    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 0.3f, 0}, {0.42f, 0.38f, 0.28f}, &torso);
-    Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 0.82f, 0}, Vec3(0.23f), &torso);
-    Part(world, "Cap", PrimitiveType::Sphere, kCap, {0, 0.88f, 0.01f}, {0.245f, 0.16f, 0.245f}, &torso);
-    for (const auto& [name, side] : {std::pair{"LeftShoulder", -0.27f}, std::pair{"RightShoulder", 0.27f}}) {
-        GameObject& shoulder = world.CreateObject(name, &torso.transform());
-        shoulder.transform().SetLocalPosition({side, 0.55f, 0.05f});
-        Part(world, "Arm", PrimitiveType::Capsule, kit, {0, -0.25f, 0}, {0.11f, 0.32f, 0.11f}, &shoulder);
-    }
-    return model;
-}
 
 // A ball held in the right hand, hidden until a clip shows it.
 GameObject& BallInRightHand(engine::World& world, GameObject& model) {
@@ -74,33 +52,13 @@ GameObject& BallInRightHand(engine::World& world, GameObject& model) {
     return ball;
 }
 
-// Degrees about the body's side-to-side axis: a positive lean bends the torso forward,
-// a negative leg or arm swings forward; `drop` lowers the whole figure (metres).
-struct Pose {
-    float lean = 0;
-    float leftLeg = 0, rightLeg = 0;
-    float leftArm = 0, rightArm = 0;
-    float drop = 0;
-};
-
-// Every clip keys every part any clip moves, so leaving a state never strands a limb
-// where the last one put it.
-void Key(AnimationClip& clip, float time, const Pose& p) {
-    clip.Position("", time, {0, -p.drop, 0})
-        .Euler("Torso", time, {p.lean, 0, 0})
-        .Euler("LeftHip", time, {p.leftLeg, 0, 0})
-        .Euler("RightHip", time, {p.rightLeg, 0, 0})
-        .Euler("Torso/LeftShoulder", time, {p.leftArm, 0, 0})
-        .Euler("Torso/RightShoulder", time, {p.rightArm, 0, 0});
-}
-
 std::shared_ptr<AnimatorController> FielderController() {
     // Ready position: leaning in, hands in front, breathing.
     auto idle = std::make_shared<AnimationClip>("Idle", 2.0f, true);
     const Pose ready{.lean = 8, .leftArm = -12, .rightArm = -12};
-    Key(*idle, 0, ready);
-    Key(*idle, 1.0f, {.lean = 12, .leftArm = -16, .rightArm = -16, .drop = 0.02f});
-    Key(*idle, 2.0f, ready);
+    KeyPose(*idle, 0, ready);
+    KeyPose(*idle, 1.0f, {.lean = 12, .leftArm = -16, .rightArm = -16, .drop = 0.02f});
+    KeyPose(*idle, 2.0f, ready);
 
     // Legs and arms swing against each other, the body leans in and lifts on each step.
     auto run = std::make_shared<AnimationClip>("Run", kRunStride, true);
@@ -108,19 +66,19 @@ std::shared_ptr<AnimatorController> FielderController() {
     const Pose leftStride{.lean = 14, .leftLeg = -38, .rightLeg = 38, .leftArm = 45, .rightArm = -45};
     const Pose rightStride{.lean = 14, .leftLeg = 38, .rightLeg = -38, .leftArm = -45, .rightArm = 45};
     const Pose passing{.lean = 14, .drop = -0.06f};
-    Key(*run, 0, leftStride);
-    Key(*run, q, passing);
-    Key(*run, 2 * q, rightStride);
-    Key(*run, 3 * q, passing);
-    Key(*run, 4 * q, leftStride);
+    KeyPose(*run, 0, leftStride);
+    KeyPose(*run, q, passing);
+    KeyPose(*run, 2 * q, rightStride);
+    KeyPose(*run, 3 * q, passing);
+    KeyPose(*run, 4 * q, leftStride);
 
     // Bends down to the ball, takes it, straightens up and shapes to throw.
     auto pick = std::make_shared<AnimationClip>("Pick", kPickSeconds);
-    Key(*pick, 0, ready);
-    Key(*pick, 0.35f, {.lean = 70, .leftLeg = -20, .rightLeg = 10, .leftArm = -30, .rightArm = -75, .drop = 0.1f});
-    Key(*pick, 0.6f, {.lean = 65, .leftLeg = -20, .rightLeg = 10, .leftArm = -30, .rightArm = -70, .drop = 0.1f});
-    Key(*pick, 0.9f, {.lean = 5, .leftArm = -60, .rightArm = 160});
-    Key(*pick, kPickSeconds, ready);
+    KeyPose(*pick, 0, ready);
+    KeyPose(*pick, 0.35f, {.lean = 70, .leftLeg = -20, .rightLeg = 10, .leftArm = -30, .rightArm = -75, .drop = 0.1f});
+    KeyPose(*pick, 0.6f, {.lean = 65, .leftLeg = -20, .rightLeg = 10, .leftArm = -30, .rightArm = -70, .drop = 0.1f});
+    KeyPose(*pick, 0.9f, {.lean = 5, .leftArm = -60, .rightArm = 160});
+    KeyPose(*pick, kPickSeconds, ready);
     pick->Event(0.4f, "Picked").Event(0.9f, "Pick");
 
     auto c = std::make_shared<AnimatorController>();
@@ -141,16 +99,16 @@ std::shared_ptr<AnimatorController> KeeperController() {
     // Squatting behind the stumps, gloves together in front.
     const Pose squat{.lean = 30, .leftLeg = -70, .rightLeg = -70, .leftArm = -70, .rightArm = -70, .drop = 0.35f};
     auto idle = std::make_shared<AnimationClip>("Idle", 2.4f, true);
-    Key(*idle, 0, squat);
-    Key(*idle, 1.2f, {.lean = 32, .leftLeg = -72, .rightLeg = -72, .leftArm = -68, .rightArm = -68, .drop = 0.37f});
-    Key(*idle, 2.4f, squat);
+    KeyPose(*idle, 0, squat);
+    KeyPose(*idle, 1.2f, {.lean = 32, .leftLeg = -72, .rightLeg = -72, .leftArm = -68, .rightArm = -68, .drop = 0.37f});
+    KeyPose(*idle, 2.4f, squat);
     // Rises to take the ball, holds it, and lobs it back to the bowler.
     auto take = std::make_shared<AnimationClip>("Take", 1.4f);
-    Key(*take, 0, squat);
-    Key(*take, 0.3f, {.lean = 15, .leftLeg = -20, .rightLeg = -20, .leftArm = -90, .rightArm = -90, .drop = 0.05f});
-    Key(*take, 0.8f, {.lean = 5, .leftArm = -40, .rightArm = 150});
-    Key(*take, 1.1f, {.lean = 10, .leftArm = -40, .rightArm = -60});
-    Key(*take, 1.4f, squat);
+    KeyPose(*take, 0, squat);
+    KeyPose(*take, 0.3f, {.lean = 15, .leftLeg = -20, .rightLeg = -20, .leftArm = -90, .rightArm = -90, .drop = 0.05f});
+    KeyPose(*take, 0.8f, {.lean = 5, .leftArm = -40, .rightArm = 150});
+    KeyPose(*take, 1.1f, {.lean = 10, .leftArm = -40, .rightArm = -60});
+    KeyPose(*take, 1.4f, squat);
     take->Event(0.3f, "BallInHand1").Event(1.1f, "BallInHand0");
 
     auto c = std::make_shared<AnimatorController>();
@@ -187,7 +145,7 @@ GameObject& Body(engine::World& world, const std::string& name, const Vec3& at, 
 
 GameObject& BuildKeeper(engine::World& world, GameObject& parent) {
     GameObject& keeper = Body(world, "Wicket Keeper", {0.3f, 0, kKeeperZ}, parent);
-    GameObject& model = Model(world, keeper, kKeeperKit);
+    GameObject& model = PlayerModel(world, keeper, kKeeperKit);
     for (const char* shoulder : {"Torso/LeftShoulder", "Torso/RightShoulder"})
         Part(world, "Glove", PrimitiveType::Sphere, kGloves, {0, -0.55f, 0.04f}, Vec3(0.13f),
              &model.transform().Find(shoulder)->gameObject());
@@ -201,7 +159,7 @@ GameObject& BuildFielder(engine::World& world, const char* name, const Vec3& at,
     // The detection zone sits on the root beside the body, so its reports reach the chase.
     root.AddComponent<engine::SphereCollider>(zoneRadius).SetTrigger(true);
 
-    GameObject& model = Model(world, root, kFieldingKit);
+    GameObject& model = PlayerModel(world, root, kFieldingKit);
     model.AddComponent<engine::Animator>().SetController(FielderController());
     model.AddComponent<FielderAnimationManager>().ballInHand = BallInRightHand(world, model);
 
@@ -212,6 +170,35 @@ GameObject& BuildFielder(engine::World& world, const char* name, const Vec3& at,
 }
 
 }  // namespace
+
+GameObject& PlayerModel(engine::World& world, GameObject& parent, const Color& kit) {
+    GameObject& model = world.CreateObject("Model", &parent.transform());
+    for (const auto& [name, side] : {std::pair{"LeftHip", -0.12f}, std::pair{"RightHip", 0.12f}}) {
+        GameObject& hip = world.CreateObject(name, &model.transform());
+        hip.transform().SetLocalPosition({side, 0.9f, 0});
+        Part(world, "Leg", PrimitiveType::Capsule, kit, {0, -0.45f, 0}, {0.16f, 0.45f, 0.16f}, &hip);
+    }
+    GameObject& torso = world.CreateObject("Torso", &model.transform());
+    torso.transform().SetLocalPosition({0, 0.9f, 0});
+    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 0.3f, 0}, {0.42f, 0.38f, 0.28f}, &torso);
+    Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 0.82f, 0}, Vec3(0.23f), &torso);
+    Part(world, "Cap", PrimitiveType::Sphere, kCap, {0, 0.88f, 0.01f}, {0.245f, 0.16f, 0.245f}, &torso);
+    for (const auto& [name, side] : {std::pair{"LeftShoulder", -0.27f}, std::pair{"RightShoulder", 0.27f}}) {
+        GameObject& shoulder = world.CreateObject(name, &torso.transform());
+        shoulder.transform().SetLocalPosition({side, 0.55f, 0.05f});
+        Part(world, "Arm", PrimitiveType::Capsule, kit, {0, -0.25f, 0}, {0.11f, 0.32f, 0.11f}, &shoulder);
+    }
+    return model;
+}
+
+void KeyPose(AnimationClip& clip, float time, const Pose& p) {
+    clip.Position("", time, {0, -p.drop, 0})
+        .Euler("Torso", time, {p.lean, 0, 0})
+        .Euler("LeftHip", time, {p.leftLeg, 0, 0})
+        .Euler("RightHip", time, {p.rightLeg, 0, 0})
+        .Euler("Torso/LeftShoulder", time, {p.leftArm, 0, 0})
+        .Euler("Torso/RightShoulder", time, {p.rightArm, 0, 0});
+}
 
 float FielderZoneRadius(const engine::Vec3& at) {
     // The delivery runs down the middle of the pitch from the release to the keeper.

@@ -84,4 +84,19 @@ TEST(GameplayInnings, MainCameraComesBackToWhereTheSceneBuiltIt) {
     EXPECT_TRUE(game.mainCamera->activeSelf());
 }
 
+// A match entered from a frozen scene (left from its pause, or with a popup up) starts
+// running: the objective's countdown and the bowling go on game time.
+TEST(GameplayInnings, StartsAtTimeScaleOneAndLeavesItThereWhenLeftFrozen) {
+    testing_support::TestWorld t;
+    t.prefs.SetInt(PrefKeys::TutorialManager, 5);
+    engine::Time::SetTimeScale(0);
+    testing_support::BuildMatch(t);
+    t.Frames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine::Time::SetTimeScale(0);
+    t.world.Destroy(GameManager::instance->gameObject());
+    t.Frames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 }  // namespace

@@ -82,4 +82,25 @@ TEST(CameraMath, TheActiveCameraIsTheEnabledOneWithTheHighestDepth) {
     EXPECT_EQ(engine::Camera::Active(t.world), nullptr);
 }
 
+// A tap's ray goes back through what the camera drew at that pixel, however the camera
+// is turned.
+TEST(CameraMath, TheRayThroughAPixelPassesThroughThePointDrawnThere) {
+    testing_support::TestWorld t;
+    engine::GameObject& object = t.Object("Camera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.fieldOfView = 42;
+    for (const Vec3 euler : {Vec3(0, 0, 0), Vec3(12, -30, 0), Vec3(-20, 135, 0)}) {
+        object.transform().SetPosition({1, 3, -16});
+        object.transform().SetEulerAngles(euler);
+        for (const Vec3 ahead : {Vec3(0, 0, 20), Vec3(3, -1, 12), Vec3(-4, 2, 30)}) {
+            const Vec3 point = object.transform().TransformPoint(ahead);
+            const Vec3 pixel = camera.WorldToScreenPoint(point, 1280, 720);
+            const engine::Ray ray = camera.ScreenPointToRay({pixel.x, pixel.y}, 1280, 720);
+            EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
+            const Vec3 along = ray.origin + ray.direction * glm::length(point - ray.origin);
+            EXPECT_NEAR(glm::length(along - point), 0, 1e-3f) << euler.x << "," << euler.y;
+        }
+    }
+}
+
 }  // namespace

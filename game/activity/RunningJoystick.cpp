@@ -1,0 +1,55 @@
+#include "game/activity/RunningJoystick.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+
+using engine::Input;
+using engine::Key;
+using engine::Vec2;
+
+void RunningJoystick::Deflect(Vec2 offset) {
+    const float length = glm::length(offset);
+    if (length <= deadZone)
+        input = Vec2(0);
+    else
+        input = length > 1 ? offset / length : offset;
+    if (handle && background) handle->SetAnchoredPosition(input * background->size() * 0.5f);
+}
+
+void RunningJoystick::Release() { Deflect(Vec2(0)); }
+
+void RunningJoystick::OnDisable() { Release(); }
+
+void RunningJoystick::OnPointerDown(engine::PointerEventData& event) { OnDrag(event); }
+
+void RunningJoystick::OnDrag(engine::PointerEventData& event) {
+    if (!background) return;
+    const Vec2 centre = engine::WorldToScreenPoint(background->WorldPosition());
+    const engine::Canvas* canvas = background->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const Vec2 radius = background->size() * 0.5f * scale;
+    if (radius.x <= 0 || radius.y <= 0) return;
+    Deflect((event.position - centre) / radius);
+}
+
+void RunningJoystick::OnPointerUp(engine::PointerEventData&) { Release(); }
+
+// Keys and the stick steer only when what they ask for changes, so a finger on the
+// screen is never pulled back by an idle keyboard.
+void RunningJoystick::Update() {
+    const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
+    const Vec2 keys{static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
+                    static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S))};
+    if (keys != keys_) {
+        keys_ = keys;
+        Deflect(keys);
+    }
+    const Vec2 stick{Input::GetAxis(engine::GamepadAxis::LeftX), Input::GetAxis(engine::GamepadAxis::LeftY)};
+    if (stick != stick_) {
+        stick_ = stick;
+        Deflect(stick);
+    }
+}

@@ -1,0 +1,61 @@
+#include "scenes/ActivityScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "game/activity/ActivityManager.h"
+#include "game/activity/GamePlayManager.h"
+#include "game/gameplay/SoundManager.h"
+#include "scenes/activity/ActivityFigures.h"
+#include "scenes/activity/Drills.h"
+#include "scenes/activity/PracticeInterface.h"
+#include "scenes/gameplay/GroundBuilder.h"
+
+namespace scenes {
+namespace {
+
+void BuildSound(engine::World& world) {
+    engine::GameObject& root = world.CreateObject("Sound Manager");
+    auto& sound = root.AddComponent<SoundManager>();
+    auto channel = [&](const char* name) -> engine::AudioSource& {
+        return world.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>();
+    };
+    sound.playSound = channel("effects");
+    sound.playSoundForCommentry = channel("reactions");
+    auto& music = channel("music");
+    music.SetLoop(true);
+    sound.playMusic = music;
+    SoundManager::FillDefaultClips(sound);
+}
+
+}  // namespace
+
+void BuildActivity(engine::World& world) {
+    using namespace scenes::activity;
+    RegisterDeliveryTemplate();
+    BuildSound(world);
+    world.CreateObject("Sky").AddComponent<engine::Environment>().settings = gameplay::Skies()[0];
+    gameplay::BuildField(world);
+
+    // Under every drill's own camera: the view of the ground once the drills are done.
+    engine::GameObject& overview = world.CreateObject("Overview Camera");
+    overview.transform().SetPosition({0, 14, -40});
+    overview.transform().LookAt({0, 0, 5});
+    overview.AddComponent<engine::Camera>().depth = -1;
+
+    engine::GameObject& runner = BuildRunner(world);
+    auto& activities = world.CreateObject("Activity Manager").AddComponent<ActivityManager>();
+    auto& ui = world.CreateObject("GamePlay Manager").AddComponent<GamePlayManager>();
+    ui.activityManager = activities;
+    ui.joystickPlayer = runner;
+    const PracticeInterface screen = BuildPracticeInterface(world, ui, activities);
+
+    DrillContext context{world, *screen.root, runner, *screen.runningControls, ui, activities};
+    for (auto build : {BuildRunningDrill, BuildPickUpDrill, BuildThrowingDrill, BuildKeepingDrill, BuildCatchingDrill,
+                       BuildBowlingDrill})
+        activities.allActivities.emplace_back(build(context));
+}
+
+}  // namespace scenes
