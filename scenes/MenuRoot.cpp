@@ -110,6 +110,8 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},
+    {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},
+    {ScreenId::kStatistics, "Statistics", "Statistics", false, Closes},
 };
 
 constexpr bool EveryScreenInItsPlace() {

@@ -31,6 +31,8 @@ enum : int {
     kLevelGrid = 23,
     kRemoveAdsCounterPopup = 24,
     kOverCompletedPopup = 25,
+    kInningsSummary = 26,  // where the runs went, one button away on every result screen
+    kStatistics = 27,      // career figures per mode, from the main menu
     kCount  // how many screens the registry holds
 };
 

@@ -66,7 +66,7 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
     const Failing cases[] = {
         {"wait 1\njump 3\n", "line 2 (jump 3): unknown step \"jump\""},
         {"click\n", "line 1 (click): click needs"},
-        {"until-screen 26\n", "line 1 (until-screen 26)"},
+        {"until-screen 99\n", "line 1 (until-screen 99)"},
         {"until-screen 3 soon\n", "usage: until-screen N [SECONDS]"},
         {"# fine\nwait -1\n", "line 2 (wait -1)"},
         {"bat 1.5\n", "bat needs a skill from 0 to 1"},
