@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/modes/MatchModes.h"
+#include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
@@ -29,10 +30,8 @@ void QuickStart::Enter() {
     if (tutorial) menu.PlayTutorial();
     EnterMode(*menu._hudManager, ModeEntry::FromMenu, target);
     AnalyticsManager::Instance()->MatchPlayed(Constants::selectedMode, AnalyticsManager::LevelStates::startedMatch);
-    Constants::sceneName = SceneName::kGameplay;
-    menu._screenManager->HidePanel(ScreenId::kMainMenu);
-    menu._screenManager->ShowPanel(ScreenId::kLoading);
-    world().scenes().LoadSceneAsync(Constants::sceneName);
+    // The loading screen loads the batting scene, as after any mode entry.
+    MenuEntry::ShowLoading(SceneName::kGameplay, ScreenId::kMainMenu);
 }
 
 }  // namespace app

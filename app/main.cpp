@@ -32,6 +32,7 @@
 #include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "services/analytics/EventLog.h"
+#include "services/store/LocalStorePages.h"
 
 namespace {
 engine::World* gWorld = nullptr;
@@ -110,6 +111,9 @@ int main(int argc, char** argv) {
 
     scenes::RegisterAll(world.scenes());
     ads.Start(world, options.headless);
+    // Store pages open in the desktop's browser only for a player at the window.
+    services::LocalStorePages storePages(!options.headless && options.script.empty() && options.replay.empty());
+    services::StorePages::Use(&storePages);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =
@@ -122,10 +126,11 @@ int main(int argc, char** argv) {
     } else if (!options.scene.empty()) {
         if (!world.scenes().LoadScene(options.scene)) return 2;
     } else {
+        // Start-up, then the main menu; the first time, the tutorial's innings comes first.
+        // A ball limit or target with no mode is a practice innings, played at once.
         world.scenes().LoadScene(0);
-        // Until the main menu is in, the game opens on the tutorial the first time and on a
-        // beat-your-best innings after that.
-        app::EnterInnings(world, {beatYourBest, options.balls, options.target, std::nullopt, tutorial});
+        if (tutorial || options.balls || options.target)
+            app::EnterInnings(world, {beatYourBest, options.balls, options.target, std::nullopt, tutorial});
     }
 
     app::FrameWatch frameWatch;
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
     if (!frameWatch.Close()) exitCode = 1;
     if (!input.Close()) exitCode = 1;
     engine::PlayerPrefs::Use(nullptr);
+    services::StorePages::Use(nullptr);
     gWorld = nullptr;
     return exitCode;
 }

@@ -16,7 +16,9 @@
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/EmptyScreen.h"
+#include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/MainMenuBuilder.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
@@ -57,9 +59,6 @@ struct ScreenRow {
     ScreenBuilder build;
 };
 
-void LeadsOn(GameObject& screen, const ScreenRow& row, MenuParts&) {
-    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::None);
-}
 void Closes(GameObject& screen, const ScreenRow& row, MenuParts&) {
     BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::Close);
 }
@@ -83,19 +82,29 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
 
+void Hub(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMainMenuScreen(screen); }
+void Pause(GameObject& screen, const ScreenRow&, MenuParts&) { BuildPauseScreen(screen); }
+void Loading(GameObject& screen, const ScreenRow&, MenuParts&) { BuildLoadingScreen(screen); }
+void Settings(GameObject& screen, const ScreenRow&, MenuParts&) { BuildSettingsScreen(screen); }
+void MatchSelection(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMatchSelectionScreen(screen); }
+void SingleWicket(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildSingleWicketScreen(screen, parts.hud);
+}
+void OverCompleted(GameObject& screen, const ScreenRow&, MenuParts&) { BuildOverCompletedPopup(screen); }
+
 constexpr ScreenRow kScreens[] = {
-    {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, LeadsOn},
+    {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, Hub},
     {ScreenId::kCustomization, "Customization", "Customization", false, Closes},
     {ScreenId::kChallenges, "Challenges", "Challenges", false, Closes},
     {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, Result},
-    {ScreenId::kPause, "Pause", "Pause", true, Closes},
+    {ScreenId::kPause, "Pause", "Pause", true, Pause},
     {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, Result},
-    {ScreenId::kLoading, "Loading", "Loading", false, LeadsOn},
+    {ScreenId::kLoading, "Loading", "Loading", false, Loading},
     {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, Result},
     {ScreenId::kStore, "Store", "Store", false, Closes},
-    {ScreenId::kSettings, "Settings", "Settings", true, Closes},
-    {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, Closes},
-    {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, Closes},
+    {ScreenId::kSettings, "Settings", "Settings", true, Settings},
+    {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, MatchSelection},
+    {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, SingleWicket},
     {ScreenId::kStartup, "StartupScreen", "Start-up", false, Startup},
     {ScreenId::kInMatch, "InMatchScreen", "In Match", false, InMatch},
     {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, Result},
@@ -109,7 +118,7 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
-    {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},
+    {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},
     {ScreenId::kStatistics, "Statistics", "Statistics", false, Closes},
 };

@@ -4,7 +4,8 @@ namespace SceneName {
 
 inline constexpr const char* kAdsInitializer = "AdsInitializer";  // start-up: services, then the menu root
 inline constexpr const char* kMainMenu = "MainMenu";
-inline constexpr const char* kGameplay = "Gameplay";  // the batting match
-inline constexpr const char* kActivity = "Activity";  // the practice drills
+inline constexpr const char* kGameplay = "Gameplay";   // the batting match
+inline constexpr const char* kActivity = "Activity";   // the practice drills
+inline constexpr const char* kMiniGame = "Mini Game";  // the power-hitting contest
 
 }  // namespace SceneName

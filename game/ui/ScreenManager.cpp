@@ -39,3 +39,9 @@ engine::Sequence ScreenManager::ShowPanelWithDelay(int id, float delay) {
     co_await engine::WaitForSeconds(delay);
     ShowPanel(id);
 }
+
+void ScreenManager::CancelDelayedShows() {
+    // The registry's only sequences are its delayed shows.
+    StopAllSequences();
+    engine::Trace::Event("screen_scheduled", {{"cancelled", true}});
+}

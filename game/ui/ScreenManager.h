@@ -28,6 +28,8 @@ public:
     // Shows screen `id` once `delay` seconds of game time have passed (a wait the pause freezes).
     void ShowPanel(int id, float delay);
     engine::Sequence ShowPanelWithDelay(int id, float delay);
+    // Drops every delayed show still waiting (leaving a match: its result never follows).
+    void CancelDelayedShows();
 
 private:
     engine::GameObject* Screen(int id) const;

@@ -15,7 +15,10 @@ namespace {
 
 using testing_support::ProcessResult;
 
-constexpr const char* kFreeBatScript =
+// The main menu's beat-your-best tile leads into an innings.
+#define INTO_AN_INNINGS "until-screen 0 20\nclick BeatYourBestButton\n"
+
+constexpr const char* kFreeBatScript = INTO_AN_INNINGS
     "until-screen 16 20\n"
     "wait 1\n"
     "click WATCH AD\n"
@@ -89,13 +92,13 @@ TEST_F(AdsProcess, AnAdvertClosedBeforeItsRewardPointPaysNothing) {
 }
 
 TEST_F(AdsProcess, NoFillShowsTheNoAdvertPopupAndRetriesWithBackOff) {
-    const ProcessResult r =
-        Run("until-screen 16 20\n"
-            "wait 1\n"
-            "click WATCH AD\n"
-            "click NoVideoOkButton\n"
-            "wait 16\n",
-            R"({"units":{"rewarded":{"fill":false}}})");
+    const ProcessResult r = Run(INTO_AN_INNINGS
+                                "until-screen 16 20\n"
+                                "wait 1\n"
+                                "click WATCH AD\n"
+                                "click NoVideoOkButton\n"
+                                "wait 16\n",
+                                R"({"units":{"rewarded":{"fill":false}}})");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<int> delays;
     const auto ops = RewardedOps(&delays);

@@ -138,7 +138,8 @@ TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
         EXPECT_FALSE(l.Shown(ScreenId::kMainMenu));
         EXPECT_EQ(Constants::sceneName, "Gameplay");
 
-        for (int frame = 0; frame < 10 && l.world.scenes().activeSceneName() != "Gameplay"; ++frame) l.Frames(1);
+        // The loading screen loads the scene once it has been up a moment.
+        for (int frame = 0; frame < 120 && l.world.scenes().activeSceneName() != "Gameplay"; ++frame) l.Frames(1);
         EXPECT_EQ(l.world.scenes().activeSceneName(), "Gameplay");
         EXPECT_NE(l.world.Find("Gameplay Stand-in"), nullptr);
     }

@@ -24,8 +24,10 @@ protected:
 
 TEST_F(ScriptProcess, PlaysAnInningsThroughTheInterfaceAndEndsWell) {
     const ProcessResult r =
-        Run("# the opening innings, batted by the bot\n"
+        Run("# a beat-your-best innings from the main menu, batted by the bot\n"
             "\n"
+            "until-screen 0 10\n"
+            "click BeatYourBestButton\n"
             "until-screen 16 10\n"
             "   click OK\n"
             "bat 0.9\n"
@@ -44,7 +46,7 @@ struct Failing {
 
 TEST_F(ScriptProcess, AStepTheGameDoesNotBearOutStopsTheRunWithExitCode3) {
     const Failing cases[] = {
-        {"until-screen 16 10\nclick Bowl Faster\n", "line 2 (click Bowl Faster) failed: no active button"},
+        {"until-screen 0 10\nclick Bowl Faster\n", "line 2 (click Bowl Faster) failed: no active button"},
         {"until-screen 14 2\n", "line 1 (until-screen 14 2) failed: screen 14 did not show within 2"},
         {"wait 0.2\nexpect-pref Game_Started 0\n", "stored \"Game_Started\" is 1, not 0"},
         {"expect-pref PlayerName Somebody\n", "nothing is stored under \"PlayerName\""},

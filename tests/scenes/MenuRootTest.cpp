@@ -97,6 +97,10 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
             << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
         if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
+        // The hub's screens have their contents.
+        if (i == ScreenId::kMainMenu || i == ScreenId::kPause || i == ScreenId::kLoading || i == ScreenId::kSettings ||
+            i == ScreenId::kMatchSelection || i == ScreenId::kSingleWicketMatch || i == ScreenId::kOverCompletedPopup)
+            continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);

@@ -1,0 +1,33 @@
+#include "game/modes/MenuEntry.h"
+
+#include "game/analytics/AnalyticsManager.h"
+#include "game/gameplay/Constants.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/SceneNames.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+
+namespace MenuEntry {
+
+void ShowLoading(const std::string& sceneName, int leaving) {
+    Constants::sceneName = sceneName;
+    ScreenManager* screens = MenuManager::Screens();
+    if (!screens) return;
+    screens->HidePanel(leaving);
+    screens->ShowPanel(ScreenId::kLoading);
+}
+
+void EnterMatch(MatchMode mode, int leaving, std::optional<int> target) {
+    const ModeRules& rules = Rules(mode);
+    Constants::selectedMode = rules.id;
+    Constants::totalBalls = rules.balls;
+    if (rules.target) Constants::totalTarget = *rules.target;
+    if (HudManager* hud = MenuManager::Hud()) EnterMode(*hud, ModeEntry::FromMenu, target);
+    AnalyticsManager::Instance()->MatchPlayed(rules.id, AnalyticsManager::LevelStates::startedMatch);
+    ShowLoading(SceneName::kGameplay, leaving);
+}
+
+void EnterBeatYourBest(int leaving) { EnterMatch(MatchMode::BeatYourBest, leaving); }
+
+}  // namespace MenuEntry

@@ -1,0 +1,33 @@
+#include "game/ui/LoadingListner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/gameplay/Constants.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+
+LoadingListner::LoadingListner() { Expose("Load", &LoadingListner::Load); }
+
+void LoadingListner::OnEnable() {
+    load_.reset();
+    if (fillingImage) fillingImage->fillAmount = 0;
+    CancelInvoke("Load");
+    Invoke("Load", timeToLoad);
+}
+
+void LoadingListner::OnDisable() { CancelInvoke("Load"); }
+
+void LoadingListner::Update() {
+    if (load_ && fillingImage) fillingImage->fillAmount = load_->progress;
+}
+
+void LoadingListner::Load() {
+    load_ = world().scenes().LoadSceneAsync(Constants::sceneName);
+    if (load_) return;
+    engine::log::Error("The loading screen cannot open '" + Constants::sceneName + "'; back to the main menu");
+    if (ScreenManager* screens = MenuManager::Screens()) {
+        screens->HidePanel(ScreenId::kLoading);
+        screens->ShowPanel(ScreenId::kMainMenu);
+    }
+}

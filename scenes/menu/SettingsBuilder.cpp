@@ -1,0 +1,105 @@
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/LanguageSelectionListner.h"
+#include "game/ui/PlayerNameManager.h"
+#include "game/ui/SettingsListner.h"
+#include "scenes/menu/HubScreens.h"
+#include "scenes/menu/HubWidgets.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace scenes::menu {
+
+namespace {
+using engine::GameObject;
+using engine::Sprite;
+using engine::Vec2;
+namespace theme = engine::theme;
+
+constexpr Vec2 kCard{720, 680};
+constexpr float kRowWidth = 600;
+
+// A language button with its tick; the tick is what the chooser switches.
+GameObject& LanguageButton(GameObject& card, LanguageSelectionListner& chooser, const std::string& name,
+                           const std::string& label, float x, int index) {
+    engine::Button& button = TextButton(card, name, label, Vec2(x, 52), Vec2(190, 56), theme::kPanelRaised);
+    GameObject& tick = Disc(button.gameObject(), "Tick", Vec2(-72, 0), 26, theme::kAccentLight).gameObject();
+    engine::Ref<LanguageSelectionListner> self(chooser);
+    button.onClick.AddListener([self, index] {
+        if (self) self->SelectLanguage(index);
+    });
+    return tick;
+}
+}  // namespace
+
+void BuildSettingsScreen(GameObject& screen) {
+    screen.SetActive(false);
+    GameObject& card = PopupCard(screen, kCard);
+    auto& settings = screen.AddComponent<SettingsListner>();
+    engine::Ref<SettingsListner> self(settings);
+    Label(card, "Title", "SETTINGS", Vec2(0, 296), Vec2(400, 56), theme::kTitleFontSize, theme::kGold, true);
+
+    settings.sound = SwitchRow(card, "SoundButton", "SOUND", Vec2(0, 226), kRowWidth, [self](bool on) {
+        if (self) self->PressedSoundButton(on);
+    });
+    settings.music = SwitchRow(card, "MusicButton", "MUSIC", Vec2(0, 166), kRowWidth, [self](bool on) {
+        if (self) self->PressedMusicButton(on);
+    });
+    settings.commentary = SwitchRow(card, "CommentaryButton", "COMMENTARY", Vec2(0, 106), kRowWidth, [self](bool on) {
+        if (self) self->PressedCommentaryButton(on);
+    });
+
+    // Commentary language, ticked by its position.
+    auto& chooser = card.AddComponent<LanguageSelectionListner>();
+    Label(card, "LanguageLabel", "LANGUAGE", Vec2(-kRowWidth / 2 + 130, 52), Vec2(240, 40), theme::kBodyFontSize,
+          theme::kText, true)
+        .alignment = engine::TextAnchor::MiddleLeft;
+    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "EnglishButton", "ENGLISH", 20, 0));
+    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "HindiButton", "हिन्दी", 210, 1));
+
+    // The player's name, as the scoreboards show it.
+    auto& names = card.AddComponent<PlayerNameManager>();
+    Label(card, "NameLabel", "NAME", Vec2(-kRowWidth / 2 + 130, -10), Vec2(240, 40), theme::kBodyFontSize, theme::kText,
+          true)
+        .alignment = engine::TextAnchor::MiddleLeft;
+    engine::InputField& field =
+        engine::UiFactory::CreateInputField(card, "PlayerNameField", "Type your name", Vec2(115, -10), Vec2(370, 56));
+    field.SetCharacterLimit(PlayerNameManager::kMaxCharacters);
+    field.contentType = engine::InputContentType::Name;
+    names.mainInputField = field;
+    names.playerName = &Label(card, "PlayerName", "YOU", Vec2(115, -52), Vec2(370, 26), theme::kSmallFontSize,
+                              theme::kTextMuted, true);
+    engine::Ref<PlayerNameManager> nameRef(names);
+    field.onValueChanged.AddListener([nameRef](const std::string&) {
+        if (nameRef) nameRef->UpdatingName();
+    });
+
+    engine::Button& rate =
+        TextButton(card, "RateUsButton", "RATE US", Vec2(-150, -112), Vec2(260, 60), theme::kGoldDeep);
+    rate.onClick.AddListener([self] {
+        if (self) self->RateUs(SettingsListner::kAppId);
+    });
+    settings.rateUs = &rate.gameObject();
+    engine::Button& more =
+        TextButton(card, "MoreGamesButton", "MORE GAMES", Vec2(150, -112), Vec2(260, 60), theme::kInfo);
+    Bind(more, settings, &SettingsListner::MoreGames);
+    settings.moreGames = &more.gameObject();
+
+    // Rows below this line come with their own features; the card keeps room for two.
+    engine::UiFactory::CreateRect(card, "MoreRows", Vec2(0, -200), Vec2(kRowWidth, 110));
+
+    engine::Ref<GameObject> screenRef(screen);
+    engine::Button& close =
+        TextButton(card, "SettingsClose", "CLOSE", Vec2(0, -296), Vec2(220, 60), theme::kPanelRaised);
+    close.onClick.AddListener([screenRef] {
+        if (screenRef) screenRef->SetActive(false);
+    });
+}
+
+}  // namespace scenes::menu
