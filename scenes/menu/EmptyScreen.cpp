@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "game/modes/MatchExit.h"
 #include "game/modes/PlayAgain.h"
 #include "game/ui/transitions/TweenPosition.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -29,9 +30,15 @@ void AddWayOut(GameObject& parent, GameObject& screen, WayOut wayOut, Vec2 at) {
         case WayOut::None:
             return;
         case WayOut::PlayAgain: {
-            engine::Button& again = TextButton(parent, "PlayAgainButton", "PLAY AGAIN", at, Vec2(260, 68));
+            engine::Button& again =
+                TextButton(parent, "PlayAgainButton", "PLAY AGAIN", at + Vec2(-140, 0), Vec2(260, 68));
             again.onClick.AddListener([self] {
                 if (self) PlayAgain(self->world());
+            });
+            engine::Button& home =
+                TextButton(parent, "ResultHomeButton", "HOME", at + Vec2(140, 0), Vec2(220, 68), theme::kPanelRaised);
+            home.onClick.AddListener([self] {
+                if (self) MatchExit::Home(self->world());
             });
             return;
         }

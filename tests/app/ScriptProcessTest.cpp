@@ -74,6 +74,9 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
         {"bat 1.5\n", "bat needs a skill from 0 to 1"},
         {"key Jump\n", "line 1 (key Jump)"},
         {"expect-pref TotalCash\n", "expect-pref needs a key and a value"},
+        {"set-pref TotalCash int\n", "set-pref needs a key, a kind and a value"},
+        {"set-pref TotalCash int lots\n", "\"lots\" is not a 32-bit integer"},
+        {"set-pref TotalCash money 5\n", "unknown kind"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.script);
