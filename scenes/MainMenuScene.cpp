@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "scenes/SceneSound.h"
 #include "scenes/gameplay/GroundBuilder.h"
 
 namespace scenes {
@@ -15,6 +16,8 @@ void BuildMainMenu(engine::World& world) {
     camera.fieldOfView = 50;
     camera.transform().SetPosition({0, 14, -48});
     camera.transform().LookAt({0, 0, 4});
+    // The menu music, and the hub's own sounds (the single-wicket draw's ticks).
+    BuildSoundManager(world);
 }
 
 }  // namespace scenes

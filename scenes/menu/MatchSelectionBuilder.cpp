@@ -32,7 +32,7 @@ void ModeCard(GameObject& screen, MatchSelectionListner& listner, const char* na
 
 void BuildMatchSelectionScreen(GameObject& screen) {
     screen.SetActive(false);
-    Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop.WithAlpha(0.95f));
+    Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
     auto& listner = screen.AddComponent<MatchSelectionListner>();
     Label(screen, "Title", "CHOOSE A MATCH", Vec2(0, 290), Vec2(800, 56), theme::kTitleFontSize, theme::kGold, true);
     ModeCard(screen, listner, "FiveOversButton", "FIVE OVERS", "30 balls to chase", "a target of 35 to 74", -kPitch,

@@ -28,7 +28,7 @@ constexpr float kRowWidth = 600;
 // A language button with its tick; the tick is what the chooser switches.
 GameObject& LanguageButton(GameObject& card, LanguageSelectionListner& chooser, const std::string& name,
                            const std::string& label, float x, int index) {
-    engine::Button& button = TextButton(card, name, label, Vec2(x, 52), Vec2(190, 56), theme::kPanelRaised);
+    engine::Button& button = TextButton(card, name, label, Vec2(x, 52), Vec2(180, 56), theme::kPanelRaised);
     GameObject& tick = Disc(button.gameObject(), "Tick", Vec2(-72, 0), 26, theme::kAccentLight).gameObject();
     engine::Ref<LanguageSelectionListner> self(chooser);
     button.onClick.AddListener([self, index] {
@@ -60,7 +60,7 @@ void BuildSettingsScreen(GameObject& screen) {
     Label(card, "LanguageLabel", "LANGUAGE", Vec2(-kRowWidth / 2 + 130, 52), Vec2(240, 40), theme::kBodyFontSize,
           theme::kText, true)
         .alignment = engine::TextAnchor::MiddleLeft;
-    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "EnglishButton", "ENGLISH", 20, 0));
+    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "EnglishButton", "ENGLISH", 10, 0));
     chooser.checkBoxes.push_back(LanguageButton(card, chooser, "HindiButton", "हिन्दी", 210, 1));
 
     // The player's name, as the scoreboards show it.

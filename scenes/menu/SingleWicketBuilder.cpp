@@ -61,7 +61,7 @@ Vec2 ScreenPoint(Vec2 canvas) {
 
 void BuildSingleWicketScreen(GameObject& screen, const HudManager& hud) {
     screen.SetActive(false);
-    Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop.WithAlpha(0.95f));
+    Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
     auto& listner = screen.AddComponent<SingleWicketMatchListner>();
     listner.matchFee = kMatchFee;
     listner.allAvatars = hud.playerAvatars;
