@@ -116,17 +116,9 @@ void BuildMainMenuScreen(GameObject& screen) {
     BuildTopBar(screen, "MainMenu");
 
     const float left = -1.5f * kModePitch;
-    Button& challenges = Tile(screen, "ChallengesButton", Vec2(left, 20), kModeTile, kTileFace);
-    Bind(challenges, menu, &MainMenuScreen::ChellenegsButtonClicked);
-    Icon(challenges.gameObject(), "ChallengesIcon", "50", Vec2(0, 62), 96, theme::kGoldDeep);
-    Bind(TextTap(challenges.gameObject(), "ChallengesText", "CHALLENGES", Vec2(0, -14), kModeTile.x - 30,
-                 theme::kBodyFontSize),
-         menu, &MainMenuScreen::ChellenegsButtonClicked);
-    Label(challenges.gameObject(), "Blurb", "Fifty levels to climb", Vec2(0, -48), Vec2(kModeTile.x - 30, 24),
-          theme::kSmallFontSize, theme::kTextMuted);
-    Bind(TextButton(challenges.gameObject(), "ChallengesPlayButton", "PLAY", Vec2(0, -106), Vec2(170, 52)), menu,
-         &MainMenuScreen::ChellenegsButtonClicked);
-
+    // The challenges and beat-your-best tiles are never locked: the menu keeps no hold on them.
+    BuildModeTile(screen, menu, "Challenges", "CHALLENGES", "50", "Fifty levels to climb", left, theme::kGoldDeep,
+                  &MainMenuScreen::ChellenegsButtonClicked);
     const ModeTile exhibition =
         BuildModeTile(screen, menu, "Exhibition", "EXHIBITION", "5", "Five overs, a set target", left + kModePitch,
                       theme::kAccent, &MainMenuScreen::ExhibitionMatchButtonPressed);
@@ -142,16 +134,8 @@ void BuildMainMenuScreen(GameObject& screen) {
     menu.singleWicketMatchPlayText = single.text;
     menu.singleWicketMatchPlayBtn = single.play;
 
-    Button& best = Tile(screen, "BeatYourBestButton", Vec2(left + 3 * kModePitch, 20), kModeTile, kTileFace);
-    Bind(best, menu, &MainMenuScreen::BeatYourBest);
-    Icon(best.gameObject(), "BeatYourBestIcon", "HI", Vec2(0, 62), 96, theme::kDanger);
-    Bind(TextTap(best.gameObject(), "BeatYourBestText", "BEAT YOUR BEST", Vec2(0, -14), kModeTile.x - 30,
-                 theme::kBodyFontSize),
-         menu, &MainMenuScreen::BeatYourBest);
-    Label(best.gameObject(), "Blurb", "Bat until you are out", Vec2(0, -48), Vec2(kModeTile.x - 30, 24),
-          theme::kSmallFontSize, theme::kTextMuted);
-    Bind(TextButton(best.gameObject(), "BeatYourBestPlayButton", "PLAY", Vec2(0, -106), Vec2(170, 52)), menu,
-         &MainMenuScreen::BeatYourBest);
+    BuildModeTile(screen, menu, "BeatYourBest", "BEAT YOUR BEST", "HI", "Bat until you are out", left + 3 * kModePitch,
+                  theme::kDanger, &MainMenuScreen::BeatYourBest);
 
     const float shopLeft = -2 * kShopPitch - kShopPitch / 2;
     auto shop = [&](int slot) { return shopLeft + static_cast<float>(slot) * kShopPitch; };
