@@ -23,9 +23,8 @@ const char* PageName(StorePage page) {
 }
 
 bool PackageName(const std::string& id) {
-    return !id.empty() && id.size() <= 150 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '.';
-    });
+    return !id.empty() && id.size() <= 150 &&
+           std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
 }
 }  // namespace
 

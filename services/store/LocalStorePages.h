@@ -14,7 +14,8 @@ class LocalStorePages final : public StorePageService {
 public:
     static constexpr const char* kGameAndroidBase = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kGameIos = "https://apps.apple.com/search?term=desktop+cricket+nets";
-    static constexpr const char* kDeveloperAndroid = "https://play.google.com/store/apps/developer?id=Desktop+Cricket+Nets";
+    static constexpr const char* kDeveloperAndroid =
+        "https://play.google.com/store/apps/developer?id=Desktop+Cricket+Nets";
 
     explicit LocalStorePages(bool open) : open_(open) {}
 
