@@ -9,6 +9,7 @@ StepRegistry& StepRegistry::Instance() {
         StepRegistry r;
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
+        AddItemSteps(r);
         AddDrillStep(r);
         return r;
     }();

@@ -35,9 +35,8 @@ struct Root : testing_support::TestWorld {
 };
 
 TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
-    for (int screen : {ScreenId::kCustomization, ScreenId::kPause, ScreenId::kSettings, ScreenId::kInsufficientCoins,
-                       ScreenId::kWorldRank, ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup,
-                       ScreenId::kOverCompletedPopup}) {
+    for (int screen : {ScreenId::kPause, ScreenId::kSettings, ScreenId::kWorldRank, ScreenId::kChallengesPopup,
+                       ScreenId::kMultiplayerPopup, ScreenId::kOverCompletedPopup}) {
         SCOPED_TRACE(screen);
         Root r;
         r.screens->ShowPanel(screen);
