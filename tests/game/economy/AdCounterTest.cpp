@@ -159,3 +159,22 @@ TEST(InsufficientCoins, ThePopupOffersItsCoinsForEachAdvertEvenAfterItClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Deal, AnItemsAdvertStepsOnlyTheItemAndADealsAdvertOnlyTheDealThoughBothShareTheScreen) {
+    testing_support::ItemsWorld w;
+    auto& l = w.OpenItems();
+    auto& deals = w.On<RewardedAdCounterDeal>(ScreenId::kCustomization);
+    l.BatsButtonPressed();
+    l.WatchAd(1);
+    w.Earn("UnlockItem");
+    EXPECT_EQ(Constants::GetPref(PrefKeys::AdBats(1)), 1);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::Counter(scenes::menu::items::kDealsPrefix, 0)), 0);
+    deals.WatchRewardedAd(1);
+    w.Earn(Constants::whichAd);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::Counter(scenes::menu::items::kDealsPrefix, 1)), 1);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::AdBats(1)), 1);
+}
+
+}  // namespace
