@@ -82,8 +82,13 @@ GameObject& BuildSpinWheel(engine::World& world) {
     for (int i = 0; i < kBulbs; ++i)
         lights.bulbs.push_back(
             &Disc(face, "Bulb", Around(i * 360.0f / kBulbs, kWheelSize / 2 + 14) + Vec2(0, -10), 16, lights.dim));
-    Label(face, "Pointer", "\xe2\x96\xbc", Vec2(0, kWheelSize / 2 + 22), Vec2(60, 60), theme::kHugeFontSize,
-          Color::Hex(0xffffff), true);
+    // The pointer: a diamond whose lower point reaches into the wheel at the top.
+    Image& pointer = UiFactory::CreateImage(face, "Pointer", Vec2(0, kWheelSize / 2 + 4), Vec2(34));
+    pointer.sprite = Sprite::Box("pointer");
+    pointer.color = Color::Hex(0xffffff);
+    pointer.raycastTarget = false;
+    pointer.transform().SetLocalEulerAngles({0, 0, 45});
+    Disc(face, "PointerPin", Vec2(0, kWheelSize / 2 + 12), 14, theme::kDanger);
 
     SpinningWheelController& c = screen.AddComponent<SpinningWheelController>();
     c.spinningWheel = &wheel;
@@ -91,7 +96,9 @@ GameObject& BuildSpinWheel(engine::World& world) {
     lights.SetEnabled(false);
 
     GameObject& side = UiFactory::CreateRect(screen, "Controls", Vec2(400, 0), Vec2(320, 500)).gameObject();
-    Button& spin = TextButton(side, "SpinButton", "SPIN", Vec2(0, 80), Vec2(240, 90), theme::kAccent);
+    // White while a spin may be taken (the wheel's own rule), dimmed by its overlay when not.
+    Button& spin = TextButton(side, "SpinButton", "SPIN", Vec2(0, 80), Vec2(240, 90), Color(1, 1, 1, 1));
+    spin.gameObject().GetComponentInChildren<engine::Text>()->color = theme::kAccentPressed;
     Image& lock = UiFactory::CreateImage(spin.gameObject(), "Locked", Vec2(0), Vec2(240, 90));
     lock.sprite = Sprite::RoundedRect("button", theme::kButtonRadius);
     lock.color = Color::Hex(0x000000, 0.5f);
