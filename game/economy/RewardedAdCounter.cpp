@@ -1,7 +1,7 @@
 #include "game/economy/RewardedAdCounter.h"
 
-#include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
@@ -14,21 +14,13 @@ std::string Pack(int index) { return "Pack" + std::to_string(index + 1); }
 
 RewardedAdCounter::RewardedAdCounter() { Expose("GaveRewardToUser", &RewardedAdCounter::GaveRewardToUser); }
 
+// The first frame starts the counts under the configured prefix; the packs count under "Reward" + i.
 void RewardedAdCounter::Start() {
-    for (int i = 0; i < static_cast<int>(rewardsIndex.size()); ++i)
-        if (!engine::PlayerPrefs::HasKey(PrefKeys::Counter(whicPrefString, i)))
-            Constants::SetPrefs(PrefKeys::Counter(whicPrefString, i), 0);
+    AdCounterLabels::StartCounts(whicPrefString, rewardsIndex.size());
     ShowValues();
 }
 
-void RewardedAdCounter::ShowValues() {
-    for (int i = 0; i < static_cast<int>(counterTxt.size()); ++i) {
-        if (!counterTxt[static_cast<size_t>(i)]) continue;
-        const int required = i < static_cast<int>(rewardsIndex.size()) ? rewardsIndex[static_cast<size_t>(i)] : 0;
-        counterTxt[static_cast<size_t>(i)]->text =
-            std::to_string(Constants::GetPref(PrefKeys::Reward(i))) + "/" + std::to_string(required);
-    }
-}
+void RewardedAdCounter::ShowValues() { AdCounterLabels::Show(counterTxt, rewardsIndex, PrefKeys::Reward); }
 
 void RewardedAdCounter::WatchRewardedAd(int index) {
     _index = index;

@@ -1,7 +1,7 @@
 #include "game/economy/RewardedAdCounterDeal.h"
 
-#include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedRequest.h"
@@ -27,9 +27,7 @@ RewardedAdCounterDeal::RewardedAdCounterDeal() {
 }
 
 void RewardedAdCounterDeal::Start() {
-    for (int i = 0; i < static_cast<int>(rewardsIndex.size()); ++i)
-        if (!engine::PlayerPrefs::HasKey(PrefKeys::Counter(whicPrefString, i)))
-            Constants::SetPrefs(PrefKeys::Counter(whicPrefString, i), 0);
+    AdCounterLabels::StartCounts(whicPrefString, rewardsIndex.size());
     CheckDealAvailability();
     ShowValues();
 }
@@ -53,12 +51,7 @@ void RewardedAdCounterDeal::OnEnable() {
 }
 
 void RewardedAdCounterDeal::ShowValues() {
-    for (int i = 0; i < static_cast<int>(counterTxt.size()); ++i) {
-        if (!counterTxt[static_cast<size_t>(i)]) continue;
-        const int required = i < static_cast<int>(rewardsIndex.size()) ? rewardsIndex[static_cast<size_t>(i)] : 0;
-        counterTxt[static_cast<size_t>(i)]->text =
-            std::to_string(Constants::GetPref(PrefKeys::Counter(whicPrefString, i))) + "/" + std::to_string(required);
-    }
+    AdCounterLabels::Show(counterTxt, rewardsIndex, [this](int i) { return PrefKeys::Counter(whicPrefString, i); });
 }
 
 void RewardedAdCounterDeal::CheckDealAvailability() {

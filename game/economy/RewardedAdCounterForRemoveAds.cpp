@@ -1,7 +1,7 @@
 #include "game/economy/RewardedAdCounterForRemoveAds.h"
 
-#include "engine/save/PlayerPrefs.h"
 #include "game/ads/AdConstants.h"
+#include "game/economy/AdCounterLabels.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -11,19 +11,12 @@ RewardedAdCounterForRemoveAds::RewardedAdCounterForRemoveAds() {
 }
 
 void RewardedAdCounterForRemoveAds::Start() {
-    for (int i = 0; i < static_cast<int>(rewardsIndex.size()); ++i)
-        if (!engine::PlayerPrefs::HasKey(PrefKeys::Counter(whicPrefString, i)))
-            Constants::SetPrefs(PrefKeys::Counter(whicPrefString, i), 0);
+    AdCounterLabels::StartCounts(whicPrefString, rewardsIndex.size());
     ShowValues();
 }
 
 void RewardedAdCounterForRemoveAds::ShowValues() {
-    for (int i = 0; i < static_cast<int>(counterTxt.size()); ++i) {
-        if (!counterTxt[static_cast<size_t>(i)]) continue;
-        const int required = i < static_cast<int>(rewardsIndex.size()) ? rewardsIndex[static_cast<size_t>(i)] : 0;
-        counterTxt[static_cast<size_t>(i)]->text =
-            std::to_string(Constants::GetPref(PrefKeys::Counter(whicPrefString, i))) + "/" + std::to_string(required);
-    }
+    AdCounterLabels::Show(counterTxt, rewardsIndex, [this](int i) { return PrefKeys::Counter(whicPrefString, i); });
 }
 
 void RewardedAdCounterForRemoveAds::WatchRewardedAd(int index) {
