@@ -293,3 +293,45 @@ TEST(Customization, HoldingTheScrollControlStopsAtTheListsUpperLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Button& ButtonNamed(engine::GameObject& screen, const std::string& name) {
+    for (engine::Button* b : screen.GetComponentsInChildren<engine::Button>(true))
+        if (b->gameObject().name() == name) return *b;
+    ADD_FAILURE() << "no button " << name;
+    return *screen.GetComponentInChildren<engine::Button>(true);
+}
+
+TEST(CustomizationTabs, AKindAndARarityTabShowThatKindsListWithOnlyThatGroup) {
+    ItemsWorld w;
+    Listner& l = w.OpenItems();
+    engine::GameObject& screen = w.Screen(ScreenId::kCustomization);
+    ASSERT_TRUE(ButtonNamed(screen, "KITSTab").Click());
+    ASSERT_TRUE(ButtonNamed(screen, "EPICTab").Click());
+    EXPECT_EQ(l.currentSelection, 1);
+    EXPECT_EQ(l.currentSubSelection, 1);
+    EXPECT_TRUE(l.epicKits->activeInHierarchy());
+    EXPECT_FALSE(l.commonKits->activeInHierarchy());
+    EXPECT_FALSE(l.rareKits->activeInHierarchy());
+    EXPECT_FALSE(l.epicPlayers->activeInHierarchy());
+    EXPECT_FALSE(l.epicBats->activeInHierarchy());
+    // Every item sits in the group of its rarity.
+    for (size_t n = 0; n < items::Kits().size(); ++n) {
+        const auto& groups = items::Kits()[n].rarity == items::kEpic   ? l.epicKits
+                             : items::Kits()[n].rarity == items::kRare ? l.rareKits
+                                                                       : l.commonKits;
+        EXPECT_EQ(l.kitsAllButtons[n]->transform().parent(), &groups->transform()) << n;
+    }
+    // A price control of the open tab charges its item.
+    int epic = -1;
+    for (size_t n = 1; n < items::Kits().size() && epic < 0; ++n)
+        if (items::Kits()[n].rarity == items::kEpic && items::Kits()[n].required == 2) epic = static_cast<int>(n);
+    ASSERT_GT(epic, 0);
+    Constants::SetPrefs(PrefKeys::TotalCash, Price(ItemKind::Kit, epic));
+    ASSERT_TRUE(ButtonNamed(screen, "BuyKit" + std::to_string(epic)).Click());
+    EXPECT_EQ(Constants::GetPref(PrefKeys::TotalCash), 0);
+    EXPECT_EQ(Progress(l, ItemKind::Kit, epic), "1/2");
+}
+
+}  // namespace
