@@ -132,8 +132,9 @@ GameObject& BuildSpinWheel(engine::World& world) {
     Label(dialog, "Heading", "YOU WON", Vec2(0, 130), Vec2(400, 50), theme::kHeadingFontSize, theme::kGold, true);
     c.rewardImage = &UiFactory::CreateImage(dialog, "RewardImage", Vec2(0, 30), Vec2(110));
     c.rewardImage->color = theme::kGold;
-    c.rewardImages = {Sprite::Glyph("prize-coins", "$"), Sprite::Glyph("prize-keys", "\xe2\x9a\xb7"),
-                      Sprite::Glyph("prize-plane", "\xe2\x9c\x88"), Sprite::Glyph("prize-cars", "\xe2\x9b\x9f")};
+    // The interface font has Latin letters only: the prizes' pictures are words.
+    c.rewardImages = {Sprite::Glyph("prize-coins", "$"), Sprite::Glyph("prize-keys", "KEY"),
+                      Sprite::Glyph("prize-plane", "PLANE"), Sprite::Glyph("prize-cars", "CAR")};
     c.rewardText =
         &Label(dialog, "RewardText", "", Vec2(0, -60), Vec2(440, 50), theme::kHeadingFontSize, theme::kText, true);
     Button& ok = TextButton(dialog, "PrizeOkButton", "OK", Vec2(0, -135), Vec2(180, 60));
