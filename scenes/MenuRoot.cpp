@@ -10,11 +10,14 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "game/analytics/ResultScreenReport.h"
+#include "game/economy/MenuHandler.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
+#include "scenes/menu/CoinScreens.h"
+#include "scenes/menu/CustomizationScreen.h"
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
@@ -23,6 +26,7 @@
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
 #include "scenes/menu/SaveNotice.h"
+#include "scenes/menu/SpinWheelScreen.h"
 
 namespace scenes {
 namespace {
@@ -92,16 +96,25 @@ void SingleWicket(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 }
 void OverCompleted(GameObject& screen, const ScreenRow&, MenuParts&) { BuildOverCompletedPopup(screen); }
 
+void Customization(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildCustomizationScreen(screen, parts.screens);
+}
+void Store(GameObject& screen, const ScreenRow&, MenuParts& parts) { BuildStoreScreen(screen, parts.screens); }
+void InsufficientCoins(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildInsufficientCoinsScreen(screen, parts.screens);
+}
+void RemoveAds(GameObject& screen, const ScreenRow&, MenuParts& parts) { BuildRemoveAdsScreen(screen, parts.screens); }
+
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, Hub},
-    {ScreenId::kCustomization, "Customization", "Customization", false, Closes},
+    {ScreenId::kCustomization, "Customization", "Customization", false, Customization},
     {ScreenId::kChallenges, "Challenges", "Challenges", false, Closes},
     {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, Result},
     {ScreenId::kPause, "Pause", "Pause", true, Pause},
     {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, Result},
     {ScreenId::kLoading, "Loading", "Loading", false, Loading},
     {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, Result},
-    {ScreenId::kStore, "Store", "Store", false, Closes},
+    {ScreenId::kStore, "Store", "Store", false, Store},
     {ScreenId::kSettings, "Settings", "Settings", true, Settings},
     {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, MatchSelection},
     {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, SingleWicket},
@@ -111,13 +124,13 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, Result},
     {ScreenId::kObjective, "Objective", "Objective", true, Objective},
     {ScreenId::kUnused, "Unused", "Unused", true, Closes},
-    {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, Closes},
+    {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, InsufficientCoins},
     {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
     {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, Closes},
     {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, Closes},
     {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
-    {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
+    {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, RemoveAds},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},
     {ScreenId::kStatistics, "Statistics", "Statistics", false, Closes},
@@ -149,6 +162,8 @@ GameObject& BuildMenuRoot(engine::World& world) {
     menu._hudManager = hud;
     menu._gameplayUIManager = gameplayUi;
     FillPlayerPool(hud);
+    root.AddComponent<MenuHandler>();
+    RegisterSpinWheelTemplate();
 
     MenuParts parts{menu, screens, hud, gameplayUi};
     for (const ScreenRow& row : kScreens) {

@@ -10,6 +10,7 @@ StepRegistry& StepRegistry::Instance() {
         StepRegistry r;
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
+        AddItemSteps(r);
         AddDrillStep(r);
         AddPrefStep(r);
         return r;

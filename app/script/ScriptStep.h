@@ -58,5 +58,8 @@ private:
 void AddBuiltInSteps(StepRegistry& registry);
 // The player's choice on a showing advert: ad-watch, ad-close.
 void AddAdvertSteps(StepRegistry& registry);
+// The coin economy's screens and the prize wheel: show-screen, open-wheel,
+// until-wheel-stops, expect-wheel, clock-forward.
+void AddItemSteps(StepRegistry& registry);
 
 }  // namespace app::script

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Trace.h"
+#include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -35,10 +36,16 @@ void ItemFillingManager::GaveRewardToUser() {
     if (index < kFirstBat || index > kLastBat) return;
     Constants::SetPrefs(PrefKeys::Bat(index), 1);
     engine::Trace::Event("item", {{"kind", "bat"}, {"n", index}, {"from", kRewardKind}});
-    // Equipping is the customization screen's; until it has its bat buttons the choice is stored here.
+    // Equipping is the customization screen's; without that screen the choice is stored here.
     engine::GameObject* customization =
         MenuManager::Screens() ? MenuManager::Screens()->GetScreenStatus(ScreenId::kCustomization) : nullptr;
-    if (!customization || !customization->SendMessage("SelectBatsButtonPressed"))
+    CustomizationScreenListner* items =
+        customization ? customization->GetComponent<CustomizationScreenListner>() : nullptr;
+    if (items) {
+        items->SelectBatsButtonPressed(index);
+        items->BatUnlocking(index);
+    } else {
         Constants::SetPrefs(PrefKeys::SelectedBat, index);
+    }
     if (batInfoObject) batInfoObject->SetActive(false);
 }

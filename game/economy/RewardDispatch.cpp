@@ -1,9 +1,11 @@
 #include "game/economy/RewardDispatch.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
@@ -59,7 +61,14 @@ void GaveRewardToUser() {
     } else if (engine::World* world = engine::World::Current()) {
         target = world->Find(kMiniGameObject);
     }
-    if (!target || !target->SendMessage(row->handler)) {
+    // Several components of one screen may have a handler of the same name (screen 1's
+    // items and deals): only the row's component is paid.
+    engine::Component* payer = nullptr;
+    if (target)
+        for (const auto& component : target->components())
+            if (engine::Demangle(typeid(*component).name()) == row->component && component->HasMethod(row->handler))
+                payer = component.get();
+    if (!payer || !payer->CallMethod(row->handler)) {
         engine::log::Warning("The reward \"" + kind + "\" has no " + std::string(row->component) +
                              " to pay it: nothing granted");
         return;

@@ -10,7 +10,7 @@ namespace RewardDispatch {
 struct Row {
     std::string_view kind;
     int screen;                  // registry screen holding the handler; -1: the mini-game controller
-    std::string_view component;  // for the log
+    std::string_view component;  // the class whose handler is called
     std::string_view handler;    // the operation called
 };
 

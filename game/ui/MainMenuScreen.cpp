@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/economy/MenuHandler.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
@@ -111,4 +112,9 @@ void MainMenuScreen::NoAdsButtonPressed() {
 
 void MainMenuScreen::StatisticsButtonClicked() { Show(ScreenId::kStatistics); }
 
-void MainMenuScreen::SpinWheelButtonClicked() { engine::log::Info("The prize wheel's button was pressed"); }
+void MainMenuScreen::SpinWheelButtonClicked() {
+    if (MenuHandler::instance)
+        MenuHandler::instance->OpenSpinWheel_Listner();
+    else
+        engine::log::Warning("The prize wheel cannot open: the menu has no wheel handler");
+}

@@ -7,6 +7,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/economy/CharacterLook.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
 
@@ -23,6 +25,23 @@ using engine::Vec3;
 const Color kSkin = Color::Hex(0x8d5a3b);
 const Color kWhites = Color::Hex(0xf4f4f0);
 const Color kFieldingKit = Color::Hex(0x1d5fa8);
+const Color kHair = Color::Hex(0x1b1208);
+
+// The kit's patterns over the body, each shown only for its pattern (CharacterLook):
+// two hoops, a sash, three stripes down the front, the right half and a collar.
+void KitPatternParts(engine::World& world, GameObject& root, const Color& trim) {
+    for (float y : {1.3f, 1.1f})
+        Part(world, "Hoop", PrimitiveType::Cylinder, trim, {0, y, 0}, {0.435f, 0.05f, 0.29f}, &root).visible = false;
+    engine::MeshRenderer& sash =
+        Part(world, "Sash", PrimitiveType::Box, trim, {0, 1.2f, 0.14f}, {0.08f, 0.42f, 0.02f}, &root);
+    sash.transform().SetLocalEulerAngles({0, 0, 35});
+    sash.visible = false;
+    for (float x : {-0.1f, 0.0f, 0.1f})
+        Part(world, "Stripe", PrimitiveType::Box, trim, {x, 1.2f, 0.142f}, {0.025f, 0.36f, 0.01f}, &root).visible =
+            false;
+    Part(world, "Half", PrimitiveType::Box, trim, {0.1f, 1.2f, 0.142f}, {0.2f, 0.36f, 0.012f}, &root).visible = false;
+    Part(world, "Collar", PrimitiveType::Cylinder, trim, {0, 1.5f, 0}, {0.2f, 0.04f, 0.16f}, &root);
+}
 
 // A player of a handful of parts; "Arms" is a pivot at the shoulders.
 GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at, float yaw, const Color& kit,
@@ -35,6 +54,9 @@ GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at
     Part(world, "Body", PrimitiveType::Capsule, kit, {0, 1.2f, 0}, {0.42f, 0.38f, 0.28f}, &root);
     Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 1.72f, 0}, Vec3(0.23f), &root);
     Part(world, "Cap", PrimitiveType::Sphere, cap, {0, 1.78f, 0.01f}, {0.245f, 0.16f, 0.245f}, &root);
+    KitPatternParts(world, root, kit);
+    Part(world, "Hair", PrimitiveType::Sphere, kHair, {0, 1.7f, -0.05f}, {0.235f, 0.2f, 0.2f}, &root);
+    Part(world, "Beard", PrimitiveType::Sphere, kHair, {0, 1.63f, 0.07f}, {0.17f, 0.1f, 0.12f}, &root).visible = false;
     GameObject& arms = world.CreateObject("Arms", &root.transform());
     arms.transform().SetLocalPosition({0, 1.45f, 0.05f});
     for (float side : {-0.27f, 0.27f})
@@ -98,20 +120,31 @@ GameObject& BuildBatsman(engine::World& world) {
     GameObject& bat = world.CreateObject("Bat", &arms->transform());
     bat.transform().SetLocalPosition({0.2f, -0.55f, 0.3f});
     Part(world, "Blade", PrimitiveType::Box, Color::Hex(0xd9b77a), {0, -0.2f, 0}, {0.11f, 0.62f, 0.04f}, &bat);
+    // The bat's paint on its back face (towards the camera), each shown for its pattern.
+    Part(world, "Grip", PrimitiveType::Cylinder, Color::Hex(0x2b2b2b), {0, 0.22f, 0}, {0.035f, 0.24f, 0.035f}, &bat);
+    Part(world, "Band", PrimitiveType::Box, kWhites, {0, -0.02f, 0}, {0.115f, 0.05f, 0.045f}, &bat).visible = false;
+    Part(world, "Sticker", PrimitiveType::Box, kWhites, {0, -0.25f, 0}, {0.08f, 0.26f, 0.045f}, &bat).visible = false;
+    for (float x : {-0.035f, 0.035f})
+        Part(world, "BatStripe", PrimitiveType::Box, kWhites, {x, -0.22f, 0}, {0.015f, 0.5f, 0.045f}, &bat).visible =
+            false;
     for (float side : {-0.12f, 0.12f})
-        Part(world, "Pad", PrimitiveType::Box, Color::Hex(0xffffff), {side, 0.32f, 0.07f}, {0.15f, 0.5f, 0.06f}, &batsman);
+        Part(world, "Pad", PrimitiveType::Box, Color::Hex(0xffffff), {side, 0.32f, 0.07f}, {0.15f, 0.5f, 0.06f},
+             &batsman);
     batsman.AddComponent<engine::Animator>().SetController(BatsmanController());
+    batsman.AddComponent<CharacterLook>().wears = CharacterLook::Wears::PlayerItems;
     return batsman;
 }
 
 BowlerObjects BuildBowler(engine::World& world) {
     BowlerObjects out;
-    GameObject& bowler = Figure(world, "Bowler", {kRelease.x + 0.3f, 0, kRunUpStartZ}, 180, kWhites, Color::Hex(0x8f1f2a));
+    GameObject& bowler =
+        Figure(world, "Bowler", {kRelease.x + 0.3f, 0, kRunUpStartZ}, 180, kWhites, Color::Hex(0x8f1f2a));
     GameObject& arms = bowler.transform().Find("Arms")->gameObject();
     out.ballInHand = &Part(world, "Ball In Hand", PrimitiveType::Sphere, Color::Hex(0xb3141b), {0.3f, -0.6f, 0.1f},
                            Vec3(kBallRadius * 2), &arms)
                           .gameObject();
     bowler.AddComponent<engine::Animator>().SetController(BowlerController());
+    bowler.AddComponent<CharacterLook>().wears = CharacterLook::Wears::OpponentItems;
     out.bowler = &bowler;
     return out;
 }

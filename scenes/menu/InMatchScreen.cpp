@@ -83,8 +83,7 @@ struct Side {
 Side AvatarColumn(GameObject& panel, const std::string& prefix, float x, Color team) {
     Disc(panel, prefix + "AvatarDisc", Vec2(x, 26), kAvatarSize, team);
     Ring(panel, prefix + "AvatarRing", Vec2(x, 26), kAvatarSize + 6, 3, theme::kGold);
-    Image& avatar =
-        UiFactory::CreateImage(panel, prefix + "Avatar", Vec2(x, 26), Vec2(kAvatarSize * 0.8f, kAvatarSize * 0.5f));
+    Image& avatar = UiFactory::CreateImage(panel, prefix + "Avatar", Vec2(x, 26), Vec2(kAvatarSize));
     avatar.color = theme::kText;
     avatar.raycastTarget = false;
     Text& name =

@@ -35,8 +35,7 @@ struct Root : testing_support::TestWorld {
 };
 
 TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
-    for (int screen : {ScreenId::kCustomization, ScreenId::kInsufficientCoins, ScreenId::kWorldRank,
-                       ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup}) {
+    for (int screen : {ScreenId::kWorldRank, ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup}) {
         SCOPED_TRACE(screen);
         Root r;
         r.screens->ShowPanel(screen);

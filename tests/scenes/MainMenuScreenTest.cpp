@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/SpinningWheelController.h"
 #include "game/ui/MainMenuScreen.h"
 #include "tests/scenes/HubWorld.h"
 
@@ -90,9 +91,11 @@ TEST(MainMenu, AMiniGameThatCannotLoadLeavesThePlayerOnTheMenu) {
     EXPECT_EQ(h.world.scenes().activeSceneName(), "MainMenu");
 }
 
-TEST(MainMenu, TheWheelButtonOpensNothingYet) {
+TEST(MainMenu, TheWheelButtonOpensThePrizeWheelOverTheMenu) {
     HubWorld h;
+    ASSERT_FALSE(SpinningWheelController::instance);
     ASSERT_TRUE(h.Click("SpinWheelButton"));
+    EXPECT_TRUE(SpinningWheelController::instance);
     for (int id = 0; id < ScreenId::kCount; ++id) EXPECT_EQ(h.Shown(id), id == ScreenId::kMainMenu) << id;
 }
 

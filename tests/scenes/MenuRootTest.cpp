@@ -99,7 +99,9 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
         if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
         // The hub's screens have their contents.
         if (i == ScreenId::kMainMenu || i == ScreenId::kPause || i == ScreenId::kLoading || i == ScreenId::kSettings ||
-            i == ScreenId::kMatchSelection || i == ScreenId::kSingleWicketMatch || i == ScreenId::kOverCompletedPopup)
+            i == ScreenId::kMatchSelection || i == ScreenId::kSingleWicketMatch || i == ScreenId::kOverCompletedPopup ||
+            i == ScreenId::kCustomization || i == ScreenId::kStore || i == ScreenId::kInsufficientCoins ||
+            i == ScreenId::kRemoveAdsCounterPopup)
             continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Dispatch,
                                            DispatchCase{"LowerCase", "freebatonobjective", false},
                                            DispatchCase{"Unknown", "FreeBat", false},
                                            DispatchCase{"MiniGameGone", "Power", false},
-                                           DispatchCase{"CustomizationNotThere", "Free_200Coins", false}),
+                                           DispatchCase{"WorldRankNotThere", "UpgradeRank", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardDispatch, EveryKindOfTheTableHasOneRowAndItsScreen) {
@@ -150,7 +150,8 @@ TEST(Bridge, OnlyOneBridgeListensSoOneAdvertPaysOnce) {
     w.controller->GaveReward();
     EXPECT_EQ(Constants::GetPref(PrefKeys::Bat(1)), 1);
     int items = 0;
-    for (const std::string& line : engine::Trace::Lines()) items += line.find(R"("ev":"item")") != std::string::npos;
+    for (const std::string& line : engine::Trace::Lines())
+        items += line.find(R"("from":"FreeBatOnObjective")") != std::string::npos;
     EXPECT_EQ(items, 1) << "one reward, one grant";
     // The listening bridge goes: the other one may take over.
     w.bridge->SetEnabled(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -188,12 +189,13 @@ TEST(HudManager, ChallengeOpponentNameMatchesTheDrawnAvatar) {
     std::set<std::string> opponents;
     for (int i = 0; i < 200; ++i) {
         h.hud->HudUIChellenges();
-        const std::string glyph = h.hud->opponentAvatarImage->sprite.glyph;
+        const engine::Sprite avatar = h.hud->opponentAvatarImage->sprite;
         const std::string name = h.hud->opponentName->text;
         ASSERT_FALSE(name.empty());
-        // Initials are the first letters of the two names.
-        const std::string initials{name[0], name[name.find(' ') + 1]};
-        EXPECT_EQ(glyph, initials);
+        // The avatar shown is the face of the player of that name.
+        const auto named = std::find(h.hud->playerNames.begin(), h.hud->playerNames.end(), name);
+        ASSERT_NE(named, h.hud->playerNames.end());
+        EXPECT_EQ(avatar, h.hud->playerAvatars[static_cast<size_t>(named - h.hud->playerNames.begin())]);
         opponents.insert(name);
     }
     EXPECT_EQ(opponents.size(), h.hud->playerAvatars.size())

@@ -1,0 +1,11 @@
+#pragma once
+// The prize wheel's stored counters.
+#include <string>
+
+class GameConstants {
+public:
+    static void SetSpriner(int n);  // "U_FreeSpins" += n (it may go below 0)
+    static int GetSpinners();
+    static void Set_LastSpin_Time();  // writes now as "Last_SpinTime"
+    static std::string Get_LastSpin_Time();
+};

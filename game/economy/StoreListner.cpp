@@ -1,0 +1,11 @@
+#include "game/economy/StoreListner.h"
+
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
+
+StoreListner::StoreListner() { Expose("ShowAd", &StoreListner::ShowAd); }
+
+void StoreListner::ShowAd() {
+    AdConstants::currentState = AdConstants::States::OnMainMenu;
+    if (AdController::instance) AdController::instance->ChangeState();
+}

@@ -1,0 +1,140 @@
+#include "scenes/menu/DealPanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UiFactory.h"
+#include "game/economy/CustomizationScreenListner.h"
+#include "game/economy/RewardedAdCounterDeal.h"
+#include "scenes/menu/ItemPictures.h"
+#include "scenes/menu/ItemSettings.h"
+#include "scenes/menu/MenuWidgets.h"
+
+namespace scenes::menu {
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Ref;
+using engine::Sprite;
+using engine::UiFactory;
+using engine::Vec2;
+namespace theme = engine::theme;
+
+constexpr Vec2 kCardSize{620, 420};
+
+// What each deal hands out, as the player reads it.
+const char* const kDealContents[] = {
+    "BAT 6 + KIT 11 + PLAYER 4",
+    "BATS 7, 8 + KITS 12, 13 + PLAYER 5",
+    "WEAR BAT 8 + KIT 13",
+};
+const int kDealBat[] = {6, 8, 8};
+const int kDealKit[] = {11, 13, 13};
+
+// The page shown among the deal pages; pages whose deal is gone are skipped.
+struct Pager {
+    std::vector<Ref<GameObject>> pages;
+    int open = 0;
+    void Show(int step) {
+        const int n = static_cast<int>(pages.size());
+        for (int tries = 0; tries < n; ++tries) {
+            open = ((open + step) % n + n) % n;
+            if (pages[static_cast<size_t>(open)] && (step == 0 || Usable(open))) break;
+            if (step == 0) step = 1;
+        }
+        for (int i = 0; i < n; ++i)
+            if (pages[static_cast<size_t>(i)]) pages[static_cast<size_t>(i)]->SetActive(i == open);
+    }
+    bool Usable(int i) const {
+        const auto& page = pages[static_cast<size_t>(i)];
+        if (!page) return false;
+        for (engine::Transform* child : page->transform().children())
+            if (child->gameObject().name() == "Offer" && !child->gameObject().activeSelf()) return false;
+        return true;
+    }
+};
+
+GameObject& DealPage(GameObject& card, RewardedAdCounterDeal& deals, int index) {
+    const items::CounterOffer& offer = items::Deals()[static_cast<size_t>(index)];
+    GameObject& page =
+        UiFactory::CreateRect(card, "DealPage" + std::to_string(index + 1), Vec2(0, -10), kCardSize - Vec2(40, 80))
+            .gameObject();
+    Label(page, "Title", offer.title, Vec2(0, 130), Vec2(520, 44), theme::kHeadingFontSize, theme::kGold, true);
+    KitPicture(page, Vec2(-150, 40), 110, items::KitLooks()[static_cast<size_t>(kDealKit[index])]);
+    BatPicture(page, Vec2(0, 40), 120, items::BatLooks()[static_cast<size_t>(kDealBat[index])]);
+    Disc(page, "Coins", Vec2(140, 40), 70, theme::kGold);
+    Label(page, "CoinsAmount", "+" + std::to_string(offer.coins), Vec2(140, 40), Vec2(90, 40), theme::kBodyFontSize,
+          theme::kTextOnGold, true);
+    Label(page, "Contents", kDealContents[index], Vec2(0, -40), Vec2(540, 32), theme::kSmallFontSize, theme::kText,
+          true);
+    GameObject& entry = UiFactory::CreateRect(page, "Offer", Vec2(0, -110), Vec2(540, 70)).gameObject();
+    deals.counterTxt.push_back(&Label(entry, "Counter", "0/" + std::to_string(offer.adverts), Vec2(-170, 0),
+                                      Vec2(120, 40), theme::kBodyFontSize, theme::kGold, true));
+    Button& watch = TextButton(entry, "WatchDeal" + std::to_string(index + 1), "WATCH AD", Vec2(90, 0), Vec2(240, 60),
+                               theme::kInfo);
+    Ref<RewardedAdCounterDeal> target(deals);
+    watch.onClick.AddListener([target, index] {
+        if (target) target->WatchRewardedAd(index);
+    });
+    Ref<GameObject>& slot = index == 0 ? deals.deal1 : index == 1 ? deals.deal2 : deals.deal3;
+    slot = &entry;
+    return page;
+}
+
+}  // namespace
+
+void BuildDealPanel(GameObject& screen, CustomizationScreenListner& listner) {
+    (void)listner;
+    RewardedAdCounterDeal& deals = screen.AddComponent<RewardedAdCounterDeal>();
+    deals.whichAd = items::kDealsKind;
+    deals.whicPrefString = items::kDealsPrefix;
+    deals._topBarManager = listner._topBarManager;
+    for (const items::CounterOffer& offer : items::Deals()) {
+        deals.rewardsIndex.push_back(offer.adverts);
+        deals.rewardsAmount.push_back(offer.coins);
+    }
+
+    Button& open = TextButton(screen, "DealsButton", "DEALS", Vec2(520, 244), Vec2(150, 56), theme::kGoldDeep);
+    deals.dealButtonBase = &open.gameObject();
+
+    GameObject& base = UiFactory::CreateRect(screen, "DealPackBase", Vec2(0), Vec2(1280, 720)).gameObject();
+    Fill(base, Sprite::Box("scrim"), theme::kScrim);
+    GameObject& card = UiFactory::CreatePanel(base, "DealCard", Vec2(0), kCardSize).gameObject();
+    deals.dealPackBase = &base;
+    auto pager = std::make_shared<Pager>();
+    for (int i = 0; i < static_cast<int>(items::Deals().size()); ++i) pager->pages.push_back(&DealPage(card, deals, i));
+    deals.dealPack1 = pager->pages[0];
+    deals.dealPack2 = pager->pages[1];
+
+    GameObject& arrows = UiFactory::CreateRect(card, "ArrowButtonBase", Vec2(0), kCardSize).gameObject();
+    Button& previous =
+        TextButton(arrows, "PreviousDeal", "<", Vec2(-kCardSize.x / 2 - 10, 0), Vec2(60, 80), theme::kPanelRaised);
+    Button& next =
+        TextButton(arrows, "NextDeal", ">", Vec2(kCardSize.x / 2 + 10, 0), Vec2(60, 80), theme::kPanelRaised);
+    previous.onClick.AddListener([pager] { pager->Show(-1); });
+    next.onClick.AddListener([pager] { pager->Show(1); });
+    deals.arrowButtonBase = &arrows;
+    deals.PreviousBtn = &previous.gameObject();
+    deals.nextBtn = &next.gameObject();
+
+    Ref<GameObject> baseRef(base);
+    Button& close =
+        TextButton(card, "CloseDeals", "CLOSE", Vec2(0, -kCardSize.y / 2 - 40), Vec2(180, 56), theme::kPanelRaised);
+    close.onClick.AddListener([baseRef] {
+        if (baseRef) baseRef->SetActive(false);
+    });
+    Ref<RewardedAdCounterDeal> dealsRef(deals);
+    open.onClick.AddListener([baseRef, pager, dealsRef] {
+        if (!baseRef) return;
+        baseRef->SetActive(true);
+        if (dealsRef) dealsRef->Deal1Btn();
+        pager->Show(0);
+    });
+    pager->Show(0);
+    base.SetActive(false);
+}
+
+}  // namespace scenes::menu
