@@ -17,6 +17,7 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/MatchmakingScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
@@ -83,6 +84,10 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
 
+void ChallengesOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengesPopup(screen); }
+void MultiplayerOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMultiplayerPopup(screen); }
+void Matchmaking(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMatchmakingScreen(screen); }
+
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, LeadsOn},
     {ScreenId::kCustomization, "Customization", "Customization", false, Closes},
@@ -104,9 +109,9 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kUnused, "Unused", "Unused", true, Closes},
     {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, Closes},
     {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
-    {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, Closes},
-    {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, Closes},
-    {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
+    {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, ChallengesOffer},
+    {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, MultiplayerOffer},
+    {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Matchmaking},
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},

@@ -1,6 +1,7 @@
 #include "app/script/ScriptStep.h"
 
 #include "app/script/DrillStep.h"
+#include "app/script/MiniGameSteps.h"
 
 namespace app::script {
 
@@ -10,6 +11,7 @@ StepRegistry& StepRegistry::Instance() {
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
         AddDrillStep(r);
+        AddMiniGameSteps(r);
         return r;
     }();
     return registry;

@@ -6,5 +6,6 @@ inline constexpr const char* kAdsInitializer = "AdsInitializer";  // start-up: s
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kGameplay = "Gameplay";  // the batting match
 inline constexpr const char* kActivity = "Activity";  // the practice drills
+inline constexpr const char* kMiniGame = "Mini Game";  // the power-hitting contest
 
 }  // namespace SceneName
