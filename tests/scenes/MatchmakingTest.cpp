@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "game/gameplay/Constants.h"
+#include "game/minigame/MiniGameMultiplayer.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/SceneNames.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuRoot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Search {
+    Search() {
+        scenes::RegisterAll(t.world.scenes());
+        engine::GameObject& root = scenes::BuildMenuRoot(t.world);
+        t.Frames(1);
+        root.GetComponent<MenuManager>()->CancelInvoke("LoadScene");
+        screens = MenuManager::Screens();
+        search = screens->GetScreenStatus(ScreenId::kMultiplayerMatchmaking)->GetComponent<MiniGameMultiplayer>();
+    }
+    testing_support::TestWorld t;
+    ScreenManager* screens = nullptr;
+    MiniGameMultiplayer* search = nullptr;
+};
+
+TEST(Matchmaking, ADrawSettlesOnePastTheLastAvatarShown) {
+    EXPECT_EQ(MiniGameMultiplayer::DrawnOpponent(12, 8), 5);  // pictures 0..7, 0..4
+    Search s;
+    engine::Random::Seed(7);
+    s.screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+    s.t.Seconds(10.5);
+    EXPECT_FALSE(Constants::opponent1Name.empty());
+    EXPECT_FALSE(Constants::opponent3Name.empty());
+    EXPECT_EQ(Constants::sceneName, SceneName::kMiniGame);
+    EXPECT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame);
+}
+
+TEST(Matchmaking, LeavingTheScreenCallsTheSearchOff) {
+    Search s;
+    for (float leaveAfter : {0.5f, 5.0f, 7.9f}) {
+        s.screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+        s.t.Seconds(leaveAfter);
+        s.search->PauseButtonPressed();
+        EXPECT_FALSE(s.search->IsInvoking()) << leaveAfter;
+        s.t.Seconds(12);
+        EXPECT_NE(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame) << leaveAfter;
+        EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
+    }
+}
+
+}  // namespace
