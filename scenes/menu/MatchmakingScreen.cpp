@@ -48,7 +48,7 @@ void Offer(GameObject& screen, const char* title, const char* body, const char* 
     Label(card.gameObject(), "Title", title, Vec2(0, 105), Vec2(500, 50), theme::kHeadingFontSize, theme::kGold, true);
     Label(card.gameObject(), "Body", body, Vec2(0, 30), Vec2(500, 40), theme::kBodyFontSize);
     TextButton(card.gameObject(), std::string(play), "PLAY", Vec2(0, -70), Vec2(280, 70)).onClick.AddListener(onPlay);
-    TextButton(card.gameObject(), std::string(play) + "Cross", "X", Vec2(245, 125), Vec2(52, 52), theme::kPanelRaised)
+    TextButton(card.gameObject(), "CloseButton", "X", Vec2(245, 125), Vec2(52, 52), theme::kPanelRaised)
         .onClick.AddListener(onCross);
 }
 
