@@ -62,8 +62,8 @@ void BuildMiniGame(engine::World& world) {
     BuildLongGround(world);
     const People people = BuildPeople(world);
 
-    GameObject& finish = BuildFlag(world, "FinishLine", Color::Hex(0xf2b632));
-    GameObject& stopFlag = BuildFlag(world, "DistanceFlag", Color::Hex(0xd64541));
+    GameObject& finish = BuildFlag(world, "FinishLine", Color::Hex(0xf2b632), 5, 2 * kFinishFlagX);
+    GameObject& stopFlag = BuildFlag(world, "DistanceFlag", Color::Hex(0xd64541), 1.5f);
     stopFlag.SetActive(false);
 
     // The camera: behind the batsman between shots, after the ball once it is struck.
@@ -120,7 +120,7 @@ void BuildMiniGame(engine::World& world) {
     BuildMiniGameInterface(world, game, finish, stopFlag);
 
     auto& levels = root.AddComponent<MiniGameLevelManager>();
-    levels.finishLineOrigin = Vec3(12, 0, 0);
+    levels.finishLineOrigin = Vec3(kFinishFlagX, 0, 0);
     for (size_t i = 0; i < kLevels.size(); ++i) {
         GameObject& level = world.CreateObject("Level " + std::to_string(i + 1), &root.transform());
         auto& data = level.AddComponent<MiniGameLevelData>();

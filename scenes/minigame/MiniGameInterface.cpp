@@ -46,8 +46,8 @@ namespace theme = engine::theme;
 // Under the persistent canvas (10): the mini game's own controls.
 constexpr int kCanvasOrder = 5;
 constexpr float kEdge = 24;
-constexpr float kBarHeight = 400;
-constexpr float kMarker = 34;
+constexpr float kBarHeight = 280;
+constexpr float kMarker = 28;
 constexpr float kJoystickSize = 220;
 constexpr Vec2 kPopupCard{620, 520};
 constexpr float kParticleSeconds = 0.6f;
@@ -62,6 +62,15 @@ Button& Bound(Button& button, MiniGame1Manager& game, Action action) {
         if (ref) action(*ref);
     });
     return button;
+}
+
+// Tap to play: the prompts make way for the joystick and the stance slider, and the bowler runs in.
+void StartDelivery(MiniGame1Manager& g) {
+    for (auto* o : {&g.tapToContinue, &g.objective2, &g.energyBar, &g.alphaImage})
+        if (*o) (*o)->SetActive(false);
+    for (auto* o : {&g.fixedJoyStick, &g.battingSLider})
+        if (*o) (*o)->SetActive(true);
+    g.TapToPlay();
 }
 
 GameObject& Burst(GameObject& parent, const std::string& name, Vec2 at) {
@@ -144,7 +153,9 @@ void UpgradePanel(GameObject& canvas, MiniGame1Manager& game) {
         Button& ad = Bound(TextButton(p, std::string("Mini") + prefix + "Advert", "", Vec2(75, y + 20), Vec2(130, 56),
                                       theme::kGoldDeep),
                            game, [adKind](MiniGame1Manager& g) { g.WatchAd(adKind); });
-        adValue = &Value(ad.gameObject(), "Value", Vec2(0), 110, theme::kSmallFontSize);
+        Label(ad.gameObject(), "Watch", "WATCH AD", Vec2(0, 10), Vec2(110, 24), theme::kSmallFontSize, theme::kText,
+              true);
+        adValue = &Label(ad.gameObject(), "Value", "", Vec2(0, -13), Vec2(110, 18), 14, theme::kText);
         adButton = ad.gameObject();
         freeButton = Bound(TextButton(p, std::string("Mini") + prefix + "Free", "FREE", Vec2(75, y + 20), Vec2(130, 56),
                                       theme::kAccent),
@@ -158,8 +169,7 @@ void UpgradePanel(GameObject& canvas, MiniGame1Manager& game) {
             g.PowerADDFree();
             // The tutorial's first ball follows its free upgrade.
             if (g.objective) g.objective->SetActive(false);
-            if (g.fixedJoyStick) g.fixedJoyStick->SetActive(true);
-            g.TapToPlay();
+            StartDelivery(g);
         });
     Ref<Text> unusedPrice;
     row(
@@ -218,9 +228,9 @@ void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
     Ref<GameObject>* markers[] = {&game.player1, &game.player2, &game.player3, &game.player4};
     for (int i = 0; i < 4; ++i) {
         UiRect& m = Anchored(bar.gameObject(), std::string("Marker") + names[i], Vec2(0.5f, 0), Vec2(0.5f),
-                             Vec2(-44.0f * static_cast<float>(i), 0), Vec2(kMarker));
+                             Vec2(-30.0f * static_cast<float>(i), 0), Vec2(kMarker));
         Fill(m.gameObject(), Sprite::Circle("marker"), kRivalColors[i]).raycastTarget = false;
-        Label(m.gameObject(), "Text", names[i], Vec2(0), Vec2(kMarker - 4), 13, theme::kPanel, true);
+        Label(m.gameObject(), "Text", names[i], Vec2(0), Vec2(kMarker - 4), 11, theme::kPanel, true);
         *markers[i] = m.gameObject();
     }
     game.player2->SetActive(false);
@@ -253,13 +263,7 @@ void Objectives(GameObject& canvas, MiniGame1Manager& game, int target) {
     UiRect& tap = Anchored(canvas, "TapToContinue", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 40), Vec2(420, 84));
     game.tapToContinue = tap.gameObject();
     Bound(TextButton(tap.gameObject(), "MiniTapToPlay", "TAP TO PLAY", Vec2(0), Vec2(420, 84)), game,
-          [](MiniGame1Manager& g) {
-              for (auto* o : {&g.tapToContinue, &g.objective2, &g.energyBar, &g.alphaImage})
-                  if (*o) (*o)->SetActive(false);
-              for (auto* o : {&g.fixedJoyStick, &g.battingSLider})
-                  if (*o) (*o)->SetActive(true);
-              g.TapToPlay();
-          });
+          [](MiniGame1Manager& g) { StartDelivery(g); });
 }
 
 std::shared_ptr<engine::AnimatorController> HintGraph() {
@@ -286,9 +290,9 @@ void Controls(GameObject& canvas, MiniGame1Manager& game) {
     arrow.transform().SetLocalScale(engine::Vec3(0));
     Image& knob = Disc(b, "Knob", Vec2(0), 96, theme::kText.WithAlpha(0.85f));
     knob.raycastTarget = false;
-    Text& hint = Label(b, "Hint", "DRAG, THEN LET GO", Vec2(0, kJoystickSize / 2 + 30), Vec2(300, 30),
-                       theme::kSmallFontSize, theme::kGold, true);
-    (void)hint;
+    Text& hint =
+        Label(b, "Hint", "DRAG, THEN LET GO", Vec2(0, kJoystickSize / 2 - 30), Vec2(150, 22), 14, theme::kGold, true);
+    hint.raycastTarget = false;
     auto& stick = b.AddComponent<FixedJoystickForMiniGame>();
     stick.background = base;
     stick.handle = knob.rectTransform();
@@ -400,12 +404,15 @@ void WorldLabels(GameObject& canvas, MiniGame1Manager& game, GameObject& target,
         false;
     Label(goal.gameObject(), "Text", std::to_string(distance) + " m", Vec2(0), Vec2(130, 32), theme::kBodyFontSize,
           theme::kGold, true);
-    goal.gameObject().AddComponent<WorldPointLabel>().target = target;
+    auto& over = goal.gameObject().AddComponent<WorldPointLabel>();
+    over.target = target;
+    over.offset = engine::Vec3(0, 6, 0);
     UiRect& stop = Anchored(canvas, "DistanceText3D", Vec2(0), Vec2(0.5f), Vec2(0), Vec2(140, 40));
     Fill(stop.gameObject(), Sprite::RoundedRect("stop_label", 8), theme::kPanel.WithAlpha(0.8f)).raycastTarget = false;
     Text& text = Label(stop.gameObject(), "Text", "", Vec2(0), Vec2(130, 32), theme::kBodyFontSize, theme::kText, true);
     auto& follow = stop.gameObject().AddComponent<WorldPointLabel>();
     follow.target = stopFlag;
+    follow.offset = engine::Vec3(0, 2.2f, 0);
     follow.mirror = game.distanceText;
     follow.text = text;
     stop.gameObject().SetActive(false);

@@ -15,6 +15,7 @@ inline constexpr float kStripeLength = 10;
 inline constexpr float kMarkEvery = 25;  // distance lines across the ground
 inline constexpr float kGroundBounce = 0.5f;
 inline constexpr float kGroundFriction = 0.6f;
+inline constexpr float kFinishFlagX = 8;  // the target's flag stands this far to the side; its line crosses the ground
 
 // --- the balls ---
 // The strike is one 0.02 s push of power / 2 forward and power / 7 + 200 up; at 0.8 kg

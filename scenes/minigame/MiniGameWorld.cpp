@@ -41,7 +41,12 @@ GameObject& Ball(engine::World& world, const char* name, float mass, bool struck
     body.SetDrag(kBallDrag);
     body.SetAngularDrag(kBallAngularDrag);
     ball.AddComponent<engine::SphereCollider>(kBallRadius);
-    if (struck) ball.AddComponent<BallManagerMiniGame>();
+    if (struck) {
+        // A ball 10 m from the camera is a few pixels: a soft glow keeps it in sight.
+        auto& glow = Part(world, "Glow", PrimitiveType::Sphere, Color::Hex(0xfff2b0), {0, 0, 0}, Vec3(0.35f), &ball);
+        glow.lit = false;
+        ball.AddComponent<BallManagerMiniGame>();
+    }
     return ball;
 }
 
@@ -131,10 +136,17 @@ void BuildLongGround(engine::World& world) {
     }
 }
 
-GameObject& BuildFlag(engine::World& world, const char* name, Color cloth) {
+GameObject& BuildFlag(engine::World& world, const char* name, Color cloth, float height, float acrossGround) {
     GameObject& flag = world.CreateObject(name);
-    Part(world, "Cloth", PrimitiveType::Box, cloth, {0.45f, 2.6f, 0}, {0.9f, 0.55f, 0.03f}, &flag).lit = false;
-    Part(world, "Pole", PrimitiveType::Cylinder, Color::Hex(0xe8e8e8), {0, 1.5f, 0}, {0.06f, 1.5f, 0.06f}, &flag);
+    Part(world, "Cloth", PrimitiveType::Box, cloth, {height * 0.3f, height * 0.85f, 0},
+         {height * 0.6f, height * 0.3f, 0.04f}, &flag)
+        .lit = false;
+    Part(world, "Pole", PrimitiveType::Cylinder, Color::Hex(0xe8e8e8), {0, height / 2, 0},
+         {0.05f * height, height / 2, 0.05f * height}, &flag);
+    if (acrossGround > 0)
+        Part(world, "Line", PrimitiveType::Box, cloth, {-acrossGround / 2, 0.015f, 0}, {acrossGround, 0.005f, 0.5f},
+             &flag)
+            .lit = false;
     return flag;
 }
 

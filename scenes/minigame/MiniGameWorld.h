@@ -26,7 +26,9 @@ struct People {
 };
 People BuildPeople(engine::World& world);
 
-// A flag on a pole, standing on the ground; its first child is the cloth.
-engine::GameObject& BuildFlag(engine::World& world, const char* name, engine::Color cloth);
+// A flag on a pole `height` metres tall, standing on the ground; with `acrossGround` > 0
+// a line of that length runs from its foot across the ground (the finish line).
+engine::GameObject& BuildFlag(engine::World& world, const char* name, engine::Color cloth, float height,
+                              float acrossGround = 0);
 
 }  // namespace scenes::minigame
