@@ -2,10 +2,12 @@
 
 #include <climits>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/economy/Coins.h"
@@ -225,6 +227,48 @@ TEST_F(MiniGameUpgrades, TheJoystickAimsAndColoursTheArrow) {
     stick->Deflect({1, 0});
     stick->Release();  // the aim stays for the strike
     EXPECT_EQ(stick->input, engine::Vec2(1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MiniGameTutorial, TheFirstBallWaitsInTheHitZoneUntilTheJoystickIsTouched) {
+    TestWorld t;
+    MiniGame1Manager& g = LoadMiniGame(t);
+    g.PowerADDFree();
+    EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 1);
+    g.fixedJoyStick->SetActive(true);
+    g.TapToPlay();
+    for (int frame = 0; frame < 400 && !g.ballColliderMiniGame1; ++frame) t.Frames(1);
+    ASSERT_TRUE(g.ballColliderMiniGame1);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 2);
+    t.Seconds(0.3);
+    ASSERT_TRUE(g.ballClone);
+    EXPECT_TRUE(g.ballClone->GetComponent<engine::Rigidbody>()->isKinematic());
+    auto* hint = g.fixedJoyStick->GetComponent<engine::Animator>();
+    EXPECT_TRUE(hint->enabled());
+    engine::PointerEventData press;
+    g.fixedJoyStick->GetComponent<JoystickForMiniGame>()->OnPointerDown(press);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 3);
+    EXPECT_FALSE(hint->enabled());
+}
+
+TEST(MiniGameTutorial, AMissedBallEndsAtTheBackstopAndTheNextDeliveryFollows) {
+    TestWorld t;
+    Constants::SetPrefs(PrefKeys::MiniGameTutorial, 3);
+    MiniGame1Manager& g = LoadMiniGame(t);
+    g.tapToContinue->SetActive(false);
+    g.TapToPlay();
+    for (int frame = 0; frame < 600 && !g.ballClone; ++frame) t.Frames(1);
+    ASSERT_TRUE(g.ballClone);
+    for (int frame = 0; frame < 300 && g.ballClone; ++frame) t.Frames(1);
+    EXPECT_FALSE(g.ballClone);  // gone at the backstop, never struck
+    EXPECT_FALSE(g.tapToContinue->activeSelf());
+    t.Seconds(2.1);
+    EXPECT_TRUE(g.alphaImage->activeSelf());
+    EXPECT_TRUE(g.tapToContinue->activeSelf());
+    EXPECT_EQ(g.levelFailedCount, 0);  // a missed delivery is not one of the visit's four
 }
 
 }  // namespace
