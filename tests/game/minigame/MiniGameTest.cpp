@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -269,6 +270,49 @@ TEST(MiniGameTutorial, AMissedBallEndsAtTheBackstopAndTheNextDeliveryFollows) {
     EXPECT_TRUE(g.alphaImage->activeSelf());
     EXPECT_TRUE(g.tapToContinue->activeSelf());
     EXPECT_EQ(g.levelFailedCount, 0);  // a missed delivery is not one of the visit's four
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MiniGameJoystick, SnappingKeepsTheSignOfTheAxisNearestTheInput) {
+    JoystickForMiniGame stick;
+    stick.snapX = stick.snapY = true;
+    const struct {
+        engine::Vec2 input;
+        float horizontal, vertical;
+    } cases[] = {
+        {{0.1f, 0.9f}, 0, 1},     // 6 degrees from up: straight up
+        {{0.7f, 0.7f}, 1, 1},     // the diagonal keeps both
+        {{-0.9f, 0.05f}, -1, 0},  // nearly level: sideways only
+        {{0, 0}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        stick.input = c.input;
+        EXPECT_EQ(stick.Horizontal(), c.horizontal);
+        EXPECT_EQ(stick.Vertical(), c.vertical);
+    }
+    stick.axisOptions = JoystickForMiniGame::AxisOptions::Horizontal;
+    stick.input = {0.2f, 0.9f};
+    EXPECT_EQ(stick.Horizontal(), 1);
+}
+
+TEST_F(MiniGameUpgrades, KeysAimTheJoystickAndLettingGoSwings) {
+    game->fixedJoyStick->SetActive(true);
+    auto* stick = game->fixedJoyStick->GetComponent<JoystickForMiniGame>();
+    auto* batsman = game->player->GetComponent<engine::Animator>();
+    engine::Input::SetKey(engine::Key::Right, true);
+    engine::Input::SetKey(engine::Key::Up, true);
+    t.Frames(1);
+    EXPECT_NEAR(stick->input.x, 0.7071f, 1e-3f);
+    EXPECT_EQ(Constants::directionAngleForShot, 49);
+    engine::Input::SetKey(engine::Key::Right, false);
+    engine::Input::SetKey(engine::Key::Up, false);
+    t.Frames(1);
+    EXPECT_TRUE(batsman->IsTriggerSet("Shot") || batsman->IsInState("Shot"));
+    EXPECT_EQ(Constants::directionAngleForShot, 49);  // the aim outlives the release
+    engine::Input::Reset();
 }
 
 }  // namespace
