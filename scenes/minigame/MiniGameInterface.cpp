@@ -217,8 +217,7 @@ void UpgradePanel(GameObject& canvas, MiniGame1Manager& game) {
 }
 
 void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
-    UiRect& bar =
-        Anchored(canvas, "RaceBar", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(-kEdge - 20, -20), Vec2(16, kBarHeight));
+    UiRect& bar = Anchored(canvas, "RaceBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge - 20, -130), Vec2(16, kBarHeight));
     Fill(bar.gameObject(), Sprite::RoundedRect("race_bar", 8), theme::kPanel.WithAlpha(0.85f));
     game.distanceImage = bar.gameObject();
     game.markerScale = kBarHeight / 800;
