@@ -1,41 +1,23 @@
 #include "scenes/ActivityScene.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
-#include "game/gameplay/SoundManager.h"
+#include "scenes/SceneSound.h"
 #include "scenes/activity/ActivityFigures.h"
 #include "scenes/activity/Drills.h"
 #include "scenes/activity/PracticeInterface.h"
 #include "scenes/gameplay/GroundBuilder.h"
 
 namespace scenes {
-namespace {
-
-void BuildSound(engine::World& world) {
-    engine::GameObject& root = world.CreateObject("Sound Manager");
-    auto& sound = root.AddComponent<SoundManager>();
-    auto channel = [&](const char* name) -> engine::AudioSource& {
-        return world.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>();
-    };
-    sound.playSound = channel("effects");
-    sound.playSoundForCommentry = channel("reactions");
-    auto& music = channel("music");
-    music.SetLoop(true);
-    sound.playMusic = music;
-    SoundManager::FillDefaultClips(sound);
-}
-
-}  // namespace
 
 void BuildActivity(engine::World& world) {
     using namespace scenes::activity;
     RegisterDeliveryTemplate();
-    BuildSound(world);
+    BuildSceneSound(world);
     world.CreateObject("Sky").AddComponent<engine::Environment>().settings = gameplay::Skies()[0];
     gameplay::BuildField(world);
 

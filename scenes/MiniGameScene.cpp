@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FollowCamera.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/minigame/ColliderManagerMiniGame1.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/minigame/MiniGameLevelData.h"
 #include "game/minigame/MiniGameLevelManager.h"
+#include "scenes/SceneSound.h"
 #include "scenes/gameplay/GroundBuilder.h"
+#include "scenes/minigame/MiniGameAvatars.h"
 #include "scenes/minigame/MiniGameInterface.h"
 #include "scenes/minigame/MiniGameTuning.h"
 #include "scenes/minigame/MiniGameWorld.h"
@@ -27,9 +27,7 @@ using engine::GameObject;
 using engine::Vec3;
 using namespace scenes::minigame;
 
-// The avatars: one symbol each, and the batsman's cap in the avatar's colour.
-const char* const kAvatarGlyphs[] = {"\xE2\x98\x85", "\xE2\x99\xA0", "\xE2\x99\xA3", "\xE2\x99\xA5",
-                                     "\xE2\x99\xA6", "\xE2\x98\x80", "\xE2\x98\x82", "\xE2\x99\x9E"};
+// The batsman's cap in the colour of each avatar.
 const Color kCaps[] = {Color::Hex(0x1f3f8f), Color::Hex(0x2e9e4f), Color::Hex(0xd64541), Color::Hex(0xf2b632),
                        Color::Hex(0x8e44ad), Color::Hex(0xe67e22), Color::Hex(0x16a085), Color::Hex(0x2c3e50)};
 
@@ -39,25 +37,11 @@ GameObject& Point(engine::World& world, const char* name, const Vec3& at, GameOb
     return o;
 }
 
-void BuildSound(engine::World& world) {
-    GameObject& root = world.CreateObject("Sound Manager");
-    auto& sound = root.AddComponent<SoundManager>();
-    auto channel = [&](const char* name) -> engine::AudioSource& {
-        return world.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>();
-    };
-    sound.playSound = channel("effects");
-    sound.playSoundForCommentry = channel("reactions");
-    auto& music = channel("music");
-    music.SetLoop(true);
-    sound.playMusic = music;
-    SoundManager::FillDefaultClips(sound);
-}
-
 }  // namespace
 
 void BuildMiniGame(engine::World& world) {
     RegisterBallTemplates();
-    BuildSound(world);
+    BuildSceneSound(world);
     world.CreateObject("Sky").AddComponent<engine::Environment>().settings = gameplay::Skies()[0];
     BuildLongGround(world);
     const People people = BuildPeople(world);
@@ -113,10 +97,8 @@ void BuildMiniGame(engine::World& world) {
     game.distanceDetector = finish;
     game.startDistancePosition = Point(world, "Start Distance Position", kStrikePoint);
     game.distanceFlag = stopFlag;
-    for (int i = 0; i < static_cast<int>(std::size(kAvatarGlyphs)); ++i) {
-        game.avatarList.push_back(engine::Sprite::Glyph("mini_avatar_" + std::to_string(i), kAvatarGlyphs[i]));
-        game.faceColors.push_back(kCaps[i]);
-    }
+    game.avatarList = AvatarSprites();
+    game.faceColors.assign(std::begin(kCaps), std::end(kCaps));
     BuildMiniGameInterface(world, game, finish, stopFlag);
 
     auto& levels = root.AddComponent<MiniGameLevelManager>();

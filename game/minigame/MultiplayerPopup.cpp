@@ -1,13 +1,7 @@
 #include "game/minigame/MultiplayerPopup.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/SoundManager.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
+#include "game/ui/ChangeModeExit.h"
 #include "game/ui/ScreenIds.h"
-#include "game/ui/ScreenManager.h"
 
 MultiplayerPopup::MultiplayerPopup() {
     Expose("PlayMultiplayerModeGameplayPopup", &MultiplayerPopup::PlayMultiplayerModeGameplayPopup);
@@ -15,21 +9,7 @@ MultiplayerPopup::MultiplayerPopup() {
 }
 
 void MultiplayerPopup::PlayMultiplayerModeGameplayPopup() {
-    engine::Time::SetTimeScale(1);
-    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("main_menu", 0.3f);
-    Constants::ResetGameplayScene();
-    MenuManager* menu = MenuManager::instance.get();
-    if (menu && menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(false);
-    if (ScreenManager* screens = MenuManager::Screens()) {
-        screens->ShowPanel(ScreenId::kMainMenu);
-        screens->HidePanel(ScreenId::kPause);
-        screens->ShowPanel(ScreenId::kSingleWicketMatch);
-        screens->HidePanel(ScreenId::kMultiplayerPopup);
-    }
-    world().scenes().LoadSceneAsync(SceneName::kMainMenu);
+    ChangeModeExit::LeaveInningsFor(ScreenId::kSingleWicketMatch, ScreenId::kMultiplayerPopup);
 }
 
-void MultiplayerPopup::Cross() {
-    engine::Time::SetTimeScale(1);
-    if (ScreenManager* screens = MenuManager::Screens()) screens->HidePanel(ScreenId::kMultiplayerPopup);
-}
+void MultiplayerPopup::Cross() { ChangeModeExit::Close(ScreenId::kMultiplayerPopup); }

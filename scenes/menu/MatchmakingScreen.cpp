@@ -16,6 +16,7 @@
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/minigame/MiniGameAvatars.h"
 
 namespace scenes::menu {
 namespace {
@@ -28,9 +29,7 @@ using engine::Sprite;
 using engine::Vec2;
 namespace theme = engine::theme;
 
-// The avatars every search flickers through, and the names they settle on (same order).
-const char* const kAvatarGlyphs[] = {"\xE2\x98\x85", "\xE2\x99\xA0", "\xE2\x99\xA3", "\xE2\x99\xA5",
-                                     "\xE2\x99\xA6", "\xE2\x98\x80", "\xE2\x98\x82", "\xE2\x99\x9E"};
+// The names the search settles on, in the order of the avatars.
 const char* const kNames[] = {"Arjun", "Kabir", "Rohan", "Vikram", "Ishaan", "Dev", "Aarav", "Neel"};
 constexpr float kSlot = 150;
 
@@ -58,10 +57,8 @@ void BuildMatchmakingScreen(GameObject& screen) {
     Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
     auto& search = screen.AddComponent<MiniGameMultiplayer>();
     Label(screen, "Title", "FINDING OPPONENTS", Vec2(0, 280), Vec2(800, 60), theme::kTitleFontSize, theme::kGold, true);
-    for (int i = 0; i < static_cast<int>(std::size(kAvatarGlyphs)); ++i) {
-        search.allAvatars.push_back(Sprite::Glyph("mini_avatar_" + std::to_string(i), kAvatarGlyphs[i]));
-        search.opponentNames.emplace_back(kNames[i]);
-    }
+    search.allAvatars = minigame::AvatarSprites();
+    search.opponentNames.assign(std::begin(kNames), std::end(kNames));
     const Color slots[] = {theme::kGold, Color::Hex(0xe8407a), Color::Hex(0x4fa3e8), Color::Hex(0xa66be8)};
     const float xs[] = {-420, -140, 140, 420};
     for (int k = 0; k < 4; ++k) {

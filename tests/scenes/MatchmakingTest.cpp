@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "game/gameplay/Constants.h"
 #include "game/minigame/MiniGameMultiplayer.h"
 #include "game/ui/MenuManager.h"
@@ -49,6 +50,43 @@ TEST(Matchmaking, LeavingTheScreenCallsTheSearchOff) {
         s.t.Seconds(12);
         EXPECT_NE(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame) << leaveAfter;
         EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChangeModePopups, PlayLeavesTheInningsForTheirModeOverTheMainMenu) {
+    const struct {
+        int popup;
+        const char* play;
+        int destination;
+    } cases[] = {
+        {ScreenId::kChallengesPopup, "ChallengesPopupPlay", ScreenId::kChallenges},
+        {ScreenId::kMultiplayerPopup, "MultiplayerPopupPlay", ScreenId::kSingleWicketMatch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        Search s;
+        Constants::totalRuns = 17;
+        s.screens->ShowPanel(ScreenId::kPause);
+        s.screens->ShowPanel(c.popup);
+        s.t.world.clock().SetTimeScale(0);
+        engine::GameObject* popup = s.screens->GetScreenStatus(c.popup);
+        engine::Button* play = nullptr;
+        for (engine::Button* b : popup->GetComponentsInChildren<engine::Button>())
+            if (b->name() == c.play) play = b;
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(play->Click());
+        EXPECT_EQ(s.t.world.clock().timeScale(), 1);
+        EXPECT_EQ(Constants::totalRuns, 0);
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_FALSE(s.screens->GetScreenStatus(ScreenId::kPause)->activeSelf());
+        EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
+        EXPECT_TRUE(s.screens->GetScreenStatus(c.destination)->activeSelf());
+        s.t.Frames(3);
+        EXPECT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMainMenu);
     }
 }
 
