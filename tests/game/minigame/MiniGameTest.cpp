@@ -149,6 +149,7 @@ TEST_F(MiniGameShot, ABallThatStopsPastTheTargetWinsAndNothingRestartsAfter) {
     EXPECT_TRUE(ball.IsInvoking("wait"));
     EXPECT_FALSE(ball.IsInvoking("Restart"));
     EXPECT_FALSE(ball.IsInvoking("LevelFailed"));
+    EXPECT_FALSE(game->distanceFlag->activeSelf());  // a won ball places no flag
     t.Seconds(5);
     EXPECT_TRUE(game->levelCompletePopup->activeSelf());
     EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGame1LevelManager), 1);
