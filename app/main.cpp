@@ -10,6 +10,7 @@
 #include "app/InningsLaunch.h"
 #include "app/InputSession.h"
 #include "app/MatchTrace.h"
+#include "app/MiniGameEntry.h"
 #include "app/Options.h"
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
@@ -118,7 +119,9 @@ int main(int argc, char** argv) {
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =
         options.script.empty() ? nullptr : &app::script::StartScript(world, options.script, std::move(scriptLines));
-    if (options.match()) {
+    if (options.scene == SceneName::kMiniGame) {
+        app::LaunchMiniGame(world, options.bot);
+    } else if (options.match()) {
         app::LaunchInnings(
             world, {tutorial ? beatYourBest : options.mode, options.balls, options.target, options.bot, tutorial});
     } else if (options.scene == SceneName::kActivity) {

@@ -6,6 +6,7 @@
 #include "scenes/AdsInitializerScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MiniGameScene.h"
 #include "scenes/PreviewScene.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(SceneName::kGameplay, BuildGameplay);
     scenes.Register(SceneName::kActivity, BuildActivity);
     scenes.Register(kPreview, BuildPreview);
+    scenes.Register(SceneName::kMiniGame, BuildMiniGame);
 }
 
 }  // namespace scenes

@@ -22,6 +22,7 @@
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
 #include "scenes/menu/MainMenuBuilder.h"
+#include "scenes/menu/MatchmakingScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
@@ -105,6 +106,10 @@ void InsufficientCoins(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 }
 void RemoveAds(GameObject& screen, const ScreenRow&, MenuParts& parts) { BuildRemoveAdsScreen(screen, parts.screens); }
 
+void ChallengesOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengesPopup(screen); }
+void MultiplayerOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMultiplayerPopup(screen); }
+void Matchmaking(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMatchmakingScreen(screen); }
+
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, Hub},
     {ScreenId::kCustomization, "Customization", "Customization", false, Customization},
@@ -126,9 +131,9 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kUnused, "Unused", "Unused", true, Closes},
     {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, InsufficientCoins},
     {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
-    {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, Closes},
-    {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, Closes},
-    {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
+    {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, ChallengesOffer},
+    {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, MultiplayerOffer},
+    {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Matchmaking},
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, RemoveAds},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},

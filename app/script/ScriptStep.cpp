@@ -1,6 +1,7 @@
 #include "app/script/ScriptStep.h"
 
 #include "app/script/DrillStep.h"
+#include "app/script/MiniGameSteps.h"
 #include "app/script/PrefStep.h"
 
 namespace app::script {
@@ -13,6 +14,7 @@ StepRegistry& StepRegistry::Instance() {
         AddItemSteps(r);
         AddDrillStep(r);
         AddPrefStep(r);
+        AddMiniGameSteps(r);
         return r;
     }();
     return registry;

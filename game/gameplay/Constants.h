@@ -27,6 +27,7 @@ public:
     static inline int environmentIndex = 0;          // stadium environment shown next
     static inline int opponent1Index = 0;
     static inline int opponent2Index = 0;
+    static inline int opponent3Index = 0;
     // Names of the simulated online opponents; empty until a search has drawn them.
     static inline std::string opponent1Name;
     static inline std::string opponent2Name;

@@ -101,7 +101,8 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
         if (i == ScreenId::kMainMenu || i == ScreenId::kPause || i == ScreenId::kLoading || i == ScreenId::kSettings ||
             i == ScreenId::kMatchSelection || i == ScreenId::kSingleWicketMatch || i == ScreenId::kOverCompletedPopup ||
             i == ScreenId::kCustomization || i == ScreenId::kStore || i == ScreenId::kInsufficientCoins ||
-            i == ScreenId::kRemoveAdsCounterPopup)
+            i == ScreenId::kRemoveAdsCounterPopup || i == ScreenId::kChallengesPopup ||
+            i == ScreenId::kMultiplayerPopup || i == ScreenId::kMultiplayerMatchmaking)
             continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);

@@ -1,0 +1,42 @@
+#include "app/MiniGameEntry.h"
+
+#include "app/MiniGameBot.h"
+#include "engine/core/World.h"
+#include "game/gameplay/Constants.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/SceneNames.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+
+namespace app {
+
+void MiniGameEntry::LateUpdate() {
+    if (entered_ || world().scenes().activeSceneName() != SceneName::kMainMenu || world().scenes().loadPending())
+        return;
+    ScreenManager* screens = MenuManager::Screens();
+    if (!screens) return;
+    entered_ = true;
+    screens->HidePanel(ScreenId::kMainMenu);
+    if (viaSearch) {
+        screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+        return;
+    }
+    Constants::sceneName = SceneName::kMiniGame;
+    screens->ShowPanel(ScreenId::kLoading);
+    world().scenes().LoadSceneAsync(Constants::sceneName);
+}
+
+MiniGameEntry& LaunchMiniGame(engine::World& world, std::optional<float> bot) {
+    world.scenes().LoadScene(SceneName::kAdsInitializer);
+    auto& object = world.CreateObject("Mini Game Entry");
+    world.DontDestroyOnLoad(object);
+    auto& entry = object.AddComponent<MiniGameEntry>();
+    if (bot) {
+        auto& player = object.AddComponent<MiniGameBot>();
+        player.skill = *bot;
+        player.quitWhenOver = true;
+    }
+    return entry;
+}
+
+}  // namespace app

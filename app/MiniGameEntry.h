@@ -1,0 +1,29 @@
+#pragma once
+// `--scene "Mini Game"`: the start-up chain runs as usual, and once the main menu is up
+// the game goes into the mini game the way the main menu's control does (the loading
+// screen, then the scene). A script may send it through the opponent search instead.
+#include <optional>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class MiniGameEntry : public engine::Component {
+public:
+    bool viaSearch = false;  // through the opponent search (screen 22)
+    void LateUpdate() override;
+    bool entered() const { return entered_; }
+
+private:
+    bool entered_ = false;
+};
+
+// Enters the mini game on the way the player would; no entry when `entry` is false
+// (the script drives it). With a bot skill, the bot plays one visit and the run ends.
+MiniGameEntry& LaunchMiniGame(engine::World& world, std::optional<float> bot);
+
+}  // namespace app

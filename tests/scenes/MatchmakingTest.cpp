@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "game/gameplay/Constants.h"
+#include "game/minigame/MiniGameMultiplayer.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/SceneNames.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuRoot.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Search {
+    Search() {
+        scenes::RegisterAll(t.world.scenes());
+        engine::GameObject& root = scenes::BuildMenuRoot(t.world);
+        t.Frames(1);
+        root.GetComponent<MenuManager>()->CancelInvoke("LoadScene");
+        screens = MenuManager::Screens();
+        search = screens->GetScreenStatus(ScreenId::kMultiplayerMatchmaking)->GetComponent<MiniGameMultiplayer>();
+    }
+    testing_support::TestWorld t;
+    ScreenManager* screens = nullptr;
+    MiniGameMultiplayer* search = nullptr;
+};
+
+TEST(Matchmaking, ADrawSettlesOnePastTheLastAvatarShown) {
+    EXPECT_EQ(MiniGameMultiplayer::DrawnOpponent(12, 8), 5);  // pictures 0..7, 0..4
+    Search s;
+    engine::Random::Seed(7);
+    s.screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+    s.t.Seconds(10.5);
+    EXPECT_FALSE(Constants::opponent1Name.empty());
+    EXPECT_FALSE(Constants::opponent3Name.empty());
+    EXPECT_EQ(Constants::sceneName, SceneName::kMiniGame);
+    EXPECT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame);
+}
+
+TEST(Matchmaking, LeavingTheScreenCallsTheSearchOff) {
+    Search s;
+    for (float leaveAfter : {0.5f, 5.0f, 7.9f}) {
+        s.screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+        s.t.Seconds(leaveAfter);
+        s.search->PauseButtonPressed();
+        EXPECT_FALSE(s.search->IsInvoking()) << leaveAfter;
+        s.t.Seconds(12);
+        EXPECT_NE(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame) << leaveAfter;
+        EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChangeModePopups, PlayLeavesTheInningsForTheirModeOverTheMainMenu) {
+    const struct {
+        int popup;
+        const char* play;
+        int destination;
+    } cases[] = {
+        {ScreenId::kChallengesPopup, "ChallengesPopupPlay", ScreenId::kChallenges},
+        {ScreenId::kMultiplayerPopup, "MultiplayerPopupPlay", ScreenId::kSingleWicketMatch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        Search s;
+        Constants::totalRuns = 17;
+        s.screens->ShowPanel(ScreenId::kPause);
+        s.screens->ShowPanel(c.popup);
+        s.t.world.clock().SetTimeScale(0);
+        engine::GameObject* popup = s.screens->GetScreenStatus(c.popup);
+        engine::Button* play = nullptr;
+        for (engine::Button* b : popup->GetComponentsInChildren<engine::Button>())
+            if (b->name() == c.play) play = b;
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(play->Click());
+        EXPECT_EQ(s.t.world.clock().timeScale(), 1);
+        EXPECT_EQ(Constants::totalRuns, 0);
+        EXPECT_FALSE(popup->activeSelf());
+        EXPECT_FALSE(s.screens->GetScreenStatus(ScreenId::kPause)->activeSelf());
+        EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
+        EXPECT_TRUE(s.screens->GetScreenStatus(c.destination)->activeSelf());
+        s.t.Frames(3);
+        EXPECT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMainMenu);
+    }
+}
+
+}  // namespace
