@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
+#include "app/RemoteConfigSession.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
 
     app::AdsSession ads;
     if (auto exitCode = ads.Configure(options.adsConfig)) return *exitCode;
+    app::RemoteConfigSession remoteConfig(options.remoteConfig);
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
 
     scenes::RegisterAll(world.scenes());
     ads.Start(world, options.headless);
+    remoteConfig.Start(world);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =
