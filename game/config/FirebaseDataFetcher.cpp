@@ -199,7 +199,8 @@ void FirebaseDataFetcher::OnOwnFetch(FetchOutcome outcome) {
             service->Activate([self, fetchTime](bool) {
                 if (!self) return;
                 self->sendAnalytics("FETCH_COMPLETED_UNZIPPED");
-                engine::log::Info("Remote data loaded and ready (last fetch time " + std::to_string(fetchTime) + ").");
+                engine::log::Info("Remote data loaded and ready (last fetch time " + remote::FormatUnixTime(fetchTime) +
+                                  ").");
             });
             FetchKeysFromFirebase(service->AllValues());
             break;
@@ -207,7 +208,7 @@ void FirebaseDataFetcher::OnOwnFetch(FetchOutcome outcome) {
         case LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == services::FetchFailureReason::Throttled) {
                 sendAnalytics("FETCH_COMPLETED_UNZIPPING_THROTTLED");
-                engine::log::Info("Fetch throttled until " + std::to_string(info.throttledEndTime));
+                engine::log::Info("Fetch throttled until " + remote::FormatUnixTime(info.throttledEndTime));
             } else if (info.lastFetchFailureReason == services::FetchFailureReason::Error) {
                 sendAnalytics("FETCH_COMPLETED_UNZIPPING_ERROR");
                 engine::log::Info("Fetch failed for unknown reason");

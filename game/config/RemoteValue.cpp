@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -63,6 +64,16 @@ std::optional<bool> ParseBool(std::string_view text) {
     if (word == "false" || word == "0" || word == "no" || word == "off" || word == "f" || word == "n" || word.empty())
         return false;
     return std::nullopt;
+}
+
+std::string FormatUnixTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > 253402300799.0) return "unknown";
+    const auto t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return text;
 }
 
 }  // namespace remote

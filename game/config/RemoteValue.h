@@ -4,6 +4,7 @@
 // values beyond the 32-bit range (infinities included) saturate at its ends.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace remote {
@@ -20,5 +21,8 @@ int ToInt(std::string_view text, int fallback);
 // "true", "1", "yes", "on" (any case, and "t", "y") are yes; "false", "0", "no", "off",
 // "f", "n" and the empty text are no; anything else is none.
 std::optional<bool> ParseBool(std::string_view text);
+
+// Unix seconds as "2026-12-25 03:30:00 UTC", for the fetch logs.
+std::string FormatUnixTime(double seconds);
 
 }  // namespace remote
