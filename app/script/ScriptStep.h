@@ -58,5 +58,7 @@ private:
 void AddBuiltInSteps(StepRegistry& registry);
 // The player's choice on a showing advert: ad-watch, ad-close.
 void AddAdvertSteps(StepRegistry& registry);
+// until-button: waits for a button the player could press.
+void AddButtonWaitStep(StepRegistry& registry);
 
 }  // namespace app::script
