@@ -25,6 +25,8 @@ void BindServiceStartUp(AdController& controller, VelqAnalysisManager& analytics
 }
 
 engine::GameObject& BuildRemoteConfigFetcher(engine::World& world) {
+    // One fetcher for the whole run: a second start-up scene keeps the first one's.
+    if (FirebaseDataFetcher::Instance) return FirebaseDataFetcher::Instance->gameObject();
     engine::GameObject& object = world.CreateObject("FirebaseDataFetcher");
     auto& fetcher = object.AddComponent<FirebaseDataFetcher>();
     fetcher.hasPluginRemoteConfig = true;
