@@ -292,6 +292,8 @@ TEST_F(ServiceStartUp, RemoteDeviceSettingsArriveBeforeTheAdvertsStart) {
     EXPECT_FALSE(AdConstants::showInterstitialAd);
     EXPECT_TRUE(Constants::isOverAdJson) << "the game switches reached Constants";
     EXPECT_EQ(Constants::stepToSkipTutorialButton, 3);
+    EXPECT_EQ(Constants::GetPrefString("Game_Settings"), R"({"Is_OverAd":true,"StepToSkip":3})")
+        << "kept for the next launch";
     ASSERT_TRUE(services::CrashReports::service());
     EXPECT_TRUE(services::CrashReports::service()->collectionEnabled());
 }
