@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -50,6 +51,7 @@ struct BadDocument {
     std::string text;
     const char* mentions;
 };
+void PrintTo(const BadDocument& x, std::ostream* os) { *os << x.name; }
 
 class BadRemoteConfigDocument : public ::testing::TestWithParam<BadDocument> {};
 
@@ -171,6 +173,7 @@ struct FailedFetch {
     FetchFailureReason reason;
     const char* traced;
 };
+void PrintTo(const FailedFetch& x, std::ostream* os) { *os << x.name; }
 
 class RemoteConfigFailedFetch : public RemoteConfigFetch, public ::testing::WithParamInterface<FailedFetch> {};
 

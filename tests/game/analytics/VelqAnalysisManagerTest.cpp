@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <fstream>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -57,6 +58,7 @@ struct Shown {
     std::function<void(VelqAnalysisManager&)> show;
     std::vector<std::string> sent;
 };
+void PrintTo(const Shown& x, std::ostream* os) { *os << x.name; }
 
 class AdvertEvents : public ::testing::TestWithParam<Shown> {};
 
@@ -304,6 +306,7 @@ struct Path {
     bool startsAtOnce;     // else only after the wait
     bool remoteApplied;
 };
+void PrintTo(const Path& x, std::ostream* os) { *os << x.name; }
 
 class ServiceStartUpPaths : public ServiceStartUp, public ::testing::WithParamInterface<Path> {};
 

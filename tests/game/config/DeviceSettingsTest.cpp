@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -111,6 +112,7 @@ struct Battery {
     float level;
     bool fires;
 };
+void PrintTo(const Battery& x, std::ostream* os) { *os << x.level; }
 
 class BatteryRule : public DeviceRules, public ::testing::WithParamInterface<Battery> {};
 
@@ -145,6 +147,7 @@ struct Desktop {
     float battery;
     bool lowEnd;
 };
+void PrintTo(const Desktop& x, std::ostream* os) { *os << x.memoryMb << " MB"; }
 
 class DesktopDefaults : public DeviceRules, public ::testing::WithParamInterface<Desktop> {};
 
@@ -173,6 +176,7 @@ struct BadSettings {
     std::string json;
     const char* mentions;
 };
+void PrintTo(const BadSettings& x, std::ostream* os) { *os << x.name; }
 
 class MalformedDeviceSettings : public DeviceRules, public ::testing::WithParamInterface<BadSettings> {};
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <fstream>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/save/PlayerPrefs.h"
@@ -114,6 +115,9 @@ struct Language {
     int languageBefore;
     int commentaryAfter, languageAfter;
 };
+void PrintTo(const Language& x, std::ostream* os) {
+    *os << (x.commentary ? "on" : "off") << (x.english ? " English" : "") << (x.hindi ? " Hindi" : "");
+}
 
 class CommentarySwitches : public Fetcher, public ::testing::WithParamInterface<Language> {};
 
@@ -145,6 +149,7 @@ struct NumberCase {
     const char* text;
     int expected;
 };
+void PrintTo(const NumberCase& x, std::ostream* os) { *os << '"' << x.text << '"'; }
 
 class RemoteNumbers : public Fetcher, public ::testing::WithParamInterface<NumberCase> {};
 
@@ -186,6 +191,7 @@ struct SwitchJson {
     int stepToSkip;
     bool overAd;
 };
+void PrintTo(const SwitchJson& x, std::ostream* os) { *os << x.name; }
 
 class HostileGameSwitches : public Fetcher, public ::testing::WithParamInterface<SwitchJson> {};
 
@@ -284,6 +290,7 @@ struct OwnFetch {
     bool applied;
     bool failed;
 };
+void PrintTo(const OwnFetch& x, std::ostream* os) { *os << x.name; }
 
 class FetcherOwnFetch : public Fetcher, public ::testing::WithParamInterface<OwnFetch> {};
 
