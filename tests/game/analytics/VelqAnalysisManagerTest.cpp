@@ -123,6 +123,8 @@ services::AdRevenueInfo Revenue() {
 
 TEST(PaidImpressions, SendTheRevenueUnchangedInBothFormats) {
     Fixture f;
+    setenv("LC_ALL", "hi_IN.UTF-8", 1);
+    services::Ads::Use(&f.t.world.Service<services::HouseAds>());
     f.velq->analyticsType = Type::FIREBASE;
     f.velq->PaidAdAnalytics("Rewarded", Revenue());
     f.velq->analyticsType = Type::CUSTOM_EVENTS;
@@ -138,7 +140,8 @@ TEST(PaidImpressions, SendTheRevenueUnchangedInBothFormats) {
     EXPECT_EQ(events[1].params["valueMicros"].get<double>(), 0.0123456789) << "not turned into micros";
     EXPECT_EQ(events[1].params["precision"], "exact");
     EXPECT_EQ(events[1].params["network"], "House");
-    EXPECT_TRUE(events[1].params.contains("currency"));
+    EXPECT_EQ(events[1].params["currency"], "IN") << "the country, as the advert service knows it";
+    services::Ads::Use(nullptr);
 }
 
 TEST(PaidImpressions, AHouseAdvertOnScreenIsReportedWithItsPaidImpression) {
