@@ -30,8 +30,12 @@ int DumpEvents(const std::string& logPath, std::ostream& out) {
 
 AnalyticsSession::AnalyticsSession(const std::string& logPath) : local_(logPath) {
     services::Analytics::Use(&local_, &local_);
+    services::CrashReports::Use(&local_);
 }
 
-AnalyticsSession::~AnalyticsSession() { services::Analytics::Use(nullptr, nullptr); }
+AnalyticsSession::~AnalyticsSession() {
+    services::Analytics::Use(nullptr, nullptr);
+    services::CrashReports::Use(nullptr);
+}
 
 }  // namespace app

@@ -83,6 +83,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);
     cli.add_option("--ads-config", options.adsConfig, "How the house adverts behave, unit by unit (JSON file)")
         ->check(kFileName);
+    cli.add_option("--remote-config", options.remoteConfig,
+                   "Take the remote-configuration values from this JSON file (see the README)")
+        ->check(kFileName);
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
     cli.add_option("--record", options.record, "Record the window's input and frame times to this file")
         ->check(kFileName);

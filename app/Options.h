@@ -27,6 +27,7 @@ struct Options {
     bool fast = false;          // no real-time pacing
     std::string trace;          // JSON-lines match trace
     std::string adsConfig;      // how the house adverts behave, unit by unit (JSON)
+    std::string remoteConfig;   // the remote-configuration values and how fetches end (JSON)
     std::string scene;          // open this scene instead of the start-up chain
     // Input recording: the window's input with each frame's time goes to `record`;
     // `replay` plays such a file back instead of the player's input.

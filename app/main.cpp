@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
+#include "app/RemoteConfigSession.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     app::AdsSession ads;
     if (auto exitCode = ads.Configure(options.adsConfig)) return *exitCode;
+    app::RemoteConfigSession remoteConfig(options.remoteConfig);
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     // Store pages open in the desktop's browser only for a player at the window.
     services::LocalStorePages storePages(!options.headless && options.script.empty() && options.replay.empty());
     services::StorePages::Use(&storePages);
+    remoteConfig.Start(world);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
     app::script::ScriptRunner* script =

@@ -16,8 +16,12 @@
 #include "game/ads/InappReviewManager.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/ads/PluginCallBacksManager.h"
+#include "game/analytics/VelqAnalysisManager.h"
+#include "game/config/DeviceSettingsManager.h"
 #include "game/ui/NoAdAvailable.h"
 #include "scenes/AdUnits.h"
+#include "scenes/AdsSettingsTemplate.h"
+#include "scenes/RemoteConfigStartUp.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
@@ -116,7 +120,8 @@ GameObject& BuildAdvertRoot(engine::World& world) {
     const AdUnitIds& ids = AdvertIds();
     AdController& controller = root.AddComponent<AdController>();
     controller.isInstanced = true;
-    controller.startOnStart = true;
+    // Started once the remote values are in (RemoteConfigStartUp.h).
+    controller.startOnStart = false;
     controller.MaxSdkKey = ids.sdkKey;
     controller.StaticAdUnitId = ids.staticId;
     controller.InterstitialAdUnitId = ids.interstitialId;
@@ -125,7 +130,14 @@ GameObject& BuildAdvertRoot(engine::World& world) {
     root.AddComponent<InappReviewManager>();
     root.AddComponent<PluginCallBacksManager>();
     root.AddComponent<GameSoundSwitch>();
+    RegisterAdsSettingsTemplate();
+    root.AddComponent<DeviceSettingsManager>();
+    auto& analytics = root.AddComponent<VelqAnalysisManager>();
+    analytics.isInstanced = true;
+    analytics.analyticsType = VelqAnalysisManager::AnalyticsType::FIREBASE;
+    BindServiceStartUp(controller, analytics);
     root.SetActive(true);
+    BuildRemoteConfigFetcher(world);
     return root;
 }
 

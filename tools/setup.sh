@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the game needs to build, run and test on Debian 12.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. clang is only for the fuzz
+# target of the JSON readers (libFuzzer); the game itself builds with the default compiler.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-lohit-deva
   xvfb xauth imagemagick sox espeak-ng
+  clang libclang-rt-dev
 )
 
 missing=()

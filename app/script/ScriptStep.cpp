@@ -15,6 +15,7 @@ StepRegistry& StepRegistry::Instance() {
         AddDrillStep(r);
         AddPrefStep(r);
         AddMiniGameSteps(r);
+        AddButtonWaitStep(r);
         return r;
     }();
     return registry;

@@ -61,5 +61,7 @@ void AddAdvertSteps(StepRegistry& registry);
 // The coin economy's screens and the prize wheel: show-screen, open-wheel,
 // until-wheel-stops, expect-wheel, clock-forward.
 void AddItemSteps(StepRegistry& registry);
+// until-button: waits for a button the player could press.
+void AddButtonWaitStep(StepRegistry& registry);
 
 }  // namespace app::script

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/InappReviewManager.h"
+#include "game/analytics/VelqAnalysisManager.h"
+#include "game/config/DeviceSettingsManager.h"
 
 using services::AdEvent;
 using services::AdFormat;
@@ -130,7 +132,7 @@ void AdController::StartAdController() {
     // A desktop screen does not dim while the game runs; nothing to set for step 1.
     iapInstance = gameObject().GetComponent<InappReviewManager>();
     if (!iapInstance) iapInstance = &gameObject().AddComponent<InappReviewManager>();
-    // The device advert settings keep the built-in flags until remote settings arrive.
+    ApplyDeviceSettings();
     services::AdService* ads = services::Ads::service();
     if (!ads) {
         engine::log::Error("No advert service: adverts stay off this run");
@@ -146,6 +148,18 @@ void AdController::StartAdController() {
         for (AdType kind : {AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL, AdType::STATIC})
             self->Initialize(kind);
     });
+}
+
+// Settings that cannot be applied never keep the advert service from starting: whatever
+// goes wrong is one log line, and the flags stay as far as they got.
+void AdController::ApplyDeviceSettings() {
+    DeviceSettingsManager* devices = gameObject().GetComponent<DeviceSettingsManager>();
+    if (!devices) return;
+    try {
+        devices->ApplyDeviceSettings();
+    } catch (const std::exception& e) {
+        engine::log::Error(std::string("Device advert settings not applied: ") + e.what());
+    }
 }
 
 AdController::Kind& AdController::KindOf(AdType kind) { return kinds_[static_cast<int>(kind)]; }
@@ -215,6 +229,7 @@ void AdController::Load(AdType kind) {
 
 void AdController::Show(AdType kind) {
     if (IsAvailable(kind)) {
+        if (VelqAnalysisManager::Instance) VelqAnalysisManager::Instance->AdAnalysis(kind);
         UpdateGameSound(false);
         if (Rewarded(kind)) {
             // A new advert: nothing seen, nothing paid.
@@ -324,10 +339,8 @@ void AdController::NoAdAvailable() {
     noRewardedVideoMethod.Raise();
 }
 
-// The advert-revenue analytics come with their own manager; until then the paid impression
-// is only logged.
 void AdController::TrackAdRevenue(const std::string& adString, const services::AdRevenueInfo& info) {
-    engine::log::Info("Paid impression: " + adString + " " + std::to_string(info.revenue));
+    if (VelqAnalysisManager::Instance) VelqAnalysisManager::Instance->PaidAdAnalytics(adString, info);
 }
 
 void AdController::UpdateGameSound(bool status) {

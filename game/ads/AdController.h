@@ -108,6 +108,8 @@ public:
     static void ResetStatics();
 
 private:
+    // The device-settings step of the start-up (DeviceSettingsManager on the same object).
+    void ApplyDeviceSettings();
     struct Kind;
     Kind& KindOf(AdType kind);
     const Kind& KindOf(AdType kind) const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "game/analytics/AnalyticsSend.h"
+#include "game/analytics/VelqAnalysisManager.h"
 
 namespace {
 constexpr std::array<const char*, 11> kThresholdNames{"Session_2_Minutes",  "Session_5_Minutes",  "Session_10_Minutes",
@@ -13,9 +14,10 @@ constexpr std::array<const char*, 11> kThresholdNames{"Session_2_Minutes",  "Ses
                                                       "Session_30_Minutes", "Session_35_Minutes", "Session_40_Minutes",
                                                       "Session_45_Minutes", "Session_50_Plus"};
 
-// The advert-analytics switch that may silence the milestones lives on the advert root,
-// which the game does not have yet: until it does, the switch stands on.
-bool AdvertAnalyticsAllowSends() { return true; }
+// The advert-analytics switch on the advert root may silence the milestones.
+bool AdvertAnalyticsAllowSends() {
+    return !VelqAnalysisManager::Instance || VelqAnalysisManager::Instance->sendAnalytics;
+}
 }  // namespace
 
 std::string VelqSessionTimeManager::ThresholdName(SessionThreshold threshold) {

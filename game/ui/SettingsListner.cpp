@@ -11,6 +11,8 @@ void OpenPage(services::StorePage page, const std::string& appId = {}) {
 }
 }  // namespace
 
+SettingsListner::SettingsListner() { Expose("Setting", &SettingsListner::Setting); }
+
 void SettingsListner::OnEnable() { Setting(); }
 
 void SettingsListner::Setting() {

@@ -10,6 +10,7 @@
 
 class SettingsListner : public engine::Component {
 public:
+    SettingsListner();
     static constexpr float kMenuMusicVolume = 0.3f;
     // The game's own package on the Android store, as the rate button passes it.
     static constexpr const char* kAppId = "com.desktop.cricketnets";

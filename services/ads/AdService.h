@@ -21,6 +21,9 @@ struct AdRevenueInfo {
     std::string network;
     std::string placement;
     double revenue = 0;  // in dollars
+    std::string precision = "exact";
+    std::string adUnitId;  // the unit as the network names it in its reports
+    std::string adFormat;
 };
 
 // One callback: what happened to which unit.
@@ -49,6 +52,8 @@ public:
     virtual void Load(AdFormat format, const std::string& unitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
     virtual void Show(AdFormat format, const std::string& unitId) = 0;
+    // The device's country as the service's configuration knows it ("US"); empty if unknown.
+    virtual std::string CountryCode() const { return {}; }
 };
 
 // The advert service this run shows through; none until the program picks one.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -38,6 +40,17 @@ AdEvent Event(AdOp op, const std::string& unitId) {
 }
 
 bool RewardedFormat(AdFormat format) { return format != AdFormat::Interstitial; }
+
+const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "INTER";
+        case AdFormat::Rewarded:
+            return "REWARDED";
+        default:
+            return "REWARDED_INTER";
+    }
+}
 
 const char* Title(const std::string& kind) {
     if (kind == "rewarded") return "REWARDED AD";
@@ -146,8 +159,28 @@ void HouseAds::Show(AdFormat format, const std::string& unitId) {
     BuildCard(*unit);
     Post(format, Event(AdOp::Displayed, unitId));
     AdEvent paid = Event(AdOp::RevenuePaid, unitId);
-    paid.revenue = {"House", unit->kind, unit->revenue};
+    paid.revenue.network = "House";
+    paid.revenue.placement = unit->kind;
+    paid.revenue.revenue = unit->revenue;
+    // Reports name a unit by its kind: the ids are settings and stay out of every log.
+    paid.revenue.adUnitId = unit->kind;
+    paid.revenue.adFormat = FormatName(format);
     Post(format, paid);
+}
+
+std::string HouseAds::CountryCode() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (!locale || !*locale) continue;
+        const std::string_view text(locale);
+        const size_t at = text.find('_');
+        if (at == std::string_view::npos || at + 3 > text.size()) return {};
+        std::string code(text.substr(at + 1, 2));
+        for (char c : code)
+            if (c < 'A' || c > 'Z') return {};
+        return code;
+    }
+    return {};
 }
 
 std::string HouseAds::showingKind() const { return showing_ ? KindOf(showing_->unitId) : std::string(); }

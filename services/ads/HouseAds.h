@@ -52,6 +52,8 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format, const std::string& unitId) const override;
     void Show(AdFormat format, const std::string& unitId) override;
+    // From the locale (LC_ALL, LC_MESSAGES or LANG, as "en_US.UTF-8").
+    std::string CountryCode() const override;
 
     void AfterUpdate(float dt) override;
 

@@ -54,6 +54,11 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<EventPara
     Record("analytics", name, parameters);
 }
 
+void LocalAnalytics::SetCollectionEnabled(bool enabled) {
+    crashReports_ = enabled;
+    engine::Trace::Event("crash_reports", {{"enabled", enabled}});
+}
+
 void LocalAnalytics::SendEvent(std::string_view name, const EventDictionary& values) { Record("custom", name, values); }
 
 }  // namespace services

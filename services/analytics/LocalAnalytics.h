@@ -6,11 +6,14 @@
 #include <string>
 
 #include "services/analytics/AnalyticsService.h"
+#include "services/analytics/CrashReportService.h"
 #include "services/analytics/EventLog.h"
 
 namespace services {
 
-class LocalAnalytics final : public AnalyticsService, public CustomEventService {
+// Its crash-report switch is kept and traced ({"ev":"crash_reports","enabled":..}); on this
+// machine a crash is reported by the log and the save's own crash safety, not uploaded.
+class LocalAnalytics final : public AnalyticsService, public CustomEventService, public CrashReportService {
 public:
     // `logPath` empty: the log is kept in memory.
     explicit LocalAnalytics(const std::string& logPath);
@@ -18,6 +21,8 @@ public:
     void Initialize(std::function<void(bool available)> ready) override;
     void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
     void SendEvent(std::string_view name, const EventDictionary& values) override;
+    void SetCollectionEnabled(bool enabled) override;
+    bool collectionEnabled() const override { return crashReports_; }
 
     EventLog& log() { return log_; }
     const EventLog& log() const { return log_; }
@@ -29,6 +34,7 @@ private:
     void Record(const char* service, std::string_view name, const std::vector<EventParameter>& parameters);
 
     EventLog log_;
+    bool crashReports_ = false;
 };
 
 }  // namespace services

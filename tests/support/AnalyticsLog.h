@@ -10,8 +10,14 @@ namespace testing_support {
 
 class AnalyticsLog {
 public:
-    explicit AnalyticsLog(const std::string& path = {}) : local(path) { services::Analytics::Use(&local, &local); }
-    ~AnalyticsLog() { services::Analytics::Use(nullptr, nullptr); }
+    explicit AnalyticsLog(const std::string& path = {}) : local(path) {
+        services::Analytics::Use(&local, &local);
+        services::CrashReports::Use(&local);
+    }
+    ~AnalyticsLog() {
+        services::Analytics::Use(nullptr, nullptr);
+        services::CrashReports::Use(nullptr);
+    }
 
     std::vector<services::LoggedEvent> Events() const { return local.log().Events(); }
     // How many events of this name were sent.

@@ -1,0 +1,7 @@
+#include "game/analytics/AnalyticsConsent.h"
+
+namespace analytics {
+
+bool ConsentAllowsAnalytics() { return true; }
+
+}  // namespace analytics

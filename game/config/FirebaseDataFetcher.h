@@ -1,0 +1,63 @@
+#pragma once
+// Makes the remote values usable by the game: each tracked value is copied into its
+// variable record and mirrored in the stored preferences under its own key (so the next
+// launch knows it before any fetch), and the game-switch record is written into Constants
+// and the commentary settings. Normally the values come from the advert root's fetch
+// through AdController::onFirebaseRemoteConfigSuccess; with hasPluginRemoteConfig off the
+// fetcher asks the remote-configuration service itself.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UiEvent.h"
+#include "game/config/JSONExample.h"
+#include "game/config/RemoteConfigVariable.h"
+#include "services/config/RemoteConfigService.h"
+
+class FirebaseDataFetcher : public engine::Component {
+public:
+    // Scene settings.
+    bool isAppOpenAdOnBecomeActive = true;  // app-open gate; every fetched yes/no variable overwrites it
+    bool hasPluginRemoteConfig = true;
+    float initialWaitForWait = 10;                            // read by nothing
+    std::vector<RemoteConfigVariable> remoteConfigVariables;  // in priority order
+
+    services::RemoteValues fetchValue;  // the last value set received
+    engine::UiEvent<> onDataFetchedComplete;
+    engine::UiEvent<> onDataFetchedFailed;
+    JSONExample jE;  // the last game-switch record read
+
+    // The last fetcher created.
+    static inline engine::Ref<FirebaseDataFetcher> Instance;
+
+    FirebaseDataFetcher();
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void FirebaseRemoteConfigSuccess(const services::RemoteValues& values);
+    // Applies a value set (see the class comment); always ends with onDataFetchedComplete.
+    void FetchKeysFromFirebase(const services::RemoteValues& values);
+    // The fetcher's own fetch path (only with hasPluginRemoteConfig off).
+    void InitializeFirebase();
+    void FetchFireBase();
+
+    int getIntRemoteConfigValue(const std::string& target) const;
+    std::string getStringRemoteConfigValue(const std::string& target) const;
+    bool getBoolRemoteConfigValue(const std::string& target) const;
+    std::string getJasonRemoteConfigValue(const std::string& target) const;
+    // Reloads every variable from its stored preference, the current value as default.
+    void updateDataFromPref();
+    // The custom event "REMOTE_CONFIG" with "FETCHING_STATS_REMOTE_CONFIG": eventName.
+    void sendAnalytics(const std::string& eventName);
+
+private:
+    const RemoteConfigVariable* Find(const std::string& name) const;
+    void Apply(RemoteConfigVariable& variable, const std::string& key, const std::string& value);
+    void ApplyGameSwitches(const JSONExample& record);
+    void OnOwnFetch(services::FetchOutcome outcome);
+
+    uint64_t hookToken_ = 0;
+};
