@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DistanceDetector.h"
@@ -169,6 +170,11 @@ bool BattingBot::PlayTutorialStep(double now) {
 }
 
 void BattingBot::LateUpdate() {
+    // A rating dialog over a result screen stops the game behind it: the bot answers "later".
+    if (auto* dialog = world().FindObjectOfType<NativeAndroidRateDialogListener>()) {
+        if (!Press("LaterButton")) dialog->laterBtnClicked();
+        return;
+    }
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
     if (quitAt_ >= 0) {

@@ -9,18 +9,25 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
-#include "game/analytics/ResultScreenReport.h"
+#include "game/modes/ChallengeScreenListner.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
+#include "scenes/menu/BeatYourBestResultScreen.h"
+#include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/LevelFailedScreen.h"
+#include "scenes/menu/LevelGridScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
 #include "scenes/menu/SaveNotice.h"
+#include "scenes/menu/SingleWicketResultScreen.h"
+#include "scenes/menu/SuccessScreen.h"
+#include "scenes/menu/WorldRankPanel.h"
 
 namespace scenes {
 namespace {
@@ -63,10 +70,6 @@ void LeadsOn(GameObject& screen, const ScreenRow& row, MenuParts&) {
 void Closes(GameObject& screen, const ScreenRow& row, MenuParts&) {
     BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::Close);
 }
-void Result(GameObject& screen, const ScreenRow& row, MenuParts&) {
-    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::PlayAgain);
-    screen.AddComponent<ResultScreenReport>().screen = row.id;
-}
 
 void Startup(GameObject& screen, const ScreenRow&, MenuParts&) {
     Fill(screen, Sprite::Box("backdrop"), theme::kBackdrop);
@@ -83,31 +86,49 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
 
+// --- the challenge ladder, the result screens and the world rank ---
+void Challenges(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengesScreen(screen); }
+// The grid lives inside the challenges screen, which is built before it.
+void LevelGrid(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    GameObject& challenges = *parts.screens.screenInfos[ScreenId::kChallenges].screen;
+    screen.transform().SetParent(&challenges.transform(), false);
+    BuildLevelGrid(screen);
+    challenges.GetComponent<ChallengeScreenListner>()->levelManager = &screen;
+}
+void LevelFailed(GameObject& screen, const ScreenRow&, MenuParts&) { BuildLevelFailedScreen(screen); }
+void ChallengeSuccess(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengeSuccessScreen(screen); }
+void FiveOversSuccess(GameObject& screen, const ScreenRow&, MenuParts&) { BuildFiveOversSuccessScreen(screen); }
+void SingleWicketResult(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildSingleWicketResultScreen(screen, parts.hud.playerAvatars);
+}
+void BeatYourBestResult(GameObject& screen, const ScreenRow&, MenuParts&) { BuildBeatYourBestResultScreen(screen); }
+void WorldRank(GameObject& screen, const ScreenRow&, MenuParts&) { BuildWorldRankScreen(screen); }
+
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, LeadsOn},
     {ScreenId::kCustomization, "Customization", "Customization", false, Closes},
-    {ScreenId::kChallenges, "Challenges", "Challenges", false, Closes},
-    {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, Result},
+    {ScreenId::kChallenges, "Challenges", "Challenges", false, Challenges},
+    {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, LevelFailed},
     {ScreenId::kPause, "Pause", "Pause", true, Closes},
-    {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, Result},
+    {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, ChallengeSuccess},
     {ScreenId::kLoading, "Loading", "Loading", false, LeadsOn},
-    {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, Result},
+    {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, SingleWicketResult},
     {ScreenId::kStore, "Store", "Store", false, Closes},
     {ScreenId::kSettings, "Settings", "Settings", true, Closes},
     {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, Closes},
     {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, Closes},
     {ScreenId::kStartup, "StartupScreen", "Start-up", false, Startup},
     {ScreenId::kInMatch, "InMatchScreen", "In Match", false, InMatch},
-    {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, Result},
-    {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, Result},
+    {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, BeatYourBestResult},
+    {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, FiveOversSuccess},
     {ScreenId::kObjective, "Objective", "Objective", true, Objective},
     {ScreenId::kUnused, "Unused", "Unused", true, Closes},
     {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, Closes},
-    {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
+    {ScreenId::kWorldRank, "WorldRank", "World Rank", true, WorldRank},
     {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, Closes},
     {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, Closes},
     {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Closes},
-    {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
+    {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, LevelGrid},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},

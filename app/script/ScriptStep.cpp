@@ -10,6 +10,7 @@ StepRegistry& StepRegistry::Instance() {
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
         AddDrillStep(r);
+        AddLadderSteps(r);
         return r;
     }();
     return registry;

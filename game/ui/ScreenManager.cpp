@@ -39,3 +39,5 @@ engine::Sequence ScreenManager::ShowPanelWithDelay(int id, float delay) {
     co_await engine::WaitForSeconds(delay);
     ShowPanel(id);
 }
+
+void ScreenManager::CancelDelayedShows() { StopAllSequences(); }

@@ -28,6 +28,8 @@ public:
     // Shows screen `id` once `delay` seconds of game time have passed (a wait the pause freezes).
     void ShowPanel(int id, float delay);
     engine::Sequence ShowPanelWithDelay(int id, float delay);
+    // Forgets every delayed show still waiting (leaving a match drops its result screen).
+    void CancelDelayedShows();
 
 private:
     engine::GameObject* Screen(int id) const;

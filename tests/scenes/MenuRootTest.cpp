@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,7 +97,18 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
         EXPECT_EQ(screen->activeSelf(), i == ScreenId::kStartup)
             << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
-        if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
+        static const std::set<int> built = {ScreenId::kStartup,
+                                            ScreenId::kInMatch,
+                                            ScreenId::kObjective,
+                                            ScreenId::kChallenges,
+                                            ScreenId::kLevelFailed,
+                                            ScreenId::kChallengeSuccess,
+                                            ScreenId::kSingleWicketResult,
+                                            ScreenId::kBeatYourBestResult,
+                                            ScreenId::kFiveOversSuccess,
+                                            ScreenId::kWorldRank,
+                                            ScreenId::kLevelGrid};
+        if (built.contains(i)) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);
