@@ -58,7 +58,7 @@ private:
 void AddBuiltInSteps(StepRegistry& registry);
 // The player's choice on a showing advert: ad-watch, ad-close.
 void AddAdvertSteps(StepRegistry& registry);
-// The challenge ladder's: show-screen.
+// The challenge ladder's: show-screen, hide-screen.
 void AddLadderSteps(StepRegistry& registry);
 
 }  // namespace app::script

@@ -23,6 +23,7 @@ engine::Button& AdvertButton(GameObject& parent, const char* name, const char* l
                              BeatYourBestSuccessScreen& listener, const char* kind) {
     engine::Button& b = TextButton(parent, name, label, at, Vec2(300, 62), theme::kGold);
     b.gameObject().GetComponentInChildren<engine::Text>(true)->color = theme::kTextOnGold;
+    AdvertMark(b.gameObject(), 300, theme::kTextOnGold);
     engine::Ref<BeatYourBestSuccessScreen> ref(listener);
     b.onClick.AddListener([ref, kind] {
         if (ref) ref->WatchAd(kind);
@@ -40,9 +41,7 @@ void BuildBeatYourBestResultScreen(GameObject& screen) {
 
     listener.infoMainText = &Label(card, "InfoMain", "SCOREBOARD", Vec2(0, size.y / 2 - 56), Vec2(600, 56),
                                    theme::kTitleFontSize, theme::kGold, true);
-    listener.milestoneImage =
-        &Label(card, "Milestone", "\u2605", Vec2(-250, size.y / 2 - 56), Vec2(70, 70), 56, theme::kGold, true)
-             .gameObject();
+    listener.milestoneImage = &Symbol(card, "Milestone", "\u2605", Vec2(-236, size.y / 2 - 56), 50, theme::kGold);
     Caption(card, "ScoreCaption", "YOUR SCORE", Vec2(-150, 120), 220);
     listener.currentScore =
         &Label(card, "CurrentScore", "0", Vec2(-150, 74), Vec2(220, 70), theme::kHugeFontSize, theme::kText, true);
@@ -56,7 +55,7 @@ void BuildBeatYourBestResultScreen(GameObject& screen) {
     GameObject& groupA = engine::UiFactory::CreateRect(card, "GroupA", Vec2(0), size).gameObject();
     Label(groupA, "Offer", "Out! Carry on batting from this score?", Vec2(0, -84), Vec2(600, 30), theme::kBodyFontSize,
           theme::kText);
-    listener.WatchAdButton = &AdvertButton(groupA, "ReviveButton", "\u25B6 REVIVE", Vec2(-160, kFootY), listener,
+    listener.WatchAdButton = &AdvertButton(groupA, "ReviveButton", "REVIVE", Vec2(-160, kFootY), listener,
                                            BeatYourBestSuccessScreen::kRevive)
                                   .gameObject();
     engine::Button& noThanks =
@@ -64,7 +63,7 @@ void BuildBeatYourBestResultScreen(GameObject& screen) {
     listener.groupA = &groupA;
 
     GameObject& groupB = engine::UiFactory::CreateRect(card, "GroupB", Vec2(0), size).gameObject();
-    listener.doubleCoins = &AdvertButton(groupB, "DoubleCoinsButton", "\u25B6 DOUBLE COINS", Vec2(0, -88), listener,
+    listener.doubleCoins = &AdvertButton(groupB, "DoubleCoinsButton", "DOUBLE COINS", Vec2(0, -88), listener,
                                          BeatYourBestSuccessScreen::kDoubleCash)
                                 .gameObject();
     ButtonRow(groupB, kFootY,

@@ -9,6 +9,7 @@
 #include "game/modes/Level.h"
 #include "game/modes/LevelManager.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/ResultWidgets.h"
 
 namespace scenes::menu {
 namespace {
@@ -72,9 +73,10 @@ void BuildLevelButton(GameObject& grid, LevelManager& manager, int level, Vec2 a
     // Children in this order: the number label is the third.
     data.lockedIcon = &Padlock(object);
     engine::Button& advert =
-        TextButton(object, "WatchAd", "\u25B6 AD", Vec2(0, -kButtonSize / 2 + 4), Vec2(80, 30), theme::kGold);
+        TextButton(object, "WatchAd", "AD", Vec2(0, -kButtonSize / 2 + 4), Vec2(80, 30), theme::kGold);
     advert.gameObject().GetComponentInChildren<engine::Text>(true)->color = theme::kTextOnGold;
     advert.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 15;
+    AdvertMark(advert.gameObject(), 80, theme::kTextOnGold);
     data.watchAd = &advert.gameObject();
     data.levelNumber =
         &Label(object, "Number", "", Vec2(0, 4), Vec2(70, 50), theme::kHeadingFontSize, theme::kText, true)

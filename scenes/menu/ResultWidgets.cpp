@@ -1,5 +1,7 @@
 #include "scenes/menu/ResultWidgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
@@ -35,6 +37,20 @@ void ButtonRow(GameObject& parent, float y, const std::vector<ActionSpec>& butto
         button.onClick.AddListener(spec.onClick);
         x += kButtonSize.x + kButtonGap;
     }
+}
+
+GameObject& Symbol(GameObject& parent, const std::string& name, const char* utf8, Vec2 at, float size,
+                   engine::Color color) {
+    engine::Image& image = engine::UiFactory::CreateImage(parent, name, at, Vec2(size));
+    image.sprite = Sprite::Glyph(name, utf8);
+    image.color = color;
+    image.raycastTarget = false;
+    return image.gameObject();
+}
+
+void AdvertMark(GameObject& button, float buttonWidth, engine::Color color) {
+    const float size = std::min(24.0f, buttonWidth / 5);
+    Symbol(button, "AdvertMark", "\u25B6", Vec2(-buttonWidth / 2 + size, 0), size, color);
 }
 
 engine::Text& CoinFigure(GameObject& parent, const std::string& name, Vec2 at, float fontSize) {

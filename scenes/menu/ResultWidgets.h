@@ -27,6 +27,12 @@ struct ActionSpec {
 // Buttons side by side, centred at height `y` of `parent`.
 void ButtonRow(engine::GameObject& parent, float y, const std::vector<ActionSpec>& buttons);
 
+// A symbol drawn as a picture (the symbol face has the arrows, stars and dingbats text lacks).
+engine::GameObject& Symbol(engine::GameObject& parent, const std::string& name, const char* utf8, engine::Vec2 at,
+                           float size, engine::Color color);
+// The play mark of a button that shows an advert, at its left end.
+void AdvertMark(engine::GameObject& button, float buttonWidth, engine::Color color);
+
 // A gold coin with a figure beside it; returns the figure.
 engine::Text& CoinFigure(engine::GameObject& parent, const std::string& name, engine::Vec2 at, float fontSize);
 

@@ -29,13 +29,13 @@ void BuildSingleWicketResultScreen(GameObject& screen, const std::vector<Sprite>
     Ring(effect, "Glow", Vec2(0), 190, 10, theme::kGold.WithAlpha(0.45f));
     Ring(effect, "Glow2", Vec2(0), 160, 4, theme::kGold.WithAlpha(0.8f));
     listener.matchWinEffect = &effect;
-    engine::Image& avatar = engine::UiFactory::CreateImage(card, "PlayerAvatar", Vec2(-190, 40), Vec2(130));
+    Disc(card, "AvatarBack", Vec2(-190, 40), 150, theme::kInfo);
+    engine::Image& avatar = engine::UiFactory::CreateImage(card, "PlayerAvatar", Vec2(-190, 40), Vec2(96));
     avatar.color = theme::kText;
     avatar.raycastTarget = false;
     if (!avatars.empty()) avatar.sprite = avatars.front();
     listener.playerAvatar = &avatar;
-    listener.matchWinCrown =
-        &Label(card, "MatchWinCrown", "\u265B", Vec2(-190, 138), Vec2(90, 70), 60, theme::kGold, true).gameObject();
+    listener.matchWinCrown = &Symbol(card, "MatchWinCrown", "\u265B", Vec2(-190, 142), 64, theme::kGold);
 
     listener.matchSummaryText = &Label(card, "MatchSummary", "YOU WON !!!", Vec2(110, 150), Vec2(440, 56),
                                        theme::kTitleFontSize, theme::kGold, true);

@@ -31,8 +31,9 @@ void Build(GameObject& screen, SuccessListner& listener, int id, const char* tit
 
     // Before the doubling: the offer. After it: the doubled figure and a claimed mark.
     engine::Button& watch =
-        TextButton(card, "DoubleRewardButton", "\u25B6 DOUBLE COINS", Vec2(0, -46), Vec2(320, 64), theme::kGold);
+        TextButton(card, "DoubleRewardButton", "DOUBLE COINS", Vec2(0, -46), Vec2(320, 64), theme::kGold);
     watch.gameObject().GetComponentInChildren<engine::Text>(true)->color = theme::kTextOnGold;
+    AdvertMark(watch.gameObject(), 320, theme::kTextOnGold);
     watch.onClick.AddListener(Calls(listener, &SuccessListner::WatchAd));
     listener.watchAdButtonReward = &watch.gameObject();
 
@@ -44,9 +45,10 @@ void Build(GameObject& screen, SuccessListner& listener, int id, const char* tit
         &Label(doubled, "DoubleReward", "0", Vec2(70, 0), Vec2(200, 56), theme::kHeadingFontSize, theme::kGold, true);
     doubled.SetActive(false);
     listener.doubleRewarded = &doubled;
-    GameObject& claimed = Label(card, "Claimed", "\u2714 CLAIMED", Vec2(0, -96), Vec2(240, 30), theme::kSmallFontSize,
-                                theme::kAccentLight, true)
-                              .gameObject();
+    GameObject& claimed =
+        Label(card, "Claimed", "CLAIMED", Vec2(0, -96), Vec2(240, 30), theme::kSmallFontSize, theme::kAccentLight, true)
+            .gameObject();
+    Symbol(claimed, "Tick", "\u2714", Vec2(-64, 0), 22, theme::kAccentLight);
     claimed.SetActive(false);
     listener.button = &claimed;
 

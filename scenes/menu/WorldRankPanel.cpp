@@ -35,7 +35,9 @@ constexpr const char* kRivals[] = {
 constexpr Vec2 kCardSize{760, 640};
 constexpr float kRowPitch = 62;
 constexpr float kTopRowY = 168;
-constexpr Vec2 kRowSize{620, 54};
+constexpr Vec2 kRowSize{560, 54};
+constexpr float kNumberX = -200, kNameX = -20, kRankX = 180;
+constexpr float kBadgeX = 322;
 
 GameObject& ClimbButton(GameObject& card, const char* name, const char* label, Vec2 at, Color color,
                         engine::Ref<Text>& figure) {
@@ -62,9 +64,9 @@ void BuildWorldRankScreen(GameObject& screen) {
     GameObject& card = ResultCard(screen, kCardSize);
     Label(card, "Title", "WORLD RANK", Vec2(0, kCardSize.y / 2 - 48), Vec2(500, 50), theme::kTitleFontSize,
           theme::kGold, true);
-    Caption(card, "PositionCaption", "POSITION", Vec2(-230, kTopRowY + 44), 140);
-    Caption(card, "NameCaption", "PLAYER", Vec2(-20, kTopRowY + 44), 200);
-    Caption(card, "RankCaption", "RANK", Vec2(230, kTopRowY + 44), 140);
+    Caption(card, "PositionCaption", "POSITION", Vec2(kNumberX, kTopRowY + 44), 140);
+    Caption(card, "NameCaption", "PLAYER", Vec2(kNameX, kTopRowY + 44), 200);
+    Caption(card, "RankCaption", "RANK", Vec2(kRankX, kTopRowY + 44), 140);
 
     // Row i shows "Number" - i and "Rank" + i: the player at the foot (row 0), the rivals above.
     rank.rankList.resize(WorldRankScreen::kBoardRows);
@@ -78,37 +80,39 @@ void BuildWorldRankScreen(GameObject& screen) {
         Fill(bar, Sprite::RoundedRect("rank_bar", theme::kSmallRadius), player ? theme::kAccent : theme::kPanelRaised)
             .raycastTarget = false;
         rank.numberList[static_cast<size_t>(i)] =
-            &Label(bar, "Number", "0", Vec2(-230, 0), Vec2(140, 36), theme::kBodyFontSize, theme::kText, true);
-        Text& name = Label(bar, "Name", "", Vec2(-20, 0), Vec2(240, 36), theme::kBodyFontSize,
+            &Label(bar, "Number", "0", Vec2(kNumberX, 0), Vec2(140, 36), theme::kBodyFontSize, theme::kText, true);
+        Text& name = Label(bar, "Name", "", Vec2(kNameX, 0), Vec2(240, 36), theme::kBodyFontSize,
                            player ? theme::kText : theme::kTextMuted, player);
         if (player)
             rank.playerName = &name;
         else
             rank.nameList.push_back(&name);
         rank.rankList[static_cast<size_t>(i)] =
-            &Label(bar, "Rank", "0", Vec2(230, 0), Vec2(140, 36), theme::kBodyFontSize, theme::kGold, true);
+            &Label(bar, "Rank", "0", Vec2(kRankX, 0), Vec2(140, 36), theme::kBodyFontSize, theme::kGold, true);
         rank.allRankBars[static_cast<size_t>(i)] = &bar;
     }
     // nameList runs from the row just above the player upwards.
     std::reverse(rank.nameList.begin(), rank.nameList.end());
 
     const float playerY = kTopRowY - static_cast<float>(WorldRankScreen::kBoardRows - 1) * kRowPitch;
-    GameObject& effect = engine::UiFactory::CreateRect(card, "Vfx", Vec2(340, playerY), Vec2(120)).gameObject();
+    GameObject& effect = engine::UiFactory::CreateRect(card, "Vfx", Vec2(kBadgeX, playerY), Vec2(120)).gameObject();
     Ring(effect, "Burst", Vec2(0), 110, 6, theme::kGold.WithAlpha(0.6f));
     Ring(effect, "Burst2", Vec2(0), 84, 3, theme::kGold);
     rank.vfx = &effect;
-    GameObject& plus = engine::UiFactory::CreateRect(card, "RankPlus", Vec2(340, playerY), Vec2(92, 46)).gameObject();
+    GameObject& plus =
+        engine::UiFactory::CreateRect(card, "RankPlus", Vec2(kBadgeX, playerY), Vec2(92, 46)).gameObject();
     Fill(plus, Sprite::RoundedRect("rank_plus", 23), theme::kGold).raycastTarget = false;
     rank.rankPlusText =
         &Label(plus, "Text", "+0", Vec2(0), Vec2(80, 36), theme::kBodyFontSize, theme::kTextOnGold, true);
     rank.rankPlus = &plus;
 
     const float buttonsY = playerY - 100;
-    rank.upgradeRankButton =
-        &ClimbButton(card, "UpgradeRankButton", "CLIMB", Vec2(-165, buttonsY), theme::kButton, rank.upgradeRankText);
-    rank.upgradeRankButtonWatchAd = &ClimbButton(card, "UpgradeRankWatchAdButton", "\u25B6 CLIMB x2",
-                                                 Vec2(165, buttonsY), theme::kGold, rank.upgradeRankTextDouble);
+    rank.upgradeRankButton = &ClimbButton(card, "UpgradeRankButton", "CLIMB TO RANK", Vec2(-165, buttonsY),
+                                          theme::kButton, rank.upgradeRankText);
+    rank.upgradeRankButtonWatchAd = &ClimbButton(card, "UpgradeRankWatchAdButton", "CLIMB x2", Vec2(165, buttonsY),
+                                                 theme::kGold, rank.upgradeRankTextDouble);
     rank.upgradeRankButtonWatchAd->GetComponentInChildren<Text>(true)->color = theme::kTextOnGold;
+    AdvertMark(*rank.upgradeRankButtonWatchAd, 300, theme::kTextOnGold);
     rank.upgradeRankButton->GetComponent<engine::Button>()->onClick.AddListener(
         Calls(rank, &WorldRankScreen::UpgradeRank));
     rank.upgradeRankButtonWatchAd->GetComponent<engine::Button>()->onClick.AddListener(

@@ -58,14 +58,14 @@ TEST(HubLadderScriptProcess, ClimbsTheLadderFromANewSaveAndEndsOnTheMainMenu) {
     EXPECT_GE(levels, 1);
 }
 
-TEST(HubLadderScriptProcess, AShowScreenStepNeedsARegistryScreen) {
+TEST(HubLadderScriptProcess, ShowAndHideScreenStepsNeedARegistryScreen) {
     testing_support::TempDir dir;
-    for (const char* line : {"show-screen\n", "show-screen 28\n", "show-screen two\n", "show-screen 2 3\n"}) {
+    for (const char* line : {"show-screen\n", "show-screen 28\n", "show-screen two\n", "hide-screen 2 3\n"}) {
         testing_support::WriteBytes(dir.File("s.txt"), line);
         const auto r = testing_support::RunCricket(dir.Path().string(), "--headless --script " + dir.File("s.txt"),
                                                    "SDL_AUDIODRIVER=dummy");
         EXPECT_EQ(r.exitCode, 2) << line << r.output;
-        EXPECT_NE(r.output.find("show-screen N"), std::string::npos) << line << r.output;
+        EXPECT_NE(r.output.find("-screen N"), std::string::npos) << line << r.output;
     }
 }
 
