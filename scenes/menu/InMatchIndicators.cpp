@@ -49,16 +49,15 @@ void BuildShotBanner(GameObject& screen, UIManager& ui) {
 
 void BuildRunsPopup(GameObject& screen, UIManager& ui) {
     GameObject& popup =
-        Anchored(screen, "ScoreIndication", Vec2(0.5f, 0.5f), Vec2(0.5f), Vec2(0, 120), Vec2(kRunsDiscSize))
-            .gameObject();
+        Anchored(screen, "ScoreIndication", Vec2(0.5f, 0.5f), Vec2(0.5f), Vec2(0, 120), Vec2(kRunsDiscSize)).gameObject();
     Disc(popup, "Disc", Vec2(0), kRunsDiscSize, theme::kGold);
     Ring(popup, "Ring", Vec2(0), kRunsDiscSize, 6, theme::kGoldDeep);
     Image& runs = UiFactory::CreateImage(popup, "Runs", Vec2(0, 10), Vec2(kRunsDiscSize * 0.55f));
     runs.color = theme::kTextOnGold;
     runs.raycastTarget = false;
     ui.scoreIndicationImage = &runs;
-    ui.scoreInndicationText =
-        &Label(popup, "Caption", "RUNS", Vec2(0, -44), Vec2(100, 24), theme::kSmallFontSize, theme::kTextOnGold, true);
+    ui.scoreInndicationText = &Label(popup, "Caption", "RUNS", Vec2(0, -44), Vec2(100, 24), theme::kSmallFontSize,
+                                     theme::kTextOnGold, true);
     for (int n = 1; n <= kRunsSprites; ++n)
         ui.runsSprite.push_back(Sprite::Glyph("runs_" + std::to_string(n), std::to_string(n)));
     popup.AddComponent<DisableIt>(kRunsPopupSeconds);
@@ -86,8 +85,8 @@ void BuildRunsMeter(GameObject& screen, UIManager& ui) {
     // A tick at every completed run.
     for (int run = 1; run < static_cast<int>(RunsMeter::kMostRuns); ++run) {
         const float x = -kMeterSize.x / 2 + kMeterSize.x * static_cast<float>(run) / RunsMeter::kMostRuns;
-        Image& tick =
-            UiFactory::CreateImage(meterObject, "Tick" + std::to_string(run), Vec2(x, 0), Vec2(3, kMeterSize.y + 6));
+        Image& tick = UiFactory::CreateImage(meterObject, "Tick" + std::to_string(run), Vec2(x, 0),
+                                             Vec2(3, kMeterSize.y + 6));
         tick.color = theme::kPanelBorder;
         tick.raycastTarget = false;
     }
