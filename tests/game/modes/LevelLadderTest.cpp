@@ -11,6 +11,7 @@
 #include "game/modes/Level.h"
 #include "game/modes/LevelManager.h"
 #include "game/modes/LevelProgress.h"
+#include "game/modes/ObjectiveScreenListner.h"
 #include "game/ui/ScreenIds.h"
 #include "scenes/menu/LevelGridScreen.h"
 #include "tests/support/MenuWorld.h"
@@ -131,6 +132,26 @@ TEST(LevelGrid, PressingALevelSetsUpItsInningsAndLoadsTheBattingSceneBehindTheLo
     EXPECT_EQ(g.battingLoads, 1);
     // A locked level does nothing.
     EXPECT_FALSE(g.manager().allLevels[5]->GetComponent<engine::Button>()->Click());
+}
+
+TEST(LevelGrid, TheObjectiveNamesTheLevelAndWhetherItIsABossOrABonusLevel) {
+    struct Case {
+        int level;
+        const char* name;
+        const char* kind;
+    };
+    for (const Case c : {Case{1, "LEVEL 1", ""}, Case{6, "LEVEL 6", "BOSS LEVEL"}, Case{9, "LEVEL 9", "BONUS LEVEL"},
+                         Case{41, "LEVEL 41", "BOSS LEVEL"}, Case{0, "", ""}}) {
+        Grid g;
+        g.manager().PressedLevelButton(c.level);
+        g.manager().ScoreSettings(20);
+        g.screens->ShowPanel(ScreenId::kObjective);
+        auto& objective = g.On<ObjectiveScreenListner>(ScreenId::kObjective);
+        EXPECT_EQ(objective.challengesModeLevel->text, c.name);
+        EXPECT_EQ(objective.challengesModeLevelKind->text, c.kind);
+        EXPECT_EQ(objective.ChallengesModeTarget->text, "20");
+        EXPECT_TRUE(objective.challengesBest->activeSelf());
+    }
 }
 
 TEST(LevelTargets, RiseAlongTheLadderWithHarderBossAndEasierBonusLevels) {
