@@ -66,6 +66,11 @@ void WorldRankScreen::OnEnable() {
     SetActive(crossBtn, false);
 }
 
+void WorldRankScreen::OnDisable() {
+    CancelInvoke();
+    climbing_ = false;
+}
+
 void WorldRankScreen::FillRanks() {
     for (size_t i = 0; i < rankList.size(); ++i)
         Show(rankList[i], std::to_string(SaturatingAdd(Rank(), static_cast<int64_t>(i))));

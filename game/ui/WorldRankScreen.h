@@ -50,6 +50,8 @@ public:
 
     WorldRankScreen();
     void OnEnable() override;
+    // Leaving the screen mid-climb keeps the steps made and takes no more.
+    void OnDisable() override;
 
     // The free climb.
     void UpgradeRank();

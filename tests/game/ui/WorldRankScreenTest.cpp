@@ -92,6 +92,21 @@ TEST(WorldRank, AClimbLowersThePositionRaisesTheRankAndEndsWithTheBadge) {
     }
 }
 
+TEST(WorldRank, LeavingMidClimbKeepsTheStepsMadeAndTakesNoMore) {
+    Board b(5, 30);
+    b.screens->ShowPanel(ScreenId::kWorldRank);
+    b.rank().UpgradeRank();
+    b.Seconds(1.5);
+    b.screens->HidePanel(ScreenId::kWorldRank);
+    const int number = b.Stored(PrefKeys::Number);
+    EXPECT_LT(number, 10099);
+    EXPECT_GT(number, 10099 - 30);
+    b.Seconds(8);
+    EXPECT_EQ(b.Stored(PrefKeys::Number), number);
+    EXPECT_EQ(b.Stored(PrefKeys::Rank), 0);
+    EXPECT_TRUE(b.Events("rank").empty());
+}
+
 TEST(WorldRank, ThePositionShownNeverGoesBelowOne) {
     for (int number : {30, 6, 5, 2, -40}) {
         Board b(2, 20);
