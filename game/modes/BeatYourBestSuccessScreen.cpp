@@ -11,20 +11,15 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
+#include "game/modes/ResultScreenBits.h"
 #include "game/modes/SuccessListner.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-}  // namespace
+using ResultScreenBits::SetActive;
+using ResultScreenBits::Show;
 
 BeatYourBestSuccessScreen::BeatYourBestSuccessScreen() {
     Expose("GaveRewardToUser", &BeatYourBestSuccessScreen::GaveRewardToUser);
@@ -115,6 +110,4 @@ void BeatYourBestSuccessScreen::Home() {
 
 void BeatYourBestSuccessScreen::ShowAd() { ResultNavigation::ShowAd(); }
 
-void BeatYourBestSuccessScreen::Summary() {
-    if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInningsSummary);
-}
+void BeatYourBestSuccessScreen::Summary() { ResultNavigation::ShowSummary(); }

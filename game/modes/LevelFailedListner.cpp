@@ -25,6 +25,4 @@ void LevelFailedListner::Home() { ResultNavigation::ToMenus(world(), ScreenId::k
 
 void LevelFailedListner::ShowAd() { ResultNavigation::ShowAd(); }
 
-void LevelFailedListner::Summary() {
-    if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInningsSummary);
-}
+void LevelFailedListner::Summary() { ResultNavigation::ShowSummary(); }

@@ -7,20 +7,15 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
+#include "game/modes/ResultScreenBits.h"
 #include "game/modes/SuccessListner.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-}  // namespace
+using ResultScreenBits::SetActive;
+using ResultScreenBits::Show;
 
 LostMatchListner::LostMatchListner() {
     Expose("RematchButtonPressed", &LostMatchListner::RematchButtonPressed);
@@ -56,6 +51,4 @@ void LostMatchListner::HomeButtonPressed() {
 
 void LostMatchListner::ShowAd() { ResultNavigation::ShowAd(); }
 
-void LostMatchListner::Summary() {
-    if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInningsSummary);
-}
+void LostMatchListner::Summary() { ResultNavigation::ShowSummary(); }

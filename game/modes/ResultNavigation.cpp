@@ -22,6 +22,10 @@ void CancelMatchShows() {
     if (ScreenManager* screens = MenuManager::Screens()) screens->CancelDelayedShows();
 }
 
+void ShowSummary() {
+    if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInningsSummary);
+}
+
 void ToMenus(engine::World& world, int from, std::initializer_list<int> show) {
     engine::Time::SetTimeScale(1);
     CancelMatchShows();

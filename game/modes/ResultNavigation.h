@@ -17,6 +17,8 @@ void ToMenus(engine::World& world, int from, std::initializer_list<int> show);
 // The same match again: a fresh match state and the batting scene (Constants::sceneName)
 // loads anew; its start hides every screen.
 void Restart(engine::World& world);
+// The innings summary over the result screen.
+void ShowSummary();
 // Stops every delayed show of a screen still pending (a result screen due after a decision).
 void CancelMatchShows();
 

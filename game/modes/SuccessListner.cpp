@@ -10,19 +10,14 @@
 #include "game/modes/LevelProgress.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
+#include "game/modes/ResultScreenBits.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-void Show(const engine::Ref<engine::Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
-}
-}  // namespace
+using ResultScreenBits::SetActive;
+using ResultScreenBits::Show;
 
 SuccessListner::SuccessListner() {
     Expose("WatchAd", &SuccessListner::WatchAd);
@@ -91,6 +86,4 @@ void SuccessListner::Home() { ResultNavigation::ToMenus(world(), Screen(), {Scre
 
 void SuccessListner::ShowAd() { ResultNavigation::ShowAd(); }
 
-void SuccessListner::Summary() {
-    if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInningsSummary);
-}
+void SuccessListner::Summary() { ResultNavigation::ShowSummary(); }
