@@ -28,13 +28,13 @@ GameObject& ResultCard(GameObject& screen, Vec2 size) {
     return card;
 }
 
-void ButtonRow(GameObject& parent, float y, const std::vector<ActionSpec>& buttons) {
+void ButtonRow(GameObject& parent, float y, const std::vector<RowButton>& buttons) {
     const float width =
         static_cast<float>(buttons.size()) * kButtonSize.x + static_cast<float>(buttons.size() - 1) * kButtonGap;
     float x = -width / 2 + kButtonSize.x / 2;
-    for (const ActionSpec& spec : buttons) {
-        engine::Button& button = TextButton(parent, spec.name, spec.label, Vec2(x, y), kButtonSize, spec.color);
-        button.onClick.AddListener(spec.onClick);
+    for (const RowButton& b : buttons) {
+        engine::Button& button = TextButton(parent, b.name, b.label, Vec2(x, y), kButtonSize, b.color);
+        button.onClick.AddListener(b.onClick);
         x += kButtonSize.x + kButtonGap;
     }
 }

@@ -18,14 +18,14 @@ inline constexpr engine::Vec2 kResultCardSize{760, 520};
 // The screen stays hidden while it is built, so nothing it does as it opens runs early.
 engine::GameObject& ResultCard(engine::GameObject& screen, engine::Vec2 size = kResultCardSize);
 
-struct ActionSpec {
+struct RowButton {
     const char* name;
     const char* label;
     engine::Color color;
     std::function<void()> onClick;
 };
 // Buttons side by side, centred at height `y` of `parent`.
-void ButtonRow(engine::GameObject& parent, float y, const std::vector<ActionSpec>& buttons);
+void ButtonRow(engine::GameObject& parent, float y, const std::vector<RowButton>& buttons);
 
 // A symbol drawn as a picture (the symbol face has the arrows, stars and dingbats text lacks).
 engine::GameObject& Symbol(engine::GameObject& parent, const std::string& name, const char* utf8, engine::Vec2 at,
