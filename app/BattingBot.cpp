@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/DistanceDetector.h"
@@ -20,6 +21,8 @@
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenIds.h"
+#include "game/ui/ScreenManager.h"
 #include "scenes/gameplay/GameplayTuning.h"
 
 namespace app {
@@ -169,6 +172,19 @@ bool BattingBot::PlayTutorialStep(double now) {
 }
 
 void BattingBot::LateUpdate() {
+    // A rating dialog over a result screen stops the game behind it: the bot answers "later".
+    if (auto* dialog = world().FindObjectOfType<NativeAndroidRateDialogListener>()) {
+        if (!Press("LaterButton")) dialog->laterBtnClicked();
+        return;
+    }
+    // The over-completed card holds the match until CONTINUE; the bot presses it once the
+    // card has frozen play, after the card's own advert had its moment.
+    ScreenManager* screens = MenuManager::Screens();
+    engine::GameObject* overCard = screens ? screens->GetScreenStatus(ScreenId::kOverCompletedPopup) : nullptr;
+    if (overCard && overCard->activeInHierarchy() && world().clock().timeScale() == 0) {
+        Press("OverCompletedContinue");
+        return;
+    }
     GameManager* game = GameManager::instance.get();
     const double now = world().clock().time();
     if (quitAt_ >= 0) {

@@ -9,25 +9,32 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
-#include "game/analytics/ResultScreenReport.h"
 #include "game/economy/MenuHandler.h"
+#include "game/modes/ChallengeScreenListner.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
+#include "scenes/menu/BeatYourBestResultScreen.h"
+#include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/CoinScreens.h"
 #include "scenes/menu/CustomizationScreen.h"
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/LevelFailedScreen.h"
+#include "scenes/menu/LevelGridScreen.h"
 #include "scenes/menu/MainMenuBuilder.h"
 #include "scenes/menu/MatchmakingScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
 #include "scenes/menu/SaveNotice.h"
+#include "scenes/menu/SingleWicketResultScreen.h"
 #include "scenes/menu/SpinWheelScreen.h"
+#include "scenes/menu/SuccessScreen.h"
+#include "scenes/menu/WorldRankPanel.h"
 
 namespace scenes {
 namespace {
@@ -66,10 +73,6 @@ struct ScreenRow {
 
 void Closes(GameObject& screen, const ScreenRow& row, MenuParts&) {
     BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::Close);
-}
-void Result(GameObject& screen, const ScreenRow& row, MenuParts&) {
-    BuildEmptyScreen(screen, row.id, row.title, row.popup, WayOut::PlayAgain);
-    screen.AddComponent<ResultScreenReport>().screen = row.id;
 }
 
 void Startup(GameObject& screen, const ScreenRow&, MenuParts&) {
@@ -110,31 +113,49 @@ void ChallengesOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildCh
 void MultiplayerOffer(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMultiplayerPopup(screen); }
 void Matchmaking(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMatchmakingScreen(screen); }
 
+// --- the challenge ladder, the result screens and the world rank ---
+void Challenges(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengesScreen(screen); }
+// The grid lives inside the challenges screen, which is built before it.
+void LevelGrid(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    GameObject& challenges = *parts.screens.screenInfos[ScreenId::kChallenges].screen;
+    screen.transform().SetParent(&challenges.transform(), false);
+    BuildLevelGrid(screen);
+    challenges.GetComponent<ChallengeScreenListner>()->levelManager = &screen;
+}
+void LevelFailed(GameObject& screen, const ScreenRow&, MenuParts&) { BuildLevelFailedScreen(screen); }
+void ChallengeSuccess(GameObject& screen, const ScreenRow&, MenuParts&) { BuildChallengeSuccessScreen(screen); }
+void FiveOversSuccess(GameObject& screen, const ScreenRow&, MenuParts&) { BuildFiveOversSuccessScreen(screen); }
+void SingleWicketResult(GameObject& screen, const ScreenRow&, MenuParts& parts) {
+    BuildSingleWicketResultScreen(screen, parts.hud.playerAvatars);
+}
+void BeatYourBestResult(GameObject& screen, const ScreenRow&, MenuParts&) { BuildBeatYourBestResultScreen(screen); }
+void WorldRank(GameObject& screen, const ScreenRow&, MenuParts&) { BuildWorldRankScreen(screen); }
+
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, Hub},
     {ScreenId::kCustomization, "Customization", "Customization", false, Customization},
-    {ScreenId::kChallenges, "Challenges", "Challenges", false, Closes},
-    {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, Result},
+    {ScreenId::kChallenges, "Challenges", "Challenges", false, Challenges},
+    {ScreenId::kLevelFailed, "LevelFailed", "Level Failed", true, LevelFailed},
     {ScreenId::kPause, "Pause", "Pause", true, Pause},
-    {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, Result},
+    {ScreenId::kChallengeSuccess, "ChallengeSuccess", "Challenge Complete", true, ChallengeSuccess},
     {ScreenId::kLoading, "Loading", "Loading", false, Loading},
-    {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, Result},
+    {ScreenId::kSingleWicketResult, "SingleWicketResult", "Single Wicket Result", true, SingleWicketResult},
     {ScreenId::kStore, "Store", "Store", false, Store},
     {ScreenId::kSettings, "Settings", "Settings", true, Settings},
     {ScreenId::kMatchSelection, "MatchSelection", "Match Selection", false, MatchSelection},
     {ScreenId::kSingleWicketMatch, "SingleWicketMatch", "Single Wicket Match", false, SingleWicket},
     {ScreenId::kStartup, "StartupScreen", "Start-up", false, Startup},
     {ScreenId::kInMatch, "InMatchScreen", "In Match", false, InMatch},
-    {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, Result},
-    {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, Result},
+    {ScreenId::kBeatYourBestResult, "BeatYourBestResult", "Beat Your Best Result", true, BeatYourBestResult},
+    {ScreenId::kFiveOversSuccess, "FiveOversSuccess", "Five Overs Won", true, FiveOversSuccess},
     {ScreenId::kObjective, "Objective", "Objective", true, Objective},
     {ScreenId::kUnused, "Unused", "Unused", true, Closes},
     {ScreenId::kInsufficientCoins, "InsufficientCoins", "Insufficient Coins", true, InsufficientCoins},
-    {ScreenId::kWorldRank, "WorldRank", "World Rank", true, Closes},
+    {ScreenId::kWorldRank, "WorldRank", "World Rank", true, WorldRank},
     {ScreenId::kChallengesPopup, "ChallengesPopup", "Try The Challenges", true, ChallengesOffer},
     {ScreenId::kMultiplayerPopup, "MultiplayerPopup", "Play Multiplayer", true, MultiplayerOffer},
     {ScreenId::kMultiplayerMatchmaking, "MultiplayerMatchmaking", "Multiplayer Matchmaking", false, Matchmaking},
-    {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
+    {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, LevelGrid},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, RemoveAds},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},

@@ -98,16 +98,6 @@ StepParser NoArguments(const char* name, std::function<std::string()> act) {
 }  // namespace
 
 void AddItemSteps(StepRegistry& registry) {
-    registry.Add(
-        "show-screen", "show-screen N", [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
-            const auto id = args.words.size() == 1 ? Number(args.words[0]) : std::nullopt;
-            if (!id || *id != std::floor(*id) || *id < 0 || *id >= ScreenId::kCount) {
-                error = "show-screen takes one screen number from 0 to " + std::to_string(ScreenId::kCount - 1);
-                return nullptr;
-            }
-            const int screen = static_cast<int>(*id);
-            return std::make_unique<Once>([screen] { return ShowScreen(screen); });
-        });
     registry.Add("open-wheel", "open-wheel", NoArguments("open-wheel", OpenWheel));
     registry.Add("until-wheel-stops", "until-wheel-stops [SECONDS]",
                  [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {

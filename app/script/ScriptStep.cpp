@@ -16,6 +16,7 @@ StepRegistry& StepRegistry::Instance() {
         AddPrefStep(r);
         AddMiniGameSteps(r);
         AddButtonWaitStep(r);
+        AddLadderSteps(r);
         return r;
     }();
     return registry;

@@ -63,5 +63,7 @@ void AddAdvertSteps(StepRegistry& registry);
 void AddItemSteps(StepRegistry& registry);
 // until-button: waits for a button the player could press.
 void AddButtonWaitStep(StepRegistry& registry);
+// The challenge ladder's: show-screen, hide-screen.
+void AddLadderSteps(StepRegistry& registry);
 
 }  // namespace app::script

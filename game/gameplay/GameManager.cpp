@@ -109,8 +109,10 @@ void GameManager::OnDisable() { SetNotch(true); }
 
 void GameManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
-    // Leaving the match (from a pause or a frozen popup) never leaves the next scene frozen.
+    // Leaving the match (from a pause or a frozen popup) never leaves the next scene frozen,
+    // and no result screen it had scheduled pops up over what comes next.
     engine::Time::SetTimeScale(1);
+    if (ScreenManager* screens = Screens()) screens->CancelDelayedShows();
 }
 
 void GameManager::Start() {
@@ -453,7 +455,11 @@ void GameManager::ResetBeatYourBest() {
     }
     if (Bowler)
         if (auto* bowler = Bowler->GetComponent<BowlerAnimationManager>()) bowler->ball();
-    if (ScreenManager* screens = Screens()) screens->HidePanel(ScreenId::kBeatYourBestResult);
+    if (ScreenManager* screens = Screens()) {
+        screens->HidePanel(ScreenId::kBeatYourBestResult);
+        // The world rank opened on top of the result screen goes with it.
+        screens->HidePanel(ScreenId::kWorldRank);
+    }
 }
 
 void GameManager::ChangeEnvironemnt() {

@@ -12,6 +12,7 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/LevelManager.h"
 #include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 
@@ -75,11 +76,20 @@ void ObjectiveScreenListner::SetObjective() {
             Show(this->*p.target, std::to_string(Constants::totalTarget));
             Show(this->*p.balls, std::to_string(Constants::totalBalls));
         }
+        if (p.mode == MatchMode::Chellenges) ShowLevel(Constants::currentLevelNumber);
     }
     counter = 3;
     Show(countDowntext, "3");
     SetActive(dialogueBox, true);
     if (countDowntext) countDowntext->gameObject().SetActive(false);
+}
+
+void ObjectiveScreenListner::ShowLevel(int level) {
+    // A challenge entered straight into the match has no level of the ladder.
+    Show(challengesModeLevel, level < 1 ? "" : "LEVEL " + std::to_string(level));
+    Show(challengesModeLevelKind, LevelManager::IsBossLevel(level)    ? "BOSS LEVEL"
+                                  : LevelManager::IsBonusLevel(level) ? "BONUS LEVEL"
+                                                                      : "");
 }
 
 void ObjectiveScreenListner::OkButtonPressed() { StartCountdown(); }

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Text> fiveOversModeTarget, fiveOversModeBall;
     engine::Ref<engine::Text> beatYourBestModeTarget, beatYourBestModeBall;
     engine::Ref<engine::Text> singleWicketModeTarget, singleWicketModeBall;
+    // The challenge panel's level: its number, and whether it is a boss or a bonus level.
+    engine::Ref<engine::Text> challengesModeLevel;
+    engine::Ref<engine::Text> challengesModeLevelKind;
 
     ObjectiveScreenListner();
 
@@ -38,6 +41,7 @@ public:
     void StopCounter();
 
 private:
+    void ShowLevel(int level);
     engine::Sequence Countdown();
     void ShowCounter();
 };

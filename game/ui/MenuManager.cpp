@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/CollectEffect.h"
 #include "engine/ui/UiRect.h"
+#include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/economy/RewardDispatch.h"
 #include "game/gameplay/Constants.h"
@@ -59,8 +60,14 @@ void MenuManager::LoadScene() {
 
 void MenuManager::RateUs() {
     if (Constants::GetPref(PrefKeys::MainMenuRate) == 1) {
-        engine::log::Info("Asking for a rating from the main menu");
-        engine::Trace::Event("rate_prompt", {{"from", "main_menu"}});
+        // Only over the main menu: a run that went straight into a match is never stopped by it.
+        const engine::GameObject* mainMenu =
+            _screenManager ? _screenManager->GetScreenStatus(ScreenId::kMainMenu) : nullptr;
+        if (mainMenu && mainMenu->activeSelf()) {
+            engine::log::Info("Asking for a rating from the main menu");
+            engine::Trace::Event("rate_prompt", {{"from", "main_menu"}});
+            if (AdController::instance) AdController::instance->PromptRateMenu(false);
+        }
     }
     if (Constants::GetPref(PrefKeys::MainMenuRate) == 0) Constants::SetPrefs(PrefKeys::MainMenuRate, 1);
     if (Constants::GetPref(PrefKeys::HighScoreOnce) == 1) Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);

@@ -49,7 +49,8 @@ public:
 
     // Leaves the start-up screen for the main menu and loads the menu scene in the background.
     void LoadScene();
-    // From the second launch on, asks for a rating; also arms the new-high-score badge.
+    // From the second launch on, asks for a rating over the main menu (the rating dialog);
+    // also arms the new-high-score badge.
     void RateUs();
     // `amount` coins pop at popPos and fly to dispatchPos (screen points, pixels from the bottom-left).
     void PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec2 dispatchPos);

@@ -7,8 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "game/modes/MatchExit.h"
-#include "game/modes/PlayAgain.h"
 #include "game/ui/transitions/TweenPosition.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
@@ -29,19 +27,6 @@ void AddWayOut(GameObject& parent, GameObject& screen, WayOut wayOut, Vec2 at) {
     switch (wayOut) {
         case WayOut::None:
             return;
-        case WayOut::PlayAgain: {
-            engine::Button& again =
-                TextButton(parent, "PlayAgainButton", "PLAY AGAIN", at + Vec2(-140, 0), Vec2(260, 68));
-            again.onClick.AddListener([self] {
-                if (self) PlayAgain(self->world());
-            });
-            engine::Button& home =
-                TextButton(parent, "ResultHomeButton", "HOME", at + Vec2(140, 0), Vec2(220, 68), theme::kPanelRaised);
-            home.onClick.AddListener([self] {
-                if (self) MatchExit::Home(self->world());
-            });
-            return;
-        }
         case WayOut::Close: {
             engine::Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised);
             // A popup's card slides away first and then hides the screen; the match goes on at once.
@@ -67,7 +52,6 @@ void BuildEmptyScreen(GameObject& screen, int id, const char* title, bool popup,
         Fill(screen, Sprite::Box("scrim"), theme::kScrim);
         engine::Image& card = engine::UiFactory::CreatePanel(screen, "Panel", Vec2(0), kPopupSize);
         if (wayOut == WayOut::Close) SlideIn(card.gameObject());
-        if (wayOut == WayOut::PlayAgain) PopIn(card.gameObject());
         Label(card.gameObject(), "Title", heading, Vec2(0, kPopupSize.y / 2 - 50), Vec2(kPopupSize.x - 60, 48),
               theme::kHeadingFontSize, theme::kText, true);
         AddWayOut(card.gameObject(), screen, wayOut, Vec2(0, -kPopupSize.y / 2 + 60));

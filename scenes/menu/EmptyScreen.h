@@ -8,9 +8,8 @@ class GameObject;
 namespace scenes::menu {
 
 enum class WayOut {
-    None,       // the screen leads on by itself (the main menu, the loading screen)
-    Close,      // hides the screen, and a match frozen behind it carries on
-    PlayAgain,  // a result screen: the same mode again
+    None,   // the screen leads on by itself (the main menu, the loading screen)
+    Close,  // hides the screen, and a match frozen behind it carries on
 };
 
 void BuildEmptyScreen(engine::GameObject& screen, int id, const char* title, bool popup, WayOut wayOut);

@@ -87,6 +87,12 @@ void BuildObjectiveScreen(GameObject& screen) {
           theme::kText, true);
 
     for (const ModePanel& m : kModePanels) BuildModePanel(box, m, objective);
+    // The challenge panel names its level under the target.
+    GameObject& challenge = *objective.challengesBest;
+    objective.challengesModeLevel =
+        &Label(challenge, "Level", "LEVEL 1", Vec2(0, -66), Vec2(300, 30), theme::kBodyFontSize, theme::kText, true);
+    objective.challengesModeLevelKind =
+        &Label(challenge, "LevelKind", "", Vec2(0, -94), Vec2(300, 22), theme::kSmallFontSize, theme::kDanger, true);
     // Two lines of text here, not a number.
     objective.beatYourBestModeBall->fontSize = theme::kSmallFontSize;
     objective.beatYourBestModeBall->wrap = true;

@@ -38,9 +38,11 @@ TEST(HubScriptProcess, EachModeFromTheMenusPlaysAndComesBackToTheMainMenu) {
     }
     EXPECT_EQ(fees, std::vector<int>{-100}) << "the stake is taken once";
     EXPECT_GE(drawn, 0);
-    // Single wicket and five overs are decided by runs or balls, beat-your-best only by a wicket.
-    ASSERT_EQ(decided.size(), 3u);
-    EXPECT_EQ(decided.back(), "out");
+    // Single wicket and five overs are decided by runs or balls, beat-your-best only by a
+    // wicket: twice, as the revive carries the innings on to the next one.
+    ASSERT_EQ(decided.size(), 4u);
+    EXPECT_EQ(decided[2], "out");
+    EXPECT_EQ(decided[3], "out");
     EXPECT_TRUE(menuShowing);
 }
 

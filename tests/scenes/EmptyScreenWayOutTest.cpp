@@ -1,5 +1,5 @@
-// Screens whose contents are still to come never trap a player: a result screen plays
-// the same mode again, any other closes and lets a frozen match carry on.
+// Screens whose contents are still to come never trap a player: they close and let a
+// frozen match carry on. A result screen always offers the same mode again.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,7 +35,7 @@ struct Root : testing_support::TestWorld {
 };
 
 TEST(EmptyScreens, ClosingOneHidesItAndUnfreezesTheMatch) {
-    for (int screen : {ScreenId::kWorldRank, ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup}) {
+    for (int screen : {ScreenId::kChallengesPopup, ScreenId::kMultiplayerPopup}) {
         SCOPED_TRACE(screen);
         Root r;
         r.screens->ShowPanel(screen);
@@ -58,7 +58,7 @@ TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
     std::set<int> targets;
     for (int round = 0; round < 20; ++round) {
         r.screens->ShowPanel(ScreenId::kFiveOversSuccess);
-        engine::Button* again = r.ButtonOn(ScreenId::kFiveOversSuccess, "PlayAgainButton");
+        engine::Button* again = r.ButtonOn(ScreenId::kFiveOversSuccess, "RestartButton");
         ASSERT_NE(again, nullptr);
         ASSERT_TRUE(again->Click());
         r.Frames(1);
@@ -70,9 +70,11 @@ TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
     EXPECT_EQ(r.battingSceneLoads, 20);
     EXPECT_EQ(Constants::totalBalls, 30);
     EXPECT_GT(targets.size(), 1u) << "the target is drawn again on every restart";
-    for (int result : {ScreenId::kLevelFailed, ScreenId::kChallengeSuccess, ScreenId::kSingleWicketResult,
-                       ScreenId::kBeatYourBestResult})
-        EXPECT_NE(r.ButtonOn(result, "PlayAgainButton"), nullptr) << result;
+    for (auto [result, again] :
+         {std::pair{ScreenId::kLevelFailed, "RestartButton"}, std::pair{ScreenId::kChallengeSuccess, "RestartButton"},
+          std::pair{ScreenId::kSingleWicketResult, "RematchButton"},
+          std::pair{ScreenId::kBeatYourBestResult, "RestartButton"}})
+        EXPECT_NE(r.ButtonOn(result, again), nullptr) << result;
 }
 
 }  // namespace

@@ -40,10 +40,15 @@ struct HubWorld : TestWorld {
     }
 
     // A button of the canvas by object name, shown or not.
+    // Several screens carry a button of the same name (HOME, RESTART): the one showing comes first.
     engine::Button* ButtonNamed(const std::string& name) const {
-        for (engine::Button* b : menu->gameObject().GetComponentsInChildren<engine::Button>(true))
-            if (b->name() == name) return b;
-        return nullptr;
+        engine::Button* hidden = nullptr;
+        for (engine::Button* b : menu->gameObject().GetComponentsInChildren<engine::Button>(true)) {
+            if (b->name() != name) continue;
+            if (b->gameObject().activeInHierarchy()) return b;
+            if (!hidden) hidden = b;
+        }
+        return hidden;
     }
     // Presses it as a player would: only an active, interactable button does anything.
     bool Click(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,14 +97,32 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
         EXPECT_EQ(screen->activeSelf(), i == ScreenId::kStartup)
             << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
-        if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
-        // The hub's screens have their contents.
-        if (i == ScreenId::kMainMenu || i == ScreenId::kPause || i == ScreenId::kLoading || i == ScreenId::kSettings ||
-            i == ScreenId::kMatchSelection || i == ScreenId::kSingleWicketMatch || i == ScreenId::kOverCompletedPopup ||
-            i == ScreenId::kCustomization || i == ScreenId::kStore || i == ScreenId::kInsufficientCoins ||
-            i == ScreenId::kRemoveAdsCounterPopup || i == ScreenId::kChallengesPopup ||
-            i == ScreenId::kMultiplayerPopup || i == ScreenId::kMultiplayerMatchmaking)
-            continue;
+        static const std::set<int> built = {ScreenId::kStartup,
+                                            ScreenId::kInMatch,
+                                            ScreenId::kObjective,
+                                            ScreenId::kChallenges,
+                                            ScreenId::kLevelFailed,
+                                            ScreenId::kChallengeSuccess,
+                                            ScreenId::kSingleWicketResult,
+                                            ScreenId::kBeatYourBestResult,
+                                            ScreenId::kFiveOversSuccess,
+                                            ScreenId::kWorldRank,
+                                            ScreenId::kLevelGrid,
+                                            ScreenId::kMainMenu,
+                                            ScreenId::kPause,
+                                            ScreenId::kLoading,
+                                            ScreenId::kSettings,
+                                            ScreenId::kMatchSelection,
+                                            ScreenId::kSingleWicketMatch,
+                                            ScreenId::kOverCompletedPopup,
+                                            ScreenId::kCustomization,
+                                            ScreenId::kStore,
+                                            ScreenId::kInsufficientCoins,
+                                            ScreenId::kRemoveAdsCounterPopup,
+                                            ScreenId::kChallengesPopup,
+                                            ScreenId::kMultiplayerPopup,
+                                            ScreenId::kMultiplayerMatchmaking};
+        if (built.contains(i)) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);

@@ -1,0 +1,24 @@
+#include "game/modes/LevelProgress.h"
+
+#include "engine/core/Trace.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/PrefKeys.h"
+
+namespace LevelProgress {
+
+int Cleared() { return Constants::GetPref(PrefKeys::LevelManager); }
+
+void SetCleared(int cleared) {
+    const int before = Cleared();
+    Constants::SetPrefs(PrefKeys::LevelManager, cleared);
+    if (cleared > before) engine::Trace::Event("level", {{"cleared", cleared}});
+}
+
+bool ClearAfterWin(int levelNumber) {
+    const int cleared = Cleared();
+    if (levelNumber != cleared + 1 || cleared > kMostClearedByWins - 1) return false;
+    SetCleared(cleared + 1);
+    return true;
+}
+
+}  // namespace LevelProgress

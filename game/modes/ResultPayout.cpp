@@ -1,0 +1,15 @@
+#include "game/modes/ResultPayout.h"
+
+#include <string>
+
+#include "engine/core/Trace.h"
+#include "game/economy/Coins.h"
+
+namespace ResultPayout {
+
+void Pay(int screen, int coins, std::string_view kind, std::string_view paidFor) {
+    if (coins > 0) Coins::Credit(coins, kind);
+    engine::Trace::Event("result", {{"screen", screen}, {"coins", coins}, {"for", std::string(paidFor)}});
+}
+
+}  // namespace ResultPayout
