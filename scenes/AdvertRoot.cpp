@@ -12,6 +12,8 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AppOpenAdLauncher.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/ads/GameSoundSwitch.h"
 #include "game/ads/InappReviewManager.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
@@ -35,6 +37,9 @@ using namespace scenes::menu;
 constexpr int kNoVideoOrder = 95;
 constexpr int kRateDialogOrder = 96;
 constexpr int kStarCount = 5;
+// The banner strip along the bottom edge; the medium rectangle in the lower middle.
+constexpr services::BannerPosition kBannerPosition = services::BannerPosition::BottomCenter;
+constexpr services::BannerPosition kMRecPosition = services::BannerPosition::BottomCenter;
 constexpr float kStarSize = 72;
 
 GameObject& BuildNoVideoDialog(engine::World& world) {
@@ -122,9 +127,18 @@ GameObject& BuildAdvertRoot(engine::World& world) {
     controller.InterstitialAdUnitId = ids.interstitialId;
     controller.RewardedAdUnitId = ids.rewardedId;
     controller.RewardedInterstitialAdUnitId = ids.rewardedInterstitialId;
+    controller.BannerAdUnitId = ids.bannerId;
+    controller.MRECBannerAdUnitId = ids.mrecId;
+    controller.bannerPosition = kBannerPosition;
+    controller.NativeBannerPos = kMRecPosition;
     root.AddComponent<InappReviewManager>();
     root.AddComponent<PluginCallBacksManager>();
     root.AddComponent<GameSoundSwitch>();
+    AppOpenAdManager& appOpen = *AppOpenAdManager::Instance();
+    appOpen.ID_TIER_1 = ids.appOpenTier1;
+    appOpen.ID_TIER_2 = ids.appOpenTier2;
+    appOpen.ID_TIER_3 = ids.appOpenTier3;
+    root.AddComponent<VelqAdmobOpenAds::AppOpenAdLauncher>();
     root.SetActive(true);
     return root;
 }

@@ -1,6 +1,7 @@
 #include "app/script/ScriptStep.h"
 
 #include "app/script/DrillStep.h"
+#include "app/script/StartupSteps.h"
 
 namespace app::script {
 
@@ -10,6 +11,7 @@ StepRegistry& StepRegistry::Instance() {
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
         AddDrillStep(r);
+        AddStartupSteps(r);
         return r;
     }();
     return registry;

@@ -82,6 +82,7 @@ void EventPump::Pump(const std::vector<InputEvent>& replayed) {
 }
 
 void EventPump::Poll() {
+    focusChange_ = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(&e);
 }
@@ -107,7 +108,11 @@ void EventPump::Handle(const void* raw) {
                 out.size = windowSize;
                 Deliver(out);
             }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Deliver(Of(T::FocusLost));
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Deliver(Of(T::FocusLost));
+                focusChange_ = -1;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChange_ = 1;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -71,6 +71,7 @@ inline constexpr std::string_view LastSpinTime = "Last_SpinTime";   // string: "
 // --- consent, analytics and remote data ---
 inline constexpr std::string_view ISPrivacyPolicyManged = "ISPrivacyPolicyManged";
 inline constexpr std::string_view PrivacyPolicyAnalyticsSent = "PrivacyPolicyAnalyticsSent";
+inline constexpr std::string_view PrivacyConsentAnswer = "PrivacyConsentAnswer";  // int: 1 agreed, 0 declined; absent: not answered
 inline constexpr std::string_view TimeSpend = "TimeSpend";  // int: seconds played over all sessions (saved explicitly)
 inline constexpr std::string_view Version = "Version";      // string: the app version last seen
 inline std::string TROAS(std::string_view name) { return "tROAS" + std::string(name); }  // string: "0" when absent

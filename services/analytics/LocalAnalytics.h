@@ -1,7 +1,8 @@
 #pragma once
 // The analytics and custom-event services as they work on this machine: every event is
 // written to the durable event log (service "analytics" or "custom") and to the match
-// trace as {"ev":"analytics","service":..,"name":..,"params":{..}}.
+// trace as {"ev":"analytics","service":..,"name":..,"params":{..}}. While collection is
+// off, events are only kept here and marked "held": true in the log and the trace.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     void Initialize(std::function<void(bool available)> ready) override;
     void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
     void SendEvent(std::string_view name, const EventDictionary& values) override;
+    void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
+    bool collectionEnabled() const override { return collecting_; }
 
     EventLog& log() { return log_; }
     const EventLog& log() const { return log_; }
@@ -29,6 +32,7 @@ private:
     void Record(const char* service, std::string_view name, const std::vector<EventParameter>& parameters);
 
     EventLog log_;
+    bool collecting_ = true;
 };
 
 }  // namespace services
