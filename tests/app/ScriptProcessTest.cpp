@@ -72,6 +72,9 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
         {"bat 1.5\n", "bat needs a skill from 0 to 1"},
         {"key Jump\n", "line 1 (key Jump)"},
         {"expect-pref TotalCash\n", "expect-pref needs a key and a value"},
+        {"consent maybe\n", "consent needs agree or decline"},
+        {"focus-away soon\n", "focus-away takes at most one number"},
+        {"expect-banner mrec up\n", "expect-banner needs banner or mrec, on or off"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.script);
