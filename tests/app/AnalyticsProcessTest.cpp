@@ -122,7 +122,9 @@ TEST_F(AnalyticsProcess, EventsAreHeldUntilTheConsentDialogHasAnAnswer) {
         EXPECT_GE(events, 2);
         std::istringstream trace(testing_support::ReadText(fresh.File("t.jsonl")));
         for (std::string line; std::getline(trace, line);)
-            if (Json j = Json::parse(line); j["ev"] == "analytics") EXPECT_EQ(j.value("held", false), !*answer) << line;
+            if (Json j = Json::parse(line); j["ev"] == "analytics") {
+                EXPECT_EQ(j.value("held", false), !*answer) << line;
+            }
     }
 }
 
