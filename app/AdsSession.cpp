@@ -9,6 +9,7 @@ namespace app {
 
 AdsSession::~AdsSession() {
     services::Ads::Use(nullptr);
+    services::AppOpenAds::Use(nullptr);
     services::Reviews::Use(nullptr);
 }
 
@@ -16,6 +17,11 @@ std::optional<int> AdsSession::Configure(const std::string& configPath) {
     const scenes::AdUnitIds& ids = scenes::AdvertIds();
     settings_ = services::AdsSettings::Defaults(ids.sdkKey, ids.staticId, ids.interstitialId, ids.rewardedId,
                                                 ids.rewardedInterstitialId);
+    settings_.AddUnit("banner", ids.bannerId, services::AdFormat::Banner);
+    settings_.AddUnit("mrec", ids.mrecId, services::AdFormat::MRec);
+    settings_.AddUnit("app_open_1", ids.appOpenTier1, services::AdFormat::AppOpen);
+    settings_.AddUnit("app_open_2", ids.appOpenTier2, services::AdFormat::AppOpen);
+    settings_.AddUnit("app_open_3", ids.appOpenTier3, services::AdFormat::AppOpen);
     if (configPath.empty()) return std::nullopt;
     std::string error;
     if (!services::AdsSettings::ReadFile(configPath, settings_, error)) {
@@ -30,6 +36,11 @@ std::optional<int> AdsSession::Configure(const std::string& configPath) {
     out.interstitialId = id("interstitial");
     out.rewardedId = id("rewarded");
     out.rewardedInterstitialId = id("rewarded_interstitial");
+    out.bannerId = id("banner");
+    out.mrecId = id("mrec");
+    out.appOpenTier1 = id("app_open_1");
+    out.appOpenTier2 = id("app_open_2");
+    out.appOpenTier3 = id("app_open_3");
     return std::nullopt;
 }
 
@@ -40,6 +51,7 @@ void AdsSession::Start(engine::World& world, bool headless) {
     ads.Configure(settings_, std::move(creatives));
     ads.SetAutoClose(headless);
     services::Ads::Use(&ads);
+    services::AppOpenAds::Use(&ads);
     services::Reviews::Use(&world.Service<services::LocalReview>());
 }
 

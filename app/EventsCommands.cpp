@@ -18,6 +18,7 @@ int DumpEvents(const std::string& logPath, std::ostream& out) {
         line["service"] = e.service;
         line["name"] = e.name;
         line["params"] = e.params;
+        if (e.held) line["held"] = true;
         out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
     out.flush();

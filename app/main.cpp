@@ -31,6 +31,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/MatchModes.h"
+#include "game/startup/StartupChain.h"
 #include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "services/analytics/EventLog.h"
@@ -112,6 +113,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The player's launch in a window takes the whole start-up chain, consent dialog
+    // included; automated runs go straight on (see the README's start-up section).
+    StartupChain::full = !options.headless && !options.match() && options.scene.empty() && options.replay.empty() &&
+                         options.record.empty();
+    StartupChain::askConsent = StartupChain::full && !isolated;
     scenes::RegisterAll(world.scenes());
     ads.Start(world, options.headless);
     // Store pages open in the desktop's browser only for a player at the window.

@@ -14,6 +14,12 @@ struct AdUnitIds {
     std::string interstitialId = "house-interstitial";
     std::string rewardedId = "house-rewarded";
     std::string rewardedInterstitialId = "house-rewarded-interstitial";
+    std::string bannerId = "house-banner";
+    std::string mrecId = "house-mrec";
+    // The app-open service's units, tried in this order when a load fails.
+    std::string appOpenTier1 = "house-app-open-1";
+    std::string appOpenTier2 = "house-app-open-2";
+    std::string appOpenTier3 = "house-app-open-3";
 };
 
 // The ids the advert root is built with (the program may replace them before building).

@@ -12,12 +12,15 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AppOpenAdLauncher.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/ads/GameSoundSwitch.h"
 #include "game/ads/InappReviewManager.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/ads/PluginCallBacksManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/DeviceSettingsManager.h"
+#include "game/config/FirebaseDataFetcher.h"
 #include "game/ui/NoAdAvailable.h"
 #include "scenes/AdUnits.h"
 #include "scenes/AdsSettingsTemplate.h"
@@ -39,6 +42,9 @@ using namespace scenes::menu;
 constexpr int kNoVideoOrder = 95;
 constexpr int kRateDialogOrder = 96;
 constexpr int kStarCount = 5;
+// The banner strip along the bottom edge; the medium rectangle in the lower middle.
+constexpr services::BannerPosition kBannerPosition = services::BannerPosition::BottomCenter;
+constexpr services::BannerPosition kMRecPosition = services::BannerPosition::BottomCenter;
 constexpr float kStarSize = 72;
 
 GameObject& BuildNoVideoDialog(engine::World& world) {
@@ -127,6 +133,10 @@ GameObject& BuildAdvertRoot(engine::World& world) {
     controller.InterstitialAdUnitId = ids.interstitialId;
     controller.RewardedAdUnitId = ids.rewardedId;
     controller.RewardedInterstitialAdUnitId = ids.rewardedInterstitialId;
+    controller.BannerAdUnitId = ids.bannerId;
+    controller.MRECBannerAdUnitId = ids.mrecId;
+    controller.bannerPosition = kBannerPosition;
+    controller.NativeBannerPos = kMRecPosition;
     root.AddComponent<InappReviewManager>();
     root.AddComponent<PluginCallBacksManager>();
     root.AddComponent<GameSoundSwitch>();
@@ -136,6 +146,15 @@ GameObject& BuildAdvertRoot(engine::World& world) {
     analytics.isInstanced = true;
     analytics.analyticsType = VelqAnalysisManager::AnalyticsType::FIREBASE;
     BindServiceStartUp(controller, analytics);
+    AppOpenAdManager& appOpen = *AppOpenAdManager::Instance();
+    appOpen.ID_TIER_1 = ids.appOpenTier1;
+    appOpen.ID_TIER_2 = ids.appOpenTier2;
+    appOpen.ID_TIER_3 = ids.appOpenTier3;
+    AppOpenAdManager::remoteAppOpenSwitch = []() -> bool* {
+        FirebaseDataFetcher* fetcher = FirebaseDataFetcher::Instance.get();
+        return fetcher ? &fetcher->isAppOpenAdOnBecomeActive : nullptr;
+    };
+    root.AddComponent<VelqAdmobOpenAds::AppOpenAdLauncher>();
     root.SetActive(true);
     BuildRemoteConfigFetcher(world);
     return root;

@@ -8,11 +8,14 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MiniGameScene.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/StartupChainScenes.h"
 
 namespace scenes {
 
 void RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(SceneName::kAdsInitializer, BuildAdsInitializer);
+    scenes.Register(SceneName::kPrivacyPolicy, BuildPrivacyPolicy);
+    scenes.Register(SceneName::kMenuLoading, BuildMenuLoading);
     scenes.Register(SceneName::kMainMenu, BuildMainMenu);
     scenes.Register(SceneName::kGameplay, BuildGameplay);
     scenes.Register(SceneName::kActivity, BuildActivity);

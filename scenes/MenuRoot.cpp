@@ -16,6 +16,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
+#include "scenes/menu/BannerHolders.h"
 #include "scenes/menu/BeatYourBestResultScreen.h"
 #include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/CoinScreens.h"
@@ -198,6 +199,7 @@ GameObject& BuildMenuRoot(engine::World& world) {
         screen.SetActive(row.id == ScreenId::kStartup);
         screens.screenInfos.push_back({row.id, screen});
     }
+    AttachBannerHolders(screens);
 
     // Desktop windows have no notch: the cover is a zero-height strip along the top edge.
     UiRect& notch = Anchored(root, "NotchScreen", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0), Vec2(0));

@@ -3,6 +3,7 @@
 #include "app/script/DrillStep.h"
 #include "app/script/MiniGameSteps.h"
 #include "app/script/PrefStep.h"
+#include "app/script/StartupSteps.h"
 
 namespace app::script {
 
@@ -17,6 +18,7 @@ StepRegistry& StepRegistry::Instance() {
         AddMiniGameSteps(r);
         AddButtonWaitStep(r);
         AddLadderSteps(r);
+        AddStartupSteps(r);
         return r;
     }();
     return registry;

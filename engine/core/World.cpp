@@ -337,6 +337,7 @@ void World::ApplicationPause(bool paused) {
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && c->started_ && c->enabledCalled_ && !c->destroyQueued_)
             c->OnApplicationPause(paused);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->ApplicationPause(paused);
 }
 
 void World::ApplicationQuit() {

@@ -25,6 +25,8 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     virtual void AfterUpdate(float /*dt*/) {}
     virtual void EndFrame() {}
+    // The application went to the background (true) or came back (false).
+    virtual void ApplicationPause(bool /*paused*/) {}
 };
 
 class World {

@@ -16,23 +16,36 @@ namespace {
 GamepadButton ButtonFromSdl(Uint8 button, bool* known) {
     *known = true;
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
-        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-        default: *known = false; return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_START:
+            return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return GamepadButton::Back;
+        default:
+            *known = false;
+            return GamepadButton::A;
     }
 }
 
 MouseButton MouseFromSdl(Uint8 button, bool* known) {
     *known = true;
     switch (button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        default: *known = false; return MouseButton::Left;
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            *known = false;
+            return MouseButton::Left;
     }
 }
 
@@ -82,6 +95,7 @@ void EventPump::Pump(const std::vector<InputEvent>& replayed) {
 }
 
 void EventPump::Poll() {
+    focusChange_ = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(&e);
 }
@@ -100,14 +114,20 @@ void EventPump::Handle(const void* raw) {
     const Vec2 windowSize(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
     InputEvent out;
     switch (e.type) {
-        case SDL_QUIT: Deliver(Of(T::Quit)); break;
+        case SDL_QUIT:
+            Deliver(Of(T::Quit));
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out.type = T::Resize;
                 out.size = windowSize;
                 Deliver(out);
             }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Deliver(Of(T::FocusLost));
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Deliver(Of(T::FocusLost));
+                focusChange_ = -1;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChange_ = 1;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -156,7 +176,9 @@ void EventPump::Handle(const void* raw) {
             Deliver(out);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED: OpenControllers(); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            OpenControllers();
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             bool known = false;
@@ -180,7 +202,8 @@ void EventPump::Handle(const void* raw) {
                 Deliver(out);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

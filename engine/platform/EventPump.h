@@ -36,6 +36,8 @@ public:
     const std::vector<PointerEvent>& pointerEvents() const { return frame_.pointerEvents(); }
     // Key presses of this frame including the keyboard's auto-repeat (for text editing).
     const std::vector<Key>& keyPresses() const { return frame_.keyPresses(); }
+    // The window lost (-1) or regained (+1) the keyboard focus last this frame; 0: no change.
+    int focusChange() const { return focusChange_; }
 
 private:
     void OpenControllers();
@@ -49,6 +51,7 @@ private:
     InputFrame frame_;
     std::function<void(const InputEvent&)> tap_;
     bool replaying_ = false;  // this frame
+    int focusChange_ = 0;     // this frame
 };
 
 }  // namespace engine

@@ -66,11 +66,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     g->pump_ = std::make_unique<EventPump>(*g->window_, g->imgui_.get());
     g->overlay_ = std::make_unique<FrameTimeOverlay>();
     ImGuiLayer* imgui = g->imgui_.get();
-    g->canvases_ =
-        std::make_unique<CanvasDrawer>([imgui](float pixels, bool bold) { return imgui->Font(pixels, bold); },
-                                       [imgui](float pixels, unsigned int codepoint) {
-                                           return imgui->GlyphFont(pixels, codepoint);
-                                       });
+    g->canvases_ = std::make_unique<CanvasDrawer>(
+        [imgui](float pixels, bool bold) { return imgui->Font(pixels, bold); },
+        [imgui](float pixels, unsigned int codepoint) { return imgui->GlyphFont(pixels, codepoint); });
     Screen::SetSize(g->window_->width(), g->window_->height());
     Input::Reset();
     char text[200];
@@ -105,6 +103,15 @@ void GameWindow::SetInputTap(std::function<void(const InputEvent&)> tap) { pump_
 
 bool GameWindow::AfterPump(World& world) {
     if (pump_->resized()) Screen::SetSize(window_->width(), window_->height());
+    // Losing the focus is the desktop's going to the background; regaining it, coming back.
+    // The first focus a new window gets is not a return.
+    if (pump_->focusChange() < 0 && !inBackground_) {
+        inBackground_ = true;
+        world.ApplicationPause(true);
+    } else if (pump_->focusChange() > 0 && inBackground_) {
+        inBackground_ = false;
+        world.ApplicationPause(false);
+    }
     if (Input::GetKeyDown(Key::F11)) window_->ToggleFullscreen();
     if (Input::GetKeyDown(Key::F3)) overlay_->visible = !overlay_->visible;
     RoutePointers(world, pump_->pointerEvents(), pump_->keyPresses());

@@ -56,6 +56,7 @@ private:
     std::unique_ptr<FrameTimeOverlay> overlay_;
     std::unique_ptr<CanvasDrawer> canvases_;
     bool qualitySettled_ = false;
+    bool inBackground_ = false;  // the window lost the focus and has not had it back
     int warmUpStage_ = 0;
 };
 

@@ -7,9 +7,11 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "game/ads/AdConstants.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/ads/InappReviewManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/DeviceSettingsManager.h"
+#include "game/startup/ConsentRecord.h"
 
 using services::AdEvent;
 using services::AdFormat;
@@ -99,6 +101,7 @@ AdController::AdController() {
 
 void AdController::ResetStatics() {
     instance.reset();
+    AppOpenAdManager::Reset();
     gaveRewardMethod.Clear();
     cancelRewardedAdMethod.Clear();
     noRewardedVideoMethod.Clear();
@@ -120,7 +123,8 @@ void AdController::Awake() {
 }
 
 void AdController::Start() {
-    if (services::AdService* ads = services::Ads::service()) ads->SetHasUserConsent(true);
+    // The answer the player gave, kept with the save; nothing at all before there is one.
+    ConsentRecord::Apply();
     if (startOnStart) StartAdController();
 }
 
@@ -144,9 +148,12 @@ void AdController::StartAdController() {
         if (!self) return;
         self->isSdkInitialized = true;
         AdLog("Advert SDK initialized");
-        // Interstitial, rewarded, rewarded interstitial, (banners), static.
-        for (AdType kind : {AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL, AdType::STATIC})
+        // Interstitial, rewarded, rewarded interstitial, banner, medium rectangle, static.
+        for (AdType kind : {AdType::INTERSTITIAL, AdType::REWARDED, AdType::REWARDED_INTERSTITIAL})
             self->Initialize(kind);
+        self->InitializeBannerAds();
+        self->InitializeMRecAds();
+        self->Initialize(AdType::STATIC);
     });
 }
 
@@ -237,6 +244,9 @@ void AdController::Show(AdType kind) {
             KindOf(kind).granted = false;
             KindOf(kind).hidden = false;
         }
+        // On a phone a full-screen advert sends the game to the background: the return
+        // from it is not answered with an app-open advert.
+        AppOpenAdManager::ResumeFromAds = true;
         services::Ads::service()->Show(Text(kind).format, UnitIdOf(kind));
         return;
     }
@@ -350,7 +360,7 @@ void AdController::UpdateGameSound(bool status) {
 
 void AdController::PromptRateMenu(bool ratePopUp) {
     if (!AdConstants::shouldDisplayRateMenu()) return;
-    // The medium rectangle has no flow of its own yet: nothing to hide.
+    HideMRec();
     if (!reviewDialogMethod.empty()) {
         reviewDialogMethod.Raise();
         return;
@@ -361,8 +371,6 @@ void AdController::PromptRateMenu(bool ratePopUp) {
 void AdController::OnFirebaseCompleteFetching(const std::map<std::string, std::string>& values) {
     onFirebaseRemoteConfigSuccess.Raise(values);
 }
-
-void AdController::HideBannerAd() { AdLog("Hide Banner"); }
 
 void AdController::ChangeState() {
     switch (AdConstants::currentState) {
@@ -380,7 +388,7 @@ void AdController::ChangeState() {
             staticAdCount += 1;
             break;
         case AdConstants::States::OnMainMenu:
-            // App-open adverts are not part of this game's advert set yet.
+            AppOpenAdManager::Instance()->ShowAdIfAvailable();
             break;
         case AdConstants::States::OnHalfSummaryMenu:
             ShowAd(AdType::STATIC);

@@ -35,7 +35,16 @@ public:
     std::string InterstitialAdUnitId = "ENTER_INTERSTITIAL_AD_UNIT_ID_HERE";
     std::string RewardedAdUnitId = "ENTER_REWARD_AD_UNIT_ID_HERE";
     std::string RewardedInterstitialAdUnitId = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
+    std::string BannerAdUnitId = "ENTER_BANNER_AD_UNIT_ID_HERE";
+    bool isSmartBanner = false;  // the banner is as wide as the window instead of 320 pixels
+    std::string AdaptiveBannerAdUnitId = "ENTER_ADAPTIVE_BANNER_AD_UNIT_ID_HERE";
+    std::string MRECBannerAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
+    services::BannerPosition bannerPosition = services::BannerPosition::BottomCenter;
+    services::BannerPosition adaptiveBannerPosition = services::BannerPosition::BottomCenter;
+    services::BannerPosition NativeBannerPos = services::BannerPosition::BottomCenter;
     bool showAdsOnBecomeActive = false;
+    bool showBannerOnInitialization = false;
+    bool showAdaptiveBannerOnInitialization = false;
     bool dontDestroyOnLoad = true;
     bool isInstanced = false;
     // Runs StartAdController() on the first frame (the start-up scene's binding).
@@ -47,6 +56,12 @@ public:
     int rewardedInterstitialRetryAttempt = 0;
     int staticAdCount = 0;
     engine::Ref<InappReviewManager> iapInstance;
+    bool isBannerAdShowing = false;
+    bool isAdaptiveBannerAdShowing = false;
+    bool isMRECBannerAdShowing = false;
+    bool isBannerAdisbeingLoaded = false;
+    bool isAdaptiveBannerAdisbeingLoaded = false;
+    bool isMRECBannerAdisbeingLoaded = false;
 
     // The single live controller; empty until one registers.
     static inline engine::Ref<AdController> instance;
@@ -97,8 +112,38 @@ public:
     void UpdateGameSound(bool status);
     void PromptRateMenu(bool ratePopUp);
     void OnFirebaseCompleteFetching(const std::map<std::string, std::string>& values);
-    // Banners come with their own flows; removing adverts asks for the standard one to go.
-    void HideBannerAd();
+    // --- banners and the medium rectangle ("native" banner) ---
+    void ShowBannerAd(BannerAdTypes type, bool IsFirstCall);
+    void ShowBannerAd() { ShowBannerAd(BannerAdTypes::BANNER, false); }
+    void ShowAdaptiveBannerAd() { ShowBannerAd(BannerAdTypes::ADAPTIVE, false); }
+    void showNativeBannerAd() { ShowBannerAd(BannerAdTypes::NATIVE, false); }
+    void HideBannerAd(BannerAdTypes type);
+    void DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }  // hides; nothing is destroyed
+    void HideBannerAd() { HideBanner(); }
+    void HideAdaptiveBannerAd() { HideAdaptiveBanner(); }
+    void hideNativeBannerAd() { HideMRec(); }
+    void ShowBanner();
+    void ShowAdaptiveBanner();
+    void ShowMRec();
+    void HideBanner();
+    void HideAdaptiveBanner();
+    void HideMRec();
+    void ToggleBannerVisibility(bool show);
+    void ToggleAdaptiveBannerVisibility(bool show);
+    void ToggleMRecVisibility(bool show);
+    bool IsBannerAdReadyToLoad() const;
+    bool IsAdaptiveBannerAdReadToLoad() const;
+    bool IsMRecBannerAdReadToLoad() const;
+    bool IsBannerAdAvailable() const { return IsBannerAdReadyToLoad() && !isBannerAdisbeingLoaded; }
+    bool IsAdaptiveBannerAdAvailable() const {
+        return IsAdaptiveBannerAdReadToLoad() && !isAdaptiveBannerAdisbeingLoaded;
+    }
+    bool IsMRecBannerAdAvailable() const { return IsMRecBannerAdReadToLoad() && !isMRECBannerAdisbeingLoaded; }
+    void InitializeBannerAds();
+    void InitializeMRecAds();
+    void InitializeAdaptiveBannerAds();
+    // The width a banner strip is created with: the window's when smart, else 320 pixels.
+    float BannerWidth() const;
 
     // Test hooks: the per-kind state.
     int& RetryCounter(AdType kind);
@@ -117,6 +162,8 @@ private:
     void Initialize(AdType kind);
     void OnAdEvent(AdType kind, const services::AdEvent& event);
     void RetryStep(AdType kind, const services::AdError& error);
+    void SubscribeBanner(BannerAdTypes type);
+    void OnBannerEvent(BannerAdTypes type, const services::AdEvent& event);
     double Now() const;
 
     struct Kind {

@@ -8,7 +8,24 @@
 #include "game/ads/AdController.h"
 #include "game/ui/MenuManager.h"
 
-PluginCallBacksManager::PluginCallBacksManager() {}
+PluginCallBacksManager::PluginCallBacksManager() { Expose("LoadScene", &PluginCallBacksManager::LoadScene); }
+
+void PluginCallBacksManager::Start() {
+    if (!hopOnStart) return;
+    startScene_ = world().scenes().activeSceneBuildIndex();
+    Invoke("LoadScene", kSceneHopDelay);
+}
+
+void PluginCallBacksManager::LoadScene() {
+    engine::SceneManager& scenes = world().scenes();
+    // Only from the scene it started in: once the chain has moved on (to the consent
+    // dialog, say), a hop from here would skip the scene the player is in.
+    if (scenes.activeSceneBuildIndex() != startScene_ || scenes.loadPending()) {
+        engine::log::Info("The start-up chain has moved on: the bridge's scene hop is not needed");
+        return;
+    }
+    scenes.LoadSceneAsync(startScene_ + 1);
+}
 
 void PluginCallBacksManager::Awake() { instance = this; }
 

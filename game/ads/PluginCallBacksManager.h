@@ -14,12 +14,17 @@ public:
     // Template names of the no-advert popup and the rating dialog.
     std::string noVideoDialog = "NoVideoDialog";
     static constexpr const char* kRateDialog = "NativeAndroidRateDialogMenu";
+    static constexpr float kSceneHopDelay = 1;  // seconds after the bridge starts
+    // Moves the start-up chain on to the next scene of the build order once started.
+    bool hopOnStart = false;
 
     PluginCallBacksManager();
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Start() override;
+    void LoadScene();
 
     void GaveReward();
     void NoRewardedVideo();
@@ -33,5 +38,6 @@ private:
     void Unsubscribe();
     static inline PluginCallBacksManager* listener_ = nullptr;
     bool listening_ = false;
+    int startScene_ = -1;  // the build index the bridge started in
     AdHook<>::Token reward_ = 0, noVideo_ = 0, review_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "game/analytics/AnalyticsConsent.h"
 
+#include "game/startup/ConsentRecord.h"
+
 namespace analytics {
 
-bool ConsentAllowsAnalytics() { return true; }
+bool ConsentAllowsAnalytics() { return ConsentRecord::AnalyticsMayGo(); }
 
 }  // namespace analytics

@@ -8,6 +8,7 @@
 #include "game/analytics/AnalyticsSend.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/startup/ConsentRecord.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ const std::string& AnalyticsManager::AppVersion() {
 
 void AnalyticsManager::Awake() {
     GenericSingletonClass::Awake();
-    if (instance.get() != this || serviceReady_) return;
+    if (instance.get() != this) return;
+    // Until the player has answered the consent dialog, events stay on this machine.
+    ConsentRecord::ApplyToAnalytics();
+    if (serviceReady_) return;
     if (services::AnalyticsService* service = services::Analytics::service()) {
         service->Initialize([](bool available) {
             serviceReady_ = true;

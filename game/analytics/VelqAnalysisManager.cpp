@@ -65,7 +65,7 @@ void VelqAnalysisManager::firebaseAnalysis() {
         if (!self) return;
         try {
             if (services::CrashReportService* crashes = services::CrashReports::service())
-                if (analytics::ConsentAllowsAnalytics()) crashes->SetCollectionEnabled(true);
+                if (analytics::ConsentAllowsAnalytics()) crashes->SetCrashCollectionEnabled(true);
             if (available) {
                 self->sendAnalytics = true;
                 engine::log::Info(Framed("Analytics initialized successfully"));

@@ -9,20 +9,21 @@
 namespace PrefKeys {
 
 // --- settings ---
-inline constexpr std::string_view SoundManager = "SoundManager";            // int: effects on (1) / off (0); first run 1
-inline constexpr std::string_view MusicManager = "MusicManager";            // int: music on / off; first run 1
+inline constexpr std::string_view SoundManager = "SoundManager";  // int: effects on (1) / off (0); first run 1
+inline constexpr std::string_view MusicManager = "MusicManager";  // int: music on / off; first run 1
 inline constexpr std::string_view CommentaryManager = "CommentaryManager";  // int: commentary on / off; first run 1
-inline constexpr std::string_view CurrentBatToAvailable = "CurrentBatToAvailable";  // int: written 1 at first run, never read
-inline constexpr std::string_view LanguageIndex = "LanguageIndex";          // int: 0 English, 1 Hindi, -1 none
-inline constexpr std::string_view PlayerName = "PlayerName";                // string: display name, "YOU" when absent
+inline constexpr std::string_view CurrentBatToAvailable =
+    "CurrentBatToAvailable";                                        // int: written 1 at first run, never read
+inline constexpr std::string_view LanguageIndex = "LanguageIndex";  // int: 0 English, 1 Hindi, -1 none
+inline constexpr std::string_view PlayerName = "PlayerName";        // string: display name, "YOU" when absent
 
 // --- progress ---
-inline constexpr std::string_view TutorialManager = "TutorialManager";      // int: first-run tutorial step 0..5
-inline constexpr std::string_view TotalCash = "TotalCash";                  // int: the coin balance
+inline constexpr std::string_view TutorialManager = "TutorialManager";              // int: first-run tutorial step 0..5
+inline constexpr std::string_view TotalCash = "TotalCash";                          // int: the coin balance
 inline constexpr std::string_view HighScoreBeatYourBest = "HighScoreBeatYourBest";  // int: best beat-your-best score
-inline constexpr std::string_view HighScoreOnce = "HighScoreOnce";          // int: new-high-score sign stage 0..2
-inline constexpr std::string_view LevelManager = "LevelManager";            // int: challenge levels cleared (wins stop at 49)
-inline constexpr std::string_view EasyBall = "EasyBall";                    // int: deliveries bowled easy so far
+inline constexpr std::string_view HighScoreOnce = "HighScoreOnce";  // int: new-high-score sign stage 0..2
+inline constexpr std::string_view LevelManager = "LevelManager";    // int: challenge levels cleared (wins stop at 49)
+inline constexpr std::string_view EasyBall = "EasyBall";            // int: deliveries bowled easy so far
 
 // --- items (customization) ---
 inline constexpr std::string_view SelectedPlayer = "SelectedPlayer";
@@ -46,10 +47,11 @@ inline constexpr std::string_view Deal2 = "Deal2";
 // --- rating and adverts ---
 inline constexpr std::string_view RateOnce = "Rate_Once";          // int: boundary-triggered rate prompt shown
 inline constexpr std::string_view MainMenuRate = "MainMenu_Rate";  // int: 0 before the first main-menu rate check
-inline constexpr std::string_view RateKey = "RATE_KEY";            // int: 1 while the game may ask for a rating (result screens read 0 when absent)
-inline constexpr std::string_view AdsKey = "ADS_KEY";              // int: 1 while adverts show (absent reads 1)
-inline constexpr std::string_view CPMenu = "CP_Menu";              // int: cross-promotion allowed (absent reads 1); never written
-inline constexpr std::string_view GameSession = "GameSession";     // int: session counter
+inline constexpr std::string_view RateKey =
+    "RATE_KEY";  // int: 1 while the game may ask for a rating (result screens read 0 when absent)
+inline constexpr std::string_view AdsKey = "ADS_KEY";  // int: 1 while adverts show (absent reads 1)
+inline constexpr std::string_view CPMenu = "CP_Menu";  // int: cross-promotion allowed (absent reads 1); never written
+inline constexpr std::string_view GameSession = "GameSession";  // int: session counter
 
 // --- world rank ---
 inline constexpr std::string_view Number = "Number";  // int: set to 10099 when absent
@@ -63,14 +65,16 @@ inline constexpr std::string_view BounceManager = "BounceManager";  // float: 0.
 inline constexpr std::string_view AvatarNumber = "AvatarNumber";
 
 // --- spinning wheel ---
-inline constexpr std::string_view PlayTime = "PlayTime";            // string: last spin, "01/01/2000 00:00:00" when absent
-inline constexpr std::string_view FirstSpin = "FirstSpin";          // int: first reset ran (saved explicitly)
+inline constexpr std::string_view PlayTime = "PlayTime";    // string: last spin, "01/01/2000 00:00:00" when absent
+inline constexpr std::string_view FirstSpin = "FirstSpin";  // int: first reset ran (saved explicitly)
 inline constexpr std::string_view UFreeSpins = "U_FreeSpins";
-inline constexpr std::string_view LastSpinTime = "Last_SpinTime";   // string: "yyyy/MM/dd HH:mm:ss", written only
+inline constexpr std::string_view LastSpinTime = "Last_SpinTime";  // string: "yyyy/MM/dd HH:mm:ss", written only
 
 // --- consent, analytics and remote data ---
 inline constexpr std::string_view ISPrivacyPolicyManged = "ISPrivacyPolicyManged";
 inline constexpr std::string_view PrivacyPolicyAnalyticsSent = "PrivacyPolicyAnalyticsSent";
+inline constexpr std::string_view PrivacyConsentAnswer =
+    "PrivacyConsentAnswer";                                 // int: 1 agreed, 0 declined; absent: not answered
 inline constexpr std::string_view TimeSpend = "TimeSpend";  // int: seconds played over all sessions (saved explicitly)
 inline constexpr std::string_view Version = "Version";      // string: the app version last seen
 inline std::string TROAS(std::string_view name) { return "tROAS" + std::string(name); }  // string: "0" when absent

@@ -7,8 +7,12 @@
 
 namespace services {
 
-// The full-screen formats a unit can be of.
-enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial };
+// The formats a unit can be of: three full-screen ones, the banner strip and the medium
+// rectangle; AppOpen units belong to the app-open service (AppOpenService.h).
+enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, Banner, MRec, AppOpen };
+
+// Where a banner or medium rectangle sits in the window.
+enum class BannerPosition { TopCenter, TopLeft, TopRight, Centered, BottomCenter, BottomLeft, BottomRight };
 
 enum class AdOp { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, ReceivedReward, RevenuePaid };
 
@@ -54,6 +58,15 @@ public:
     virtual void Show(AdFormat format, const std::string& unitId) = 0;
     // The device's country as the service's configuration knows it ("US"); empty if unknown.
     virtual std::string CountryCode() const { return {}; }
+
+    // Banners and medium rectangles: created once at a position, then shown and hidden by
+    // unit id. Each show fetches a creative and answers Loaded (then RevenuePaid) or
+    // LoadFailed. A service without these formats ignores them.
+    virtual void CreateBanner(AdFormat /*format*/, const std::string& /*unitId*/, BannerPosition /*position*/) {}
+    // Width of a banner strip in window pixels (the medium rectangle has a fixed size).
+    virtual void SetBannerWidth(const std::string& /*unitId*/, float /*pixels*/) {}
+    virtual void ShowBanner(const std::string& /*unitId*/) {}
+    virtual void HideBanner(const std::string& /*unitId*/) {}
 };
 
 // The advert service this run shows through; none until the program picks one.

@@ -41,6 +41,10 @@ AdsSettings AdsSettings::Defaults(std::string sdkKey, std::string staticId, std:
     return s;
 }
 
+void AdsSettings::AddUnit(std::string kind, std::string id, AdFormat format) {
+    units.push_back(Unit(std::move(kind), std::move(id), format));
+}
+
 bool AdsSettings::ReadFile(const std::string& path, AdsSettings& settings, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

@@ -5,7 +5,8 @@
 //    "units": {"rewarded": {"id": "...", "latency": 0.5, "fill": true, "error": "NO_FILL",
 //                           "display_fails": false, "close_at": 6, "reward_after_hidden": false,
 //                           "revenue": 0.01}, ...}}
-// Unit kinds: "interstitial", "static", "rewarded", "rewarded_interstitial".
+// Unit kinds: "interstitial", "static", "rewarded", "rewarded_interstitial", and those the
+// program adds beside them: "banner", "mrec", "app_open_1", "app_open_2", "app_open_3".
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct AdsSettings {
     // advert plays to its end).
     static AdsSettings Defaults(std::string sdkKey, std::string staticId, std::string interstitialId,
                                 std::string rewardedId, std::string rewardedInterstitialId);
+    // Adds a unit of another kind (banners, app-open tiers) that a settings file may then set.
+    void AddUnit(std::string kind, std::string id, AdFormat format);
     // Reads `path` over `settings`; false with `error` saying what is wrong.
     static bool ReadFile(const std::string& path, AdsSettings& settings, std::string& error);
     static bool ReadText(const std::string& text, AdsSettings& settings, std::string& error);

@@ -39,7 +39,9 @@ AdEvent Event(AdOp op, const std::string& unitId) {
     return event;
 }
 
-bool RewardedFormat(AdFormat format) { return format != AdFormat::Interstitial; }
+bool RewardedFormat(AdFormat format) {
+    return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+}
 
 const char* FormatName(AdFormat format) {
     switch (format) {
@@ -56,6 +58,7 @@ const char* Title(const std::string& kind) {
     if (kind == "rewarded") return "REWARDED AD";
     if (kind == "rewarded_interstitial") return "REWARDED INTERSTITIAL AD";
     if (kind == "static") return "STATIC AD";
+    if (kind.starts_with("app_open")) return "WELCOME BACK AD";
     return "INTERSTITIAL AD";
 }
 
@@ -134,7 +137,7 @@ void HouseAds::Load(AdFormat format, const std::string& unitId) {
         Post(format, failed);
         return;
     }
-    loads_.push_back({unitId, Now() + latency});
+    loads_.push_back({unitId, Now() + latency, nullptr});
 }
 
 bool HouseAds::IsReady(AdFormat format, const std::string& unitId) const {
@@ -153,7 +156,7 @@ void HouseAds::Show(AdFormat format, const std::string& unitId) {
         Post(format, failed);
         return;
     }
-    showing_ = Showing{unitId, format, Now()};
+    showing_ = Showing{unitId, format, Now(), false, false, nullptr};
     heldBefore_ = world_.clock().held();
     world_.clock().SetHeld(true);
     BuildCard(*unit);
@@ -209,6 +212,13 @@ bool HouseAds::Close() {
     if (card_) world_.Destroy(*card_);
     card_.reset();
     world_.clock().SetHeld(heldBefore_);
+    if (closed.appOpen) {
+        Trace(KindOf(closed.unitId), "hidden");
+        PostAppOpen([ad = closed.appOpen] {
+            if (ad->OnAdDidDismissFullScreenContent) ad->OnAdDidDismissFullScreenContent();
+        });
+        return true;
+    }
     Post(closed.format, Event(AdOp::Hidden, closed.unitId));
     if (closed.rewardPending) {
         AdEvent reward = Event(AdOp::ReceivedReward, closed.unitId);
@@ -234,6 +244,14 @@ void HouseAds::AfterUpdate(float) {
     for (const PendingLoad& load : due) {
         const HouseAdUnit* unit = Unit(load.unitId);
         if (!unit) continue;
+        if (unit->format == AdFormat::Banner || unit->format == AdFormat::MRec) {
+            AnswerBannerLoad(*unit);
+            continue;
+        }
+        if (unit->format == AdFormat::AppOpen) {
+            AnswerAppOpenLoad(*unit, load);
+            continue;
+        }
         if (unit->fill) {
             if (std::find(ready_.begin(), ready_.end(), load.unitId) == ready_.end()) ready_.push_back(load.unitId);
             Post(unit->format, Event(AdOp::Loaded, load.unitId));

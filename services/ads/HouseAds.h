@@ -7,7 +7,14 @@
 // earlier skips the reward. Time is the frame loop's real time, so headless the advert
 // plays itself out frame by frame as the settings say.
 //
+// Banners and medium rectangles are strips drawn over the game (under a full-screen
+// advert) while shown; each show fetches a creative after the unit's latency. The same
+// network serves the app-open service: its adverts are full-screen cards like the others,
+// and the window's going to the background and coming back is its application state.
+//
 // Every call and callback goes to the match trace as {"ev":"ad","kind":..,"op":..}.
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,6 +24,7 @@
 #include "engine/core/World.h"
 #include "services/ads/AdService.h"
 #include "services/ads/AdsSettings.h"
+#include "services/ads/AppOpenService.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +40,7 @@ struct HouseCreative {
     std::string line;
 };
 
-class HouseAds final : public AdService, public engine::Subsystem {
+class HouseAds final : public AdService, public AppOpenService, public engine::Subsystem {
 public:
     static constexpr double kClosableAfter = 2.0;  // seconds before any advert can be closed
     static constexpr double kRewardPoint = 5.0;    // seconds of watching that earn a reward
@@ -54,8 +62,22 @@ public:
     void Show(AdFormat format, const std::string& unitId) override;
     // From the locale (LC_ALL, LC_MESSAGES or LANG, as "en_US.UTF-8").
     std::string CountryCode() const override;
+    void CreateBanner(AdFormat format, const std::string& unitId, BannerPosition position) override;
+    void SetBannerWidth(const std::string& unitId, float pixels) override;
+    void ShowBanner(const std::string& unitId) override;
+    void HideBanner(const std::string& unitId) override;
+
+    // --- the app-open service ---
+    void Load(const std::string& unitId, AppOpenLoaded done) override;
+    void SubscribeAppState(std::function<void(AppState)> listener) override;
 
     void AfterUpdate(float dt) override;
+    void ApplicationPause(bool paused) override;
+
+    // --- banners on screen ---
+    bool bannerVisible(const std::string& unitId) const;
+    // The banner's strip while it has been created; its size and centre are in canvas units.
+    engine::GameObject* bannerStrip(const std::string& unitId) const;
 
     // --- the advert on screen ---
     bool showing() const { return showing_.has_value(); }
@@ -69,9 +91,11 @@ public:
     void SetAutoClose(bool autoClose) { autoClose_ = autoClose; }
 
 private:
+    class AppOpenCard;
     struct PendingLoad {
         std::string unitId;
         double due;
+        AppOpenLoaded appOpenDone;  // app-open loads only
     };
     struct Showing {
         std::string unitId;
@@ -79,6 +103,16 @@ private:
         double startedAt;
         bool rewarded = false;
         bool rewardPending = false;  // earned but held back until after the close
+        std::shared_ptr<AppOpenAd> appOpen;
+    };
+    struct Banner {
+        std::string unitId;
+        AdFormat format = AdFormat::Banner;
+        BannerPosition position = BannerPosition::BottomCenter;
+        float widthPixels = 320;
+        bool wanted = false;  // shown by the game and not hidden since
+        bool loaded = false;  // a creative has come
+        engine::Ref<engine::GameObject> strip;
     };
 
     const HouseAdUnit* Unit(const std::string& unitId) const;
@@ -88,6 +122,14 @@ private:
     void BuildCard(const HouseAdUnit& unit);
     void UpdateCard();
     void EarnReward();
+    Banner* FindBanner(const std::string& unitId);
+    const Banner* FindBanner(const std::string& unitId) const;
+    void BuildStrip(Banner& banner);
+    void PlaceStrip(Banner& banner);
+    void AnswerBannerLoad(const HouseAdUnit& unit);
+    void AnswerAppOpenLoad(const HouseAdUnit& unit, const PendingLoad& load);
+    void ShowAppOpen(const std::shared_ptr<AppOpenAd>& ad, const std::string& unitId);
+    void PostAppOpen(std::function<void()> callback);
     double Now() const { return world_.clock().unscaledTime(); }
 
     engine::World& world_;
@@ -100,6 +142,8 @@ private:
     std::vector<PendingLoad> loads_;
     std::vector<std::string> ready_;
     std::optional<Showing> showing_;
+    std::vector<Banner> banners_;
+    std::vector<std::function<void(AppState)>> appStateListeners_;
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::GameObject> closeButton_;

@@ -39,6 +39,11 @@ public:
 
     // Parameter values are text, integers or doubles. Throws ServiceError on a failure.
     virtual void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) = 0;
+
+    // Whether events may leave the device (on by default). While off they are kept in the
+    // local log only, marked as held; the crash-report switch waits for it as well.
+    virtual void SetCollectionEnabled(bool /*enabled*/) {}
+    virtual bool collectionEnabled() const { return true; }
 };
 
 class CustomEventService {

@@ -6,8 +6,8 @@ namespace services {
 class CrashReportService {
 public:
     virtual ~CrashReportService() = default;
-    virtual void SetCollectionEnabled(bool enabled) = 0;
-    virtual bool collectionEnabled() const = 0;
+    virtual void SetCrashCollectionEnabled(bool enabled) = 0;
+    virtual bool crashCollectionEnabled() const = 0;
 };
 
 // The crash-report service this run uses; none until the program picks one.

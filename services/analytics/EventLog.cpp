@@ -16,9 +16,12 @@ namespace db = engine::dbfile;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS events ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, t REAL NOT NULL, service TEXT NOT NULL, "
-    "name TEXT NOT NULL, params TEXT NOT NULL)";
-constexpr const char* kInsert = "INSERT INTO events (t, service, name, params) VALUES (?1, ?2, ?3, ?4)";
-constexpr const char* kSelectAll = "SELECT t, service, name, params FROM events ORDER BY id";
+    "name TEXT NOT NULL, params TEXT NOT NULL, held INTEGER NOT NULL DEFAULT 0)";
+// Logs begun before events could be held get the column, every old row not held.
+constexpr const char* kAddHeld = "ALTER TABLE events ADD COLUMN held INTEGER NOT NULL DEFAULT 0";
+constexpr const char* kInsert = "INSERT INTO events (t, service, name, params, held) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kSelectAll = "SELECT t, service, name, params, held FROM events ORDER BY id";
+constexpr const char* kSelectBeforeHeld = "SELECT t, service, name, params, 0 FROM events ORDER BY id";
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -35,9 +38,17 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 }
 
 // Rows of an open database; false (with the reason) on a read error or a row that is not an event.
+bool HasHeldColumn(sqlite3* db) {
+    Statement info;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('events') WHERE name = 'held'", -1, &info.stmt,
+                           nullptr) != SQLITE_OK)
+        return false;
+    return sqlite3_step(info.stmt) == SQLITE_ROW;
+}
+
 bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error, bool& damaged) {
     Statement select;
-    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select.stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, HasHeldColumn(db) ? kSelectAll : kSelectBeforeHeld, -1, &select.stmt, nullptr);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         if ((rc = sqlite3_step(select.stmt)) != SQLITE_ROW) break;
         LoggedEvent e;
@@ -50,6 +61,7 @@ bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error,
             damaged = true;
             return false;
         }
+        e.held = sqlite3_column_int(select.stmt, 4) != 0;
         events.push_back(std::move(e));
     }
     if (rc == SQLITE_DONE) return true;
@@ -144,6 +156,7 @@ bool EventLog::Open(const std::string& file, std::string& reason, bool& damaged)
         if (rc != SQLITE_OK) return fail(rc);
     }
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !HasHeldColumn(db_)) rc = sqlite3_exec(db_, kAddHeld, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr);
     if (rc != SQLITE_OK) {
         // A table of another layout under our name.
@@ -160,6 +173,7 @@ void EventLog::Append(const LoggedEvent& event) {
     BindText(insert_, 2, event.service);
     BindText(insert_, 3, event.name);
     BindText(insert_, 4, event.params.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    sqlite3_bind_int(insert_, 5, event.held ? 1 : 0);
     const int rc = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     sqlite3_clear_bindings(insert_);

@@ -21,6 +21,7 @@ struct LoggedEvent {
     std::string service;  // "analytics" or "custom"
     std::string name;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    bool held = false;  // kept on this machine only: the player had not answered the consent dialog
 };
 
 class EventLog {

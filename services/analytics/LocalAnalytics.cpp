@@ -32,10 +32,12 @@ nlohmann::ordered_json LocalAnalytics::ToJson(const std::vector<EventParameter>&
 }
 
 void LocalAnalytics::Record(const char* service, std::string_view name, const std::vector<EventParameter>& parameters) {
-    LoggedEvent event{UnixSeconds(), service, std::string(name), ToJson(parameters)};
+    LoggedEvent event{UnixSeconds(), service, std::string(name), ToJson(parameters), !collecting_};
     // Traced once the log has it (or has refused it), so a traced event survives a kill.
     auto trace = [&] {
-        engine::Trace::Event("analytics", {{"service", event.service}, {"name", event.name}, {"params", event.params}});
+        nlohmann::ordered_json fields = {{"service", event.service}, {"name", event.name}, {"params", event.params}};
+        if (event.held) fields["held"] = true;
+        engine::Trace::Event("analytics", fields);
     };
     try {
         log_.Append(event);
@@ -54,7 +56,7 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<EventPara
     Record("analytics", name, parameters);
 }
 
-void LocalAnalytics::SetCollectionEnabled(bool enabled) {
+void LocalAnalytics::SetCrashCollectionEnabled(bool enabled) {
     crashReports_ = enabled;
     engine::Trace::Event("crash_reports", {{"enabled", enabled}});
 }

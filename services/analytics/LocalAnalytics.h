@@ -1,7 +1,8 @@
 #pragma once
 // The analytics and custom-event services as they work on this machine: every event is
 // written to the durable event log (service "analytics" or "custom") and to the match
-// trace as {"ev":"analytics","service":..,"name":..,"params":{..}}.
+// trace as {"ev":"analytics","service":..,"name":..,"params":{..}}. While collection is
+// off, events are only kept here and marked "held": true in the log and the trace.
 #include <memory>
 #include <string>
 
@@ -21,8 +22,12 @@ public:
     void Initialize(std::function<void(bool available)> ready) override;
     void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
     void SendEvent(std::string_view name, const EventDictionary& values) override;
-    void SetCollectionEnabled(bool enabled) override;
-    bool collectionEnabled() const override { return crashReports_; }
+    // The crash-report switch.
+    void SetCrashCollectionEnabled(bool enabled) override;
+    bool crashCollectionEnabled() const override { return crashReports_; }
+    // Whether events may leave this machine (the player answered the consent dialog).
+    void SetCollectionEnabled(bool enabled) override { collecting_ = enabled; }
+    bool collectionEnabled() const override { return collecting_; }
 
     EventLog& log() { return log_; }
     const EventLog& log() const { return log_; }
@@ -35,6 +40,7 @@ private:
 
     EventLog log_;
     bool crashReports_ = false;
+    bool collecting_ = true;
 };
 
 }  // namespace services

@@ -109,9 +109,9 @@ TEST_F(AdsProcess, NoFillShowsTheNoAdvertPopupAndRetriesWithBackOff) {
 }
 
 TEST_F(AdsProcess, AnAdsConfigThatDoesNotReadStopsTheRun) {
-    const ProcessResult r = Run(kFreeBatScript, R"({"units":{"banner":{}}})");
+    const ProcessResult r = Run(kFreeBatScript, R"({"units":{"billboard":{}}})");
     EXPECT_EQ(r.exitCode, 2) << r.output;
-    EXPECT_NE(r.output.find("units.banner"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("units.billboard"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(AnalyticsProcess, AFirstTimeEventLostOnItsFirstSendIsNotSentAgain) {
 TEST_F(AnalyticsProcess, TheDumpIsOneJsonObjectALineWithTheFieldsInOrder) {
     EXPECT_TRUE(Dump().empty());  // no log yet: nothing, and no file made
     EXPECT_FALSE(fs::exists(dir.File("S.events")));
+    // A player who has answered the consent dialog: the events go out unmarked.
+    ASSERT_EQ(Cricket("--store " + Store() + " --prefs-set PrivacyConsentAnswer int 1").exitCode, 0);
     const ProcessResult traced =
         Cricket("--headless --fast --store " + Store() + " --bot 0.8 --balls 1 --trace " + dir.File("t.jsonl"));
     ASSERT_EQ(traced.exitCode, 0) << traced.output;
@@ -97,6 +99,32 @@ TEST_F(AnalyticsProcess, TheDumpIsOneJsonObjectALineWithTheFieldsInOrder) {
         EXPECT_EQ(keys, (std::vector<std::string>{"t", "service", "name", "params"}));
         EXPECT_GT(events[i]["t"].get<double>(), 1.6e9);  // when it happened, in Unix seconds
         for (const char* field : {"service", "name", "params"}) EXPECT_EQ(events[i][field], traceEvents[i][field]);
+    }
+}
+
+// Before the consent dialog has an answer every event stays in the local log, marked held
+// in the log and the trace; once an answer is stored (either answer) none is.
+TEST_F(AnalyticsProcess, EventsAreHeldUntilTheConsentDialogHasAnAnswer) {
+    for (const char* answer : {"", "0", "1"}) {
+        SCOPED_TRACE(answer);
+        testing_support::TempDir fresh;
+        const std::string store = fresh.File("S");
+        if (*answer)
+            ASSERT_EQ(Cricket("--store " + store + " --prefs-set PrivacyConsentAnswer int " + answer).exitCode, 0);
+        const ProcessResult r =
+            Cricket("--headless --fast --store " + store + " --bot 0.8 --balls 1 --trace " + fresh.File("t.jsonl"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const ProcessResult dump = Cricket("--events-dump --store " + store, false);
+        std::istringstream lines(dump.output);
+        int events = 0;
+        for (std::string line; std::getline(lines, line); ++events)
+            EXPECT_EQ(Json::parse(line).value("held", false), !*answer) << line;
+        EXPECT_GE(events, 2);
+        std::istringstream trace(testing_support::ReadText(fresh.File("t.jsonl")));
+        for (std::string line; std::getline(trace, line);)
+            if (Json j = Json::parse(line); j["ev"] == "analytics") {
+                EXPECT_EQ(j.value("held", false), !*answer) << line;
+            }
     }
 }
 

@@ -77,6 +77,9 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
         {"set-pref TotalCash int\n", "set-pref needs a key, a kind and a value"},
         {"set-pref TotalCash int lots\n", "\"lots\" is not a 32-bit integer"},
         {"set-pref TotalCash money 5\n", "unknown kind"},
+        {"consent maybe\n", "consent needs agree or decline"},
+        {"focus-away soon\n", "focus-away takes at most one number"},
+        {"expect-banner mrec up\n", "expect-banner needs banner or mrec, on or off"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.script);

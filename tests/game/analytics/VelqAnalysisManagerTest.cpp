@@ -23,6 +23,7 @@
 #include "services/config/LocalRemoteConfig.h"
 #include "tests/support/AdWorld.h"
 #include "tests/support/AnalyticsLog.h"
+#include "game/gameplay/PrefKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct Fixture {
     Fixture() {
         AdConstants::Reset();
         AdController::ResetStatics();
+        t.prefs.SetInt(PrefKeys::PrivacyConsentAnswer, 1);  // the player has answered the consent dialog
         velq = &t.Object("AdvertRoot").AddComponent<VelqAnalysisManager>();
     }
     ~Fixture() { AdController::ResetStatics(); }
@@ -121,6 +123,19 @@ services::AdRevenueInfo Revenue() {
     return info;
 }
 
+TEST(PaidImpressions, WaitForTheConsentAnswer) {
+    Fixture f;
+    f.t.prefs.Clear();  // a save with no consent answer
+    services::Ads::Use(&f.t.world.Service<services::HouseAds>());
+    f.velq->analyticsType = Type::FIREBASE;
+    f.velq->PaidAdAnalytics("Rewarded", Revenue());
+    EXPECT_TRUE(f.log.Events().empty()) << "nothing leaves before the player has answered";
+    f.t.prefs.SetInt(PrefKeys::PrivacyConsentAnswer, 0);
+    f.velq->PaidAdAnalytics("Rewarded", Revenue());
+    EXPECT_EQ(f.log.Events().size(), 1u);
+    services::Ads::Use(nullptr);
+}
+
 TEST(PaidImpressions, SendTheRevenueUnchangedInBothFormats) {
     Fixture f;
     setenv("LC_ALL", "hi_IN.UTF-8", 1);
@@ -147,6 +162,7 @@ TEST(PaidImpressions, SendTheRevenueUnchangedInBothFormats) {
 TEST(PaidImpressions, AHouseAdvertOnScreenIsReportedWithItsPaidImpression) {
     testing_support::AnalyticsLog log;
     testing_support::AdWorld w;
+    Constants::SetPrefs(PrefKeys::PrivacyConsentAnswer, 1);
     auto& velq = w.root->AddComponent<VelqAnalysisManager>();
     velq.isInstanced = true;
     w.Start();
@@ -154,7 +170,7 @@ TEST(PaidImpressions, AHouseAdvertOnScreenIsReportedWithItsPaidImpression) {
     w.Frames(2);
     std::vector<std::string> names;
     for (const auto& e : log.Events()) names.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_rewarded", "paid_ad_impressions_new"}));
+    ASSERT_EQ(names, (std::vector<std::string>{"ad_rewarded", "paid_ad_impressions_new"}));
     EXPECT_EQ(log.Events()[1].params["ad_unit_name"], "rewarded") << "the unit by its kind, never its id";
 }
 
@@ -245,6 +261,7 @@ protected:
         AdConstants::Reset();
         AdController::ResetStatics();
         Constants::isOverAdJson = false;
+        t.prefs.SetInt(PrefKeys::PrivacyConsentAnswer, 1);
         engine::DeviceFacts facts;
         facts.operatingSystem = "Debian GNU/Linux 12";
         facts.systemMemorySize = 16000;
@@ -300,7 +317,7 @@ TEST_F(ServiceStartUp, RemoteDeviceSettingsArriveBeforeTheAdvertsStart) {
     EXPECT_EQ(Constants::GetPrefString("Game_Settings"), R"({"Is_OverAd":true,"StepToSkip":3})")
         << "kept for the next launch";
     ASSERT_TRUE(services::CrashReports::service());
-    EXPECT_TRUE(services::CrashReports::service()->collectionEnabled());
+    EXPECT_TRUE(services::CrashReports::service()->crashCollectionEnabled());
 }
 
 struct Path {

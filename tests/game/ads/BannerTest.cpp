@@ -1,0 +1,147 @@
+// Banners and the medium rectangle on the house network: the holders that switch them, the
+// remove-adverts switch, the strip's width and the controller's bookkeeping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/save/PlayerPrefs.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRect.h"
+#include "game/ads/BannerManagerCustom.h"
+#include "game/ads/NativeBannerManagerCustom.h"
+#include "game/gameplay/PrefKeys.h"
+#include "tests/support/AdWorld.h"
+
+namespace {
+
+using testing_support::AdWorld;
+constexpr const char* kBanner = "unit-banner";
+constexpr const char* kMRec = "unit-mrec";
+
+// An advert root whose banner units the house network fills (`fill` false: it never does).
+struct BannerWorld : AdWorld {
+    explicit BannerWorld(bool fill = true) {
+        settings.AddUnit("banner", kBanner, services::AdFormat::Banner);
+        settings.AddUnit("mrec", kMRec, services::AdFormat::MRec);
+        if (!fill)
+            for (auto& unit : settings.units)
+                if (unit.kind == "banner") unit.fill = false;
+        house->Configure(settings, {{"BEAT YOUR BEST", "How far can you go?"}});
+        controller->BannerAdUnitId = kBanner;
+        controller->MRECBannerAdUnitId = kMRec;
+    }
+    bool BannerUp() const { return house->bannerVisible(kBanner); }
+    bool MRecUp() const { return house->bannerVisible(kMRec); }
+    // A screen with a holder, shown.
+    engine::GameObject& Screen(bool mrec) {
+        engine::GameObject& screen = Object(mrec ? "MrecSlot" : "Screen");
+        screen.SetActive(false);
+        if (mrec)
+            screen.AddComponent<NativeBannerManagerCustom>();
+        else
+            screen.AddComponent<BannerManagerCustom>();
+        return screen;
+    }
+};
+
+TEST(Banners, AScreenWithAHolderShowsTheBannerOnceItsCreativeHasCome) {
+    BannerWorld w;
+    w.Start();
+    engine::GameObject& screen = w.Screen(false);
+    screen.SetActive(true);
+    EXPECT_TRUE(w.controller->isBannerAdisbeingLoaded);
+    EXPECT_FALSE(w.BannerUp()) << "not before the creative";
+    w.Seconds(0.7);
+    EXPECT_TRUE(w.BannerUp());
+    EXPECT_TRUE(w.controller->isBannerAdShowing);
+    EXPECT_FALSE(w.controller->isBannerAdisbeingLoaded);
+    screen.SetActive(false);
+    w.Seconds(0.5);
+    EXPECT_TRUE(w.BannerUp()) << "closing the screen leaves the banner to the next one";
+}
+
+TEST(Banners, TheMediumRectangleTakesTheBannersPlaceAndGivesItBack) {
+    BannerWorld w;
+    w.Start();
+    w.Screen(false).SetActive(true);
+    w.Seconds(0.7);
+    engine::GameObject& slot = w.Screen(true);
+    slot.SetActive(true);
+    w.Seconds(0.7);
+    EXPECT_TRUE(w.MRecUp());
+    EXPECT_FALSE(w.BannerUp());
+    EXPECT_TRUE(w.controller->isMRECBannerAdShowing);
+    EXPECT_FALSE(w.controller->isBannerAdShowing);
+    slot.SetActive(false);
+    w.Seconds(0.7);
+    EXPECT_FALSE(w.MRecUp());
+    EXPECT_TRUE(w.BannerUp());
+}
+
+TEST(Banners, RemovedAdvertsShowNoBannerButHidingStillWorks) {
+    BannerWorld w;
+    w.Start();
+    w.Screen(false).SetActive(true);
+    w.Seconds(0.7);
+    ASSERT_TRUE(w.BannerUp());
+    AdConstants::disableAds();  // what the remove-adverts counter grants
+    EXPECT_FALSE(w.BannerUp()) << "removing adverts takes the banner down at once";
+    const size_t from = w.TraceSize();
+    w.Screen(false).SetActive(true);
+    w.Screen(true).SetActive(true);
+    w.controller->ShowBannerAd(AdController::BannerAdTypes::NATIVE, true);
+    w.Seconds(1);
+    EXPECT_FALSE(w.BannerUp());
+    EXPECT_FALSE(w.MRecUp());
+    const auto ops = w.AdOps(from);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "banner show"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "mrec show"), 0);
+    EXPECT_GE(std::count(ops.begin(), ops.end(), "banner hide"), 1) << "hiding goes through";
+}
+
+TEST(Banners, AStartWithAdvertsRemovedCreatesNoBanner) {
+    BannerWorld w;
+    engine::PlayerPrefs::SetInt(PrefKeys::AdsKey, 0);
+    w.Start();
+    const auto ops = w.AdOps();
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "banner create"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "mrec create"), 0);
+}
+
+TEST(Banners, ALoadThatFailsClearsTheBookkeepingAndShowsNothing) {
+    BannerWorld w(false);
+    w.Start();
+    w.Screen(false).SetActive(true);
+    w.Seconds(0.7);
+    EXPECT_FALSE(w.BannerUp());
+    EXPECT_FALSE(w.controller->isBannerAdisbeingLoaded);
+    EXPECT_FALSE(w.controller->isBannerAdShowing);
+    const auto ops = w.AdOps();
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "banner load_failed"), 1);
+}
+
+TEST(Banners, TheStripIs320PixelsWideOrAsWideAsTheWindowWhenSmart) {
+    struct Case {
+        bool smart;
+        int windowWidth;
+        float pixels;
+    };
+    for (const Case c :
+         {Case{false, 1280, 320}, Case{true, 1280, 1280}, Case{true, 1920, 1920}, Case{false, 640, 320}}) {
+        SCOPED_TRACE(c.windowWidth);
+        engine::Screen::SetSize(c.windowWidth, c.windowWidth * 9 / 16);
+        BannerWorld w;
+        w.controller->isSmartBanner = c.smart;
+        w.Start();
+        EXPECT_FLOAT_EQ(w.controller->BannerWidth(), c.pixels);
+        engine::GameObject* strip = w.house->bannerStrip(kBanner);
+        ASSERT_NE(strip, nullptr);
+        // In canvas units of the 1280-wide reference.
+        const auto* rect = strip->transform().Find("Strip")->gameObject().GetComponent<engine::UiRect>();
+        EXPECT_NEAR(rect->sizeDelta().x, c.pixels * 1280.0f / c.windowWidth, 0.01f);
+        engine::Screen::Reset();
+    }
+}
+
+}  // namespace
