@@ -17,10 +17,12 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/InningsSummaryScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ObjectiveScreen.h"
 #include "scenes/menu/PlayerPool.h"
 #include "scenes/menu/SaveNotice.h"
+#include "scenes/menu/StatisticsScreen.h"
 
 namespace scenes {
 namespace {
@@ -82,6 +84,8 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 }
 
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
+void InningsSummary(GameObject& screen, const ScreenRow&, MenuParts&) { BuildInningsSummaryScreen(screen); }
+void Statistics(GameObject& screen, const ScreenRow&, MenuParts&) { BuildStatisticsScreen(screen); }
 
 constexpr ScreenRow kScreens[] = {
     {ScreenId::kMainMenu, "MainMenu", "Main Menu", false, LeadsOn},
@@ -110,8 +114,8 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, Closes},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, Closes},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, Closes},
-    {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},
-    {ScreenId::kStatistics, "Statistics", "Statistics", false, Closes},
+    {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, InningsSummary},
+    {ScreenId::kStatistics, "Statistics", "Statistics", false, Statistics},
 };
 
 constexpr bool EveryScreenInItsPlace() {

@@ -10,6 +10,7 @@ StepRegistry& StepRegistry::Instance() {
         AddBuiltInSteps(r);
         AddAdvertSteps(r);
         AddDrillStep(r);
+        AddScreenStep(r);
         return r;
     }();
     return registry;

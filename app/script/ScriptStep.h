@@ -58,5 +58,7 @@ private:
 void AddBuiltInSteps(StepRegistry& registry);
 // The player's choice on a showing advert: ad-watch, ad-close.
 void AddAdvertSteps(StepRegistry& registry);
+// show-screen: opens a registry screen by its number.
+void AddScreenStep(StepRegistry& registry);
 
 }  // namespace app::script

@@ -99,6 +99,12 @@ void EventPump::Handle(const void* raw) {
     if (imgui_) imgui_->ProcessEvent(&e);
     const Vec2 windowSize(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
     InputEvent out;
+    // SDL stamps each event in milliseconds; its age lets a swing be timed to the moment
+    // the button moved, not to the frame that read it.
+    const Uint32 ticks = SDL_GetTicks();
+    if (e.common.timestamp != 0 && !SDL_TICKS_PASSED(e.common.timestamp, ticks))
+        out.age = static_cast<float>(ticks - e.common.timestamp) / 1000.0f;
+    if (out.age > 0.25f) out.age = 0.25f;  // a stalled loop: the event counts as recent
     switch (e.type) {
         case SDL_QUIT: Deliver(Of(T::Quit)); break;
         case SDL_WINDOWEVENT:

@@ -97,6 +97,7 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
             << "only the start-up screen shows when the canvas is created";
         EXPECT_TRUE(Under(screen, r.root));
         if (i == ScreenId::kStartup || i == ScreenId::kInMatch || i == ScreenId::kObjective) continue;
+        if (i == ScreenId::kInningsSummary || i == ScreenId::kStatistics) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
         ASSERT_NE(title, nullptr);
