@@ -49,7 +49,7 @@ void BuildShotBanner(GameObject& screen, UIManager& ui) {
 
     // How early or late the swing was, on a pill just under the banner.
     GameObject& feedback = Anchored(screen, "TimingFeedback", Vec2(0.5f, 1), Vec2(0.5f, 1),
-                                    Vec2(0, -230 - kBannerSize.y / 2 - 26), kFeedbackSize)
+                                    Vec2(0, -230 - kBannerSize.y - 8), kFeedbackSize)
                                .gameObject();
     Fill(feedback, Sprite::RoundedRect("feedback", kFeedbackSize.y / 2), kBannerColor).raycastTarget = false;
     ui.timingFeedbackText =

@@ -17,11 +17,15 @@ using engine::Sprite;
 using engine::Vec2;
 namespace theme = engine::theme;
 
-constexpr Vec2 kTableCentre{-150, 20};
+constexpr Vec2 kTableCentre{-185, 10};
 constexpr float kRowHeight = 33;
 constexpr float kNameWidth = 200;
 constexpr float kColumnWidth = 150;
-constexpr float kSettingsX = 430;
+constexpr float kSettingsX = 470;
+constexpr float kGradesGap = 30;  // between the figures and the grade shares, for their caption
+
+// The centre line of figure row `r` under the table's top row.
+float RowY(float top, int r) { return top - kRowHeight * static_cast<float>(r + 1) - (r >= 8 ? kGradesGap : 0); }
 
 const char* const kRowNames[StatisticsListner::kRows] = {"Innings",     "Runs",    "Balls",   "Best",      "Average",
                                                          "Strike rate", "Fours",   "Sixes",   "Too early", "Okay",
@@ -30,7 +34,7 @@ const char* const kModeNames[] = {"CHALLENGES", "BEAT YOUR BEST", "SINGLE WICKET
 
 void BuildTable(GameObject& screen, StatisticsListner& stats) {
     const float width = kNameWidth + kColumnWidth * static_cast<float>(CareerStats::kModes.size());
-    const float height = kRowHeight * (StatisticsListner::kRows + 1) + 20;
+    const float height = kRowHeight * (StatisticsListner::kRows + 1) + kGradesGap + 20;
     engine::UiFactory::CreatePanel(screen, "Table", kTableCentre, Vec2(width + 30, height));
     const float left = kTableCentre.x - width / 2;
     const float top = kTableCentre.y + height / 2 - 10 - kRowHeight / 2;
@@ -39,20 +43,21 @@ void BuildTable(GameObject& screen, StatisticsListner& stats) {
         Label(screen, std::string("Mode") + std::to_string(m), kModeNames[m], Vec2(x, top), Vec2(kColumnWidth - 10, 26),
               theme::kSmallFontSize, theme::kGold, true);
         for (int r = 0; r < StatisticsListner::kRows; ++r) {
-            const float y = top - kRowHeight * static_cast<float>(r + 1);
+            const float y = RowY(top, r);
             stats.cells[m][static_cast<size_t>(r)] =
                 Label(screen, "Cell" + std::to_string(m) + "_" + std::to_string(r), "0", Vec2(x, y),
                       Vec2(kColumnWidth - 10, 26), theme::kBodyFontSize - 2, theme::kText, r < 8);
         }
     }
     for (int r = 0; r < StatisticsListner::kRows; ++r) {
-        const float y = top - kRowHeight * static_cast<float>(r + 1);
+        const float y = RowY(top, r);
         engine::Text& name =
             Label(screen, std::string("Row") + std::to_string(r), kRowNames[r], Vec2(left + kNameWidth / 2 + 10, y),
                   Vec2(kNameWidth - 10, 26), theme::kBodyFontSize - 4, r < 8 ? theme::kTextMuted : theme::kText);
         name.alignment = engine::TextAnchor::MiddleLeft;
     }
-    Caption(screen, "GradesCaption", "SHARE OF SWINGS BY TIMING", Vec2(kTableCentre.x, top - kRowHeight * 8.5f), 400);
+    Caption(screen, "GradesCaption", "SHARE OF SWINGS BY TIMING",
+            Vec2(kTableCentre.x, RowY(top, 7) - (kRowHeight + kGradesGap) / 2), 400);
 }
 
 }  // namespace

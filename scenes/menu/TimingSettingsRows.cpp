@@ -22,7 +22,7 @@ constexpr Vec2 kConfirmSize{560, 260};
 
 void SettingToggle(GameObject& parent, const char* name, const char* label, std::string_view key, Vec2 at) {
     // The box sits at the row's left, its label runs to the right.
-    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, label, at - Vec2(150, 0));
+    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, label, at - Vec2(130, 0));
     toggle.gameObject().AddComponent<PrefToggle>().Bind(toggle, std::string(key));
 }
 
