@@ -47,7 +47,7 @@ inline constexpr std::string_view Deal2 = "Deal2";
 inline constexpr std::string_view PreciseTiming = "PreciseTiming";  // int: 1 grades the swing at its input's moment
 inline constexpr std::string_view HideTimingFeedback =
     "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
-// int (float for "Best"...): one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
+// int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
 inline std::string Career(std::string_view mode, std::string_view figure) {
     return "Career_" + std::string(mode) + "_" + std::string(figure);
 }
