@@ -69,13 +69,17 @@ void EventPump::OpenControllers() {
 
 void EventPump::Pump() {
     replaying_ = false;
-    frame_.Begin();
+    // The real time the coming step adds to the clock, as the frame loop measures it.
+    const Uint32 ticks = SDL_GetTicks();
+    const float since = lastPump_ != 0 ? static_cast<float>(ticks - lastPump_) / 1000.0f : 0.0f;
+    lastPump_ = ticks;
+    frame_.Begin(std::min(since, 0.16f));
     Poll();
 }
 
-void EventPump::Pump(const std::vector<InputEvent>& replayed) {
+void EventPump::Pump(const std::vector<InputEvent>& replayed, float frameSeconds) {
     replaying_ = true;
-    frame_.Begin();
+    frame_.Begin(frameSeconds);
     Poll();
     for (const InputEvent& e : replayed)
         if (e.type != InputEvent::Type::Resize) frame_.Apply(e);

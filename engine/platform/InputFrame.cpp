@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void InputFrame::Begin() {
+void InputFrame::Begin(float frameSeconds) {
+    frameSeconds_ = frameSeconds;
     Input::BeginFrame();
     pointers_.clear();
     keyPresses_.clear();
@@ -14,10 +15,10 @@ void InputFrame::Begin() {
 
 void InputFrame::Apply(const InputEvent& e) {
     using T = InputEvent::Type;
-    // The game time it happened: its age counts in game time as the clock does.
+    // The game time it happened, on the clock the coming step will have moved on.
     const World* world = World::Current();
     const double now = world ? world->clock().time() : 0.0;
-    const double at = now - static_cast<double>(e.age) * (world ? world->clock().timeScale() : 1.0f);
+    const double at = now + static_cast<double>(frameSeconds_ - e.age) * (world ? world->clock().timeScale() : 1.0f);
     switch (e.type) {
         case T::KeyDown:
             if (!e.repeat) Input::SetKey(e.key, true, at);

@@ -93,7 +93,7 @@ void InputReplay::CheckTiming(const RecordedFrame& recorded, const World& world)
 float InputReplay::FeedHeadless(World& world, InputFrame& frame, float ownFrameSeconds) {
     if (next_ == 0) SetScreen(size_);
     Frame input = Next(world, std::nullopt);
-    frame.Begin();
+    frame.Begin(input.dt.value_or(ownFrameSeconds));
     for (const InputEvent& e : input.events) {
         if (e.type == InputEvent::Type::Resize)
             SetScreen(e.size);

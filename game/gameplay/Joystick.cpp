@@ -1,6 +1,5 @@
 #include "game/gameplay/Joystick.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -122,7 +121,7 @@ void Joystick::Release(double at) {
     input = Vec2(0);
     if (handle) handle->SetAnchoredPosition(Vec2(0));
     if (GameManager* game = GameManager::instance.get()) {
-        game->swingStartedAt = std::min(at, engine::Time::time());
+        game->swingStartedAt = at;
         if (PlayerAnimationManager* batsman = game->_playerAnimationManager.get())
             batsman->PlayerAnimations(Constants::shortNumber);
     }

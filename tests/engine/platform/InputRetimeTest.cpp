@@ -28,9 +28,14 @@ TEST(InputAge, AKeyDownTakesTheGameTimeItHappenedAt) {
     t.Frames(30);  // 0.5 s of game time
     engine::Input::Reset();
     engine::InputFrame frame;
-    frame.Begin();
+    // Read 1/30 s after the previous frame's input, 12 ms after it happened: it happened
+    // 1/30 - 0.012 s into the frame the coming step adds to the clock.
+    frame.Begin(1.0f / 30);
     frame.Apply(Space(0.012f));
-    EXPECT_NEAR(engine::Input::KeyDownTime(Key::Space), t.world.clock().time() - 0.012, 1e-6);
+    const double before = t.world.clock().time();
+    EXPECT_NEAR(engine::Input::KeyDownTime(Key::Space), before + 1.0 / 30 - 0.012, 1e-6);
+    t.Frames(1, 1.0f / 30);
+    EXPECT_LT(engine::Input::KeyDownTime(Key::Space), t.world.clock().time());
 }
 
 TEST(InputAge, ARecordingKeepsItAndAReplayAtAnotherRateDeliversEachEventWhenItHappened) {

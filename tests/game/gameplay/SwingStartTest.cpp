@@ -24,15 +24,15 @@ TEST(SwingStart, TheReleaseTimeIsWhenTheFingerOrKeyMovedNotTheFrameThatReadIt) {
     up.position = engine::Vec2(640, 360 - JoystickFixture::kRadius);
     up.age = 0.009f;
     engine::InputFrame frame;
-    frame.Begin();
+    frame.Begin(1.0f / 60);
     frame.Apply(up);
     engine::RoutePointers(f.world, frame.pointerEvents(), frame.keyPresses());
-    EXPECT_NEAR(game->swingStartedAt, now - 0.009, 1e-6);
+    EXPECT_NEAR(game->swingStartedAt, now + 1.0 / 60 - 0.009, 1e-6);
 
     // Space pressed 4 ms before its frame.
     game->swingStartedAt = -1;
     f.Frames(150);  // the batsman back in his stance
-    frame.Begin();
+    frame.Begin(1.0f / 60);
     engine::InputEvent space;
     space.type = engine::InputEvent::Type::KeyDown;
     space.key = engine::Key::Space;
@@ -40,7 +40,7 @@ TEST(SwingStart, TheReleaseTimeIsWhenTheFingerOrKeyMovedNotTheFrameThatReadIt) {
     const double before = f.world.clock().time();
     frame.Apply(space);
     f.Frames(1);
-    EXPECT_NEAR(game->swingStartedAt, before - 0.004, 1e-6);
+    EXPECT_NEAR(game->swingStartedAt, before + 1.0 / 60 - 0.004, 1e-6);
 }
 
 }  // namespace
