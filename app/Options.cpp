@@ -116,6 +116,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         std::cerr << "--record records the game window's input; it cannot be used with --headless\n";
         return 2;
     }
+    if (options.fps && !options.headless && options.replay.empty()) {
+        std::cerr << "--fps sets the frame rate of a headless or replayed run; in the window the display sets it\n";
+        return 2;
+    }
     if (!options.screenshot.empty() && options.headless) {
         std::cerr << "--screenshot needs the game window; it cannot be used with --headless\n";
         return 2;

@@ -46,3 +46,14 @@ TEST(PreciseTimingProcess, ASeededInningsGradesEveryBallTheSameAtAnyFrameRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window keeps the display's own rate; a rate that is no rate is refused.
+TEST(PreciseTimingProcess, FpsIsRefusedWhereItCannotApply) {
+    testing_support::TempDir dir;
+    for (const char* args : {"--fps 30 --frames 1", "--headless --fps 0 --frames 1", "--headless --fps fast"})
+        EXPECT_EQ(testing_support::RunCricket(dir.Path().string(), args).exitCode, 2) << args;
+}
+
+}  // namespace
