@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <exception>
-#include <glm/geometric.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -215,7 +216,8 @@ GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
     const engine::Vec3 m = point->transform().position();
     reading.d = glm::distance(*at, m);
     reading.ballDistance = reading.d;
-    // In the zone at that moment: entered by then, and not yet gone by into the missed-ball zone.
+    // In the zone at that moment: entered by then (the entry is reported at the end of
+    // the step it happened in), and not yet gone by into the missed-ball zone.
     reading.inZone = detector->enteredAt >= 0 && strikeTime >= detector->enteredAt - engine::Time::fixedDeltaTime() &&
                      (Constants::isFindDistance || (detector->missedAt >= 0 && strikeTime < detector->missedAt));
     const double step = engine::Time::fixedDeltaTime();
