@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -42,12 +44,17 @@ std::optional<Vec3> MotionHistory::PositionAt(double time) const {
     const State& b = states_[n - 2];
     const double step = c.time - b.time;
     const float f = static_cast<float>((time - c.time) / step);
-    Vec3 next = c.position + (c.position - b.position);
-    if (n >= 3 && std::abs((b.time - states_[n - 3].time) - step) < 1e-6) {
-        const Vec3 a = states_[n - 3].position;
-        next += (c.position - b.position) - (b.position - a);
+    // The next step as the physics takes it: the last step's motion, slowed by the drag,
+    // plus gravity's (a contact within that step is the one thing it cannot foresee).
+    Vec3 motion = c.position - b.position;
+    const auto* body = gameObject().GetComponent<Rigidbody>();
+    if (body && !body->isKinematic()) {
+        const float dt = static_cast<float>(step);
+        motion *= 1.0f / (1.0f + body->drag() * dt);
+        if (body->useGravity())
+            if (const auto* physics = world().FindService<PhysicsWorld>()) motion += physics->gravity() * dt * dt;
     }
-    return c.position + (next - c.position) * f;
+    return c.position + motion * f;
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ public:
     static constexpr size_t kCapacity = 96;  // about two seconds of 0.02 s steps
 
     // World position at game time `time` (seconds): interpolated between the physics
-    // states around it; past the newest state, carried on from the last three (constant
-    // acceleration, which holds for a ball in flight within a step); before the oldest,
+    // states around it; past the newest state, carried on as the next physics step will
+    // move a body in flight (its last step's motion, its drag, gravity); before the oldest,
     // the oldest. None with no state yet.
     std::optional<Vec3> PositionAt(double time) const;
     const std::deque<State>& states() const { return states_; }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -187,6 +188,7 @@ GameManager::StrikeReading GameManager::ReadStrike() {
     swingStartedAt = -1;
     if (PreciseTiming()) return ReadAt(strikeTime);
     StrikeReading reading;
+    reading.strikeTime = now;
     reading.d = _distanceDetector ? _distanceDetector->distance : 100.0f;
     reading.inZone = Constants::isFindDistance;
     engine::GameObject* ball = ballClone.get();
@@ -203,6 +205,7 @@ GameManager::StrikeReading GameManager::ReadStrike() {
 // Where the ball was at the strike moment, between the physics states around it.
 GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
     StrikeReading reading;
+    reading.strikeTime = strikeTime;
     const DistanceDetector* detector = _distanceDetector.get();
     engine::GameObject* ball = ballClone.get();
     engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
@@ -225,6 +228,34 @@ GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
     const std::optional<engine::Vec3> after = history->PositionAt(strikeTime + step / 2);
     if (before && after) reading.approachSpeed = ApproachSpeed(*at, (*after - *before) / static_cast<float>(step), m);
     return reading;
+}
+
+void GameManager::ScheduleShot(const char* shot, double strikeTime) {
+    if (!PreciseTiming()) {
+        Invoke(shot, kShotDelay);
+        return;
+    }
+    // On the physics clock from the strike moment, so the ball is struck at the same
+    // step of its flight whatever the frame rate.
+    pendingShot_ = shot;
+    pendingShotAt_ = strikeTime + kShotDelay;
+}
+
+void GameManager::FixedUpdate() {
+    if (pendingShot_.empty()) return;
+    const engine::Clock& clock = world().clock();
+    if (clock.fixedTime() - clock.fixedDeltaTime() < pendingShotAt_ - 1e-9) return;
+    const std::string shot = std::exchange(pendingShot_, std::string());
+    if (shot == "PerfectShot")
+        PerfectShot();
+    else if (shot == "GoodShot")
+        GoodShot();
+    else if (shot == "OkayShot")
+        OkayShot();
+    else if (shot == "LateShot")
+        LateShot();
+    else
+        TooEarlyShot();
 }
 
 bool GameManager::InningsOver() {
@@ -307,27 +338,27 @@ void GameManager::ShotTheBall() {
             shotIndicationForCommentary = "Ok";
             PlayShotSound();
             FollowBall(15, 3.5f);
-            Invoke("OkayShot", kShotDelay);
+            ScheduleShot("OkayShot", reading.strikeTime);
             break;
         case ShotGrade::Good:
             shotIndicationForCommentary = "Good";
             PlayShotSound();
             Sound("good");
             FollowBall(18, 3.15f);
-            Invoke("GoodShot", kShotDelay);
+            ScheduleShot("GoodShot", reading.strikeTime);
             break;
         case ShotGrade::Perfect:
             shotIndicationForCommentary = "Perfect";
             PlayShotSound();
             Sound("perfect");
             FollowBall(22, 1.5f);
-            Invoke("PerfectShot", kShotDelay);
+            ScheduleShot("PerfectShot", reading.strikeTime);
             break;
         case ShotGrade::Late:
-            Invoke("LateShot", kShotDelay);
+            ScheduleShot("LateShot", reading.strikeTime);
             break;
         case ShotGrade::TooEarly:
-            Invoke("TooEarlyShot", kShotDelay);
+            ScheduleShot("TooEarlyShot", reading.strikeTime);
             break;
     }
     Constants::isFindDistance = false;

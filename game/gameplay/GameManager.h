@@ -73,6 +73,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -90,6 +91,7 @@ public:
         bool inZone = false;
         float approachSpeed = 0;
         float ballDistance = 100;  // metres from the point to where the ball really was
+        double strikeTime = 0;     // game seconds of the strike moment
     };
     // The reading the next swing's strike gets now, by the setting in force.
     StrikeReading ReadStrike();
@@ -139,6 +141,11 @@ public:
 private:
     StrikeReading ReadAt(double strikeTime) const;
     void ShowTimingFeedback() const;
+    // The graded shot 0.05 s after the strike: by name on game time, or with precise
+    // timing at the first physics step from the strike moment + 0.05 s.
+    void ScheduleShot(const char* shot, double strikeTime);
+    std::string pendingShot_;
+    double pendingShotAt_ = 0;
     float timingOffsetMs_ = 0;  // of the swing graded last; NaN: nothing to show
     void StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax);
     void MissBall(ShotGrade grade);
