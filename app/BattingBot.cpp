@@ -3,9 +3,12 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/physics/MotionHistory.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +60,8 @@ constexpr Band kBands[] = {{0.45f, 1.0f}, {0.2f, 0.7f}, {0.15f, 0.5f}, {0.1f, 0.
 
 void BattingBot::PlanBall() {
     swung_ = false;
+    judgedUpTo_ = -1;
+    releaseAt_.reset();
     overCounted_ = false;
     restingSince_ = -1;
     // A badly read ball: the swing comes far too soon or far too late, as often one as
@@ -78,6 +83,50 @@ void BattingBot::PlanBall() {
     }
     stickX_ = engine::Random::Range(-0.5f, 0.5f) * stick;
     stickY_ = stick - std::abs(stickX_);
+}
+
+std::optional<double> BattingBot::PlanRelease(engine::GameObject& ball, const engine::Vec3& point, float lead) {
+    const auto* history = ball.GetComponent<engine::MotionHistory>();
+    const auto* body = ball.GetComponent<engine::Rigidbody>();
+    const auto* physics = world().FindService<engine::PhysicsWorld>();
+    if (!history || !body || !physics) return std::nullopt;
+    const double dt = engine::Clock::kFixedDeltaTime;
+    const engine::Vec3 g = physics->gravity();
+    const float drag = 1.0f / (1.0f + body->drag() * static_cast<float>(dt));
+    const auto& states = history->states();
+    for (size_t k = 1; k < states.size(); ++k) {
+        if (states[k].time <= judgedUpTo_) continue;
+        judgedUpTo_ = states[k].time;
+        if (std::abs(states[k].time - states[k - 1].time - dt) > 1e-6) continue;
+        // The ball's flight from this state on, stepped as the physics steps it, until it
+        // comes within the chosen distance (or as near as it gets).
+        engine::Vec3 x = states[k].position;
+        engine::Vec3 v = (x - states[k - 1].position) / static_cast<float>(dt);
+        double meet = -1, nearestAt = states[k].time;
+        float nearest = glm::distance(x, point);
+        for (int j = 1; j <= 100 && meet < 0; ++j) {
+            v = v * drag + g * static_cast<float>(dt);
+            const engine::Vec3 next = x + v * static_cast<float>(dt);
+            const float from = glm::distance(x, point), to = glm::distance(next, point);
+            if (from > swingAt_ && to <= swingAt_) {
+                float lo = 0, hi = 1;
+                for (int i = 0; i < 30; ++i) {
+                    const float mid = (lo + hi) / 2;
+                    (glm::distance(x + (next - x) * mid, point) > swingAt_ ? lo : hi) = mid;
+                }
+                meet = states[k].time + (j - 1 + hi) * dt;
+            }
+            if (to < nearest) {
+                nearest = to;
+                nearestAt = states[k].time + j * dt;
+            }
+            x = next;
+        }
+        const double release = (meet >= 0 ? meet : nearestAt) - lead;
+        // Judged from the last state before the swing must begin.
+        if (release <= states[k].time + 2 * dt) return release;
+    }
+    return std::nullopt;
 }
 
 // What the result screen's revive reward does: the controls come back and the innings
@@ -240,7 +289,14 @@ void BattingBot::LateUpdate() {
         engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
         const float distance =
             point && ball ? glm::length(ball->transform().position() - point->transform().position()) : 1e9f;
-        if (body && stick && distance - glm::length(body->velocity()) * kReleaseLead <= swingAt_) {
+        if (GameManager::PreciseTiming()) {
+            if (!releaseAt_ && ball && point)
+                releaseAt_ = PlanRelease(*ball, point->transform().position(), game->swingLead);
+            if (stick && releaseAt_ && now >= *releaseAt_) {
+                swung_ = true;
+                stick->Release(*releaseAt_);
+            }
+        } else if (body && stick && distance - glm::length(body->velocity()) * kReleaseLead <= swingAt_) {
             swung_ = true;
             stick->Release();  // the swing's strike event plays the shot
         }

@@ -7,9 +7,11 @@
 // comes to rest with no outcome it resets the bowler for the next ball a few
 // seconds later. It asks the game to quit once `balls` deliveries are over.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class UIManager;
@@ -40,6 +42,9 @@ public:
 
 private:
     void PlanBall();
+    // With precise timing: the moment to let go so the swing meets the ball at `swingAt_`,
+    // judged from the ball's physics states one by one, so the frame rate never changes it.
+    std::optional<double> PlanRelease(engine::GameObject& ball, const engine::Vec3& point, float lead);
     void Aim() const;
     bool BallOver() const;
     void ResetForNextBall();
@@ -66,6 +71,8 @@ private:
     double reviveAt_ = -1;
     double tutorialActionAt_ = -1;  // when the bot next does the tutorial step in front of it
     engine::Ref<engine::GameObject> ball_;
+    double judgedUpTo_ = -1;  // physics states of this ball up to this time have been judged
+    std::optional<double> releaseAt_;
 };
 
 }  // namespace app

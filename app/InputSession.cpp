@@ -42,6 +42,10 @@ std::optional<int> InputSession::Open(const Options& options) {
     return std::nullopt;
 }
 
+void InputSession::Retime(float frameSeconds) {
+    if (replay_) replay_->Retime(frameSeconds);
+}
+
 void InputSession::Attach(engine::LoopOptions& loop) {
     if (!replay_) return;
     if (loop.frames < 0) loop.frames = replay_->length();

@@ -27,6 +27,9 @@ public:
     // recording file that cannot be written. A headless replay's screen takes the recorded size.
     std::optional<int> Open(const Options& options);
 
+    // A replay plays at this frame length instead of frame by frame as recorded.
+    void Retime(float frameSeconds);
+
     // A replay with no frame count of its own runs as long as the recording.
     void Attach(engine::LoopOptions& loop);
     // The window opens at the recorded size, so a replay's pointer lands where it did.

@@ -99,6 +99,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(CLI::IsMember({"low", "medium", "high"}));
     cli.add_flag("--memory-report", options.memoryReport,
                  "At exit, print what holds the process's memory, one owner a line");
+    cli.add_option("--fps", options.fps, "Frames a second of a headless or replayed run (1..1000)")
+        ->check(kFiniteNumber)
+        ->check(CLI::Range(1.0, 1000.0));
+    cli.add_flag("--precise-timing", options.preciseTiming,
+                 "Grade every swing at the moment of its input (stores the \"Precise timing\" setting)");
+    cli.add_flag("--version", options.version, "Print the game's version and exit");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
     } catch (const CLI::ParseError& e) {
@@ -111,6 +117,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     }
     if (!options.record.empty() && options.headless) {
         std::cerr << "--record records the game window's input; it cannot be used with --headless\n";
+        return 2;
+    }
+    if (options.fps && !options.headless && options.replay.empty()) {
+        std::cerr << "--fps sets the frame rate of a headless or replayed run; in the window the display sets it\n";
         return 2;
     }
     if (!options.screenshot.empty() && options.headless) {

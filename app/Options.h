@@ -39,6 +39,11 @@ struct Options {
     std::string quality;
     // At exit, what holds the process's memory, one owner a line.
     bool memoryReport = false;
+    // Frames a second of headless and replayed runs (a replay is re-timed to it).
+    std::optional<double> fps;
+    // Turns the stored "Precise timing" setting on for this run's save.
+    bool preciseTiming = false;
+    bool version = false;  // print the game's version and exit
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -79,7 +79,7 @@ int RunWindowed(engine::World& world, const WindowedOptions& options) {
                                     static_cast<float>(window->window().height()));
             engine::InputReplay::Frame input = options.replay->Next(world, size);
             replayed = input.dt;
-            open = window->PollEvents(world, input.events);
+            open = window->PollEvents(world, input.events, input.dt.value_or(1.0f / 60));
         } else {
             open = window->PollEvents(world);
         }

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 2);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
+    if (options.version) {
+        std::cout << "cricket " << CRICKET_VERSION << "\n";
+        return 0;
+    }
 
     // --store names the save file; the analytics event log lives beside it.
     const std::string storePath = options.store.empty() ? engine::SqlitePrefStore::DefaultPath() : options.store;
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
 
     app::InputSession input;
     if (auto exitCode = input.Open(options)) return *exitCode;
+    if (options.fps) input.Retime(static_cast<float>(1.0 / *options.fps));
     std::vector<app::script::ScriptLine> scriptLines;
     if (!options.script.empty())
         if (auto exitCode = app::script::LoadScript(options.script, scriptLines)) return *exitCode;
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
         // A mode asked for by name is played as asked, tutorial or not.
         Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
     }
+    if (options.preciseTiming) Constants::SetPrefs(PrefKeys::PreciseTiming, 1);
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;
@@ -151,6 +157,7 @@ int main(int argc, char** argv) {
     if (options.headless) {
         engine::LoopOptions loop;
         loop.frames = options.frames;
+        if (options.fps) loop.frameSeconds = static_cast<float>(1.0 / *options.fps);
         input.Attach(loop);
         frameWatch.Attach(loop);
         const int64_t frames = engine::RunHeadless(world, loop);

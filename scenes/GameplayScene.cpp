@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MotionHistory.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -74,6 +75,7 @@ GameObject& BuildBall(engine::World& world) {
     auto& collider = ball.AddComponent<engine::SphereCollider>(kBallRadius);
     collider.SetSharedMaterial(std::make_shared<engine::PhysicMaterial>(kBallBounce, kTurfFriction, kTurfFriction));
     ball.AddComponent<BallManager>();
+    ball.AddComponent<engine::MotionHistory>();  // a precisely timed swing reads the ball between steps
     return ball;
 }
 
@@ -192,6 +194,7 @@ void BuildGameplay(engine::World& world) {
     game.sky = sky;
     game._directionManager = direction;
     game._playerAnimationManager = player;
+    game.swingLead = kSwingStrike;
     game._distanceDetector = detector;
     game._bowlingManager = bowling;
     game.Player = batsman;

@@ -24,6 +24,7 @@
 #include "scenes/menu/EmptyScreen.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
+#include "scenes/menu/InningsSummaryScreen.h"
 #include "scenes/menu/LevelFailedScreen.h"
 #include "scenes/menu/LevelGridScreen.h"
 #include "scenes/menu/MainMenuBuilder.h"
@@ -34,6 +35,7 @@
 #include "scenes/menu/SaveNotice.h"
 #include "scenes/menu/SingleWicketResultScreen.h"
 #include "scenes/menu/SpinWheelScreen.h"
+#include "scenes/menu/StatisticsScreen.h"
 #include "scenes/menu/SuccessScreen.h"
 #include "scenes/menu/WorldRankPanel.h"
 
@@ -90,6 +92,8 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 }
 
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
+void InningsSummary(GameObject& screen, const ScreenRow&, MenuParts&) { BuildInningsSummaryScreen(screen); }
+void Statistics(GameObject& screen, const ScreenRow&, MenuParts&) { BuildStatisticsScreen(screen); }
 
 void Hub(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMainMenuScreen(screen); }
 void Pause(GameObject& screen, const ScreenRow&, MenuParts&) { BuildPauseScreen(screen); }
@@ -159,8 +163,8 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kLevelGrid, "LevelGrid", "Levels", false, LevelGrid},
     {ScreenId::kRemoveAdsCounterPopup, "RemoveAdsCounterPopup", "Remove Ads", true, RemoveAds},
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
-    {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, Closes},
-    {ScreenId::kStatistics, "Statistics", "Statistics", false, Closes},
+    {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, InningsSummary},
+    {ScreenId::kStatistics, "Statistics", "Statistics", false, Statistics},
 };
 
 constexpr bool EveryScreenInItsPlace() {

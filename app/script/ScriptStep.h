@@ -58,7 +58,7 @@ private:
 void AddBuiltInSteps(StepRegistry& registry);
 // The player's choice on a showing advert: ad-watch, ad-close.
 void AddAdvertSteps(StepRegistry& registry);
-// The coin economy's screens and the prize wheel: show-screen, open-wheel,
+// The prize wheel: open-wheel,
 // until-wheel-stops, expect-wheel, clock-forward.
 void AddItemSteps(StepRegistry& registry);
 // until-button: waits for a button the player could press.

@@ -5,11 +5,8 @@
 #include <string>
 
 #include "engine/audio/ClipLength.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
-
-#ifndef CRICKET_ASSETS_DIR
-#define CRICKET_ASSETS_DIR "assets"
-#endif
 
 namespace engine {
 namespace {
@@ -39,10 +36,7 @@ std::filesystem::path FindFile(const std::filesystem::path& root, std::string_vi
 
 }  // namespace
 
-std::filesystem::path AudioClips::AssetsDirectory() {
-    if (const char* env = std::getenv("CRICKET_ASSETS"); env && *env) return env;
-    return CRICKET_ASSETS_DIR;
-}
+std::filesystem::path AudioClips::AssetsDirectory() { return engine::AssetsDirectory(); }
 
 std::shared_ptr<AudioClip> AudioClips::Load(std::string_view name) {
     auto& cache = Cache();

@@ -82,13 +82,17 @@ void EventPump::OpenControllers() {
 
 void EventPump::Pump() {
     replaying_ = false;
-    frame_.Begin();
+    // The real time the coming step adds to the clock, as the frame loop measures it.
+    const Uint32 ticks = SDL_GetTicks();
+    const float since = lastPump_ != 0 ? static_cast<float>(ticks - lastPump_) / 1000.0f : 0.0f;
+    lastPump_ = ticks;
+    frame_.Begin(std::min(since, 0.16f));
     Poll();
 }
 
-void EventPump::Pump(const std::vector<InputEvent>& replayed) {
+void EventPump::Pump(const std::vector<InputEvent>& replayed, float frameSeconds) {
     replaying_ = true;
-    frame_.Begin();
+    frame_.Begin(frameSeconds);
     Poll();
     for (const InputEvent& e : replayed)
         if (e.type != InputEvent::Type::Resize) frame_.Apply(e);
@@ -113,6 +117,12 @@ void EventPump::Handle(const void* raw) {
     if (imgui_) imgui_->ProcessEvent(&e);
     const Vec2 windowSize(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
     InputEvent out;
+    // SDL stamps each event in milliseconds; its age lets a swing be timed to the moment
+    // the button moved, not to the frame that read it.
+    const Uint32 ticks = SDL_GetTicks();
+    if (e.common.timestamp != 0 && !SDL_TICKS_PASSED(e.common.timestamp, ticks))
+        out.age = static_cast<float>(ticks - e.common.timestamp) / 1000.0f;
+    if (out.age > 0.25f) out.age = 0.25f;  // a stalled loop: the event counts as recent
     switch (e.type) {
         case SDL_QUIT:
             Deliver(Of(T::Quit));

@@ -2,6 +2,7 @@
 // Turns the window's SDL events into the engine's terms each frame: keys, typed
 // text, mouse and controller into Input; presses, drags and releases into pointer
 // events for the interface; close and resize requests into flags.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     // The same, but this frame's player input is `replayed` instead of what the window
     // delivers; closing and resizing the window still count. Replayed Resize events
     // are left to the replay (they tell it the recorded window's size).
-    void Pump(const std::vector<InputEvent>& replayed);
+    // `frameSeconds` is the recorded frame's time (see InputFrame::Begin).
+    void Pump(const std::vector<InputEvent>& replayed, float frameSeconds);
     // Called with every input event the window delivers while not replaying (recording).
     void SetTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
 
@@ -52,6 +54,7 @@ private:
     std::function<void(const InputEvent&)> tap_;
     bool replaying_ = false;  // this frame
     int focusChange_ = 0;     // this frame
+    uint32_t lastPump_ = 0;   // SDL ticks (ms) of the previous live pump; 0: none yet
 };
 
 }  // namespace engine

@@ -94,8 +94,8 @@ bool GameWindow::PollEvents(World& world) {
     return AfterPump(world);
 }
 
-bool GameWindow::PollEvents(World& world, const std::vector<InputEvent>& replayed) {
-    pump_->Pump(replayed);
+bool GameWindow::PollEvents(World& world, const std::vector<InputEvent>& replayed, float frameSeconds) {
+    pump_->Pump(replayed, frameSeconds);
     return AfterPump(world);
 }
 

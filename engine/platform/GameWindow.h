@@ -33,7 +33,7 @@ public:
     bool PollEvents(World& world);
     // The same with this frame's player input taken from `replayed` (window pixels of
     // this window) instead of the keyboard, mouse and controllers.
-    bool PollEvents(World& world, const std::vector<InputEvent>& replayed);
+    bool PollEvents(World& world, const std::vector<InputEvent>& replayed, float frameSeconds);
     // Hands every input event the window delivers (not replayed ones) to `tap`.
     void SetInputTap(std::function<void(const InputEvent&)> tap);
     // Draws the world through its active camera, its canvases on top, then the overlay.

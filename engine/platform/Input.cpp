@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -12,6 +15,7 @@ struct Switches {
     std::array<bool, N> held{};
     std::array<bool, N> down{};
     std::array<bool, N> up{};
+    std::array<double, N> downAt{};
 
     void Set(size_t i, bool pressed) {
         if (i >= N || held[i] == pressed) return;
@@ -35,7 +39,13 @@ struct State {
     std::string text;
     Vec2 mousePosition{0};
     bool gamepad = false;
+    std::optional<double> eventTime;
 };
+
+double Now() {
+    const World* world = World::Current();
+    return world ? world->clock().time() : 0.0;
+}
 
 State& S() {
     static State state;
@@ -77,11 +87,27 @@ void Input::BeginFrame() {
     s.text.clear();
 }
 
-void Input::SetKey(Key key, bool down) {
-    if (key != Key::Unknown) S().keys.Set(Index(key), down);
+void Input::SetKey(Key key, bool down) { SetKey(key, down, Now()); }
+void Input::SetKey(Key key, bool down, double at) {
+    if (key == Key::Unknown) return;
+    const size_t i = Index(key);
+    if (down && i < S().keys.downAt.size() && !S().keys.Held(i)) S().keys.downAt[i] = at;
+    S().keys.Set(i, down);
 }
+double Input::KeyDownTime(Key key) { return Index(key) < S().keys.downAt.size() ? S().keys.downAt[Index(key)] : Now(); }
+double Input::ButtonDownTime(GamepadButton button) {
+    return Index(button) < S().buttons.downAt.size() ? S().buttons.downAt[Index(button)] : Now();
+}
+double Input::eventTime() { return S().eventTime.value_or(Now()); }
+void Input::SetEventTime(double at) { S().eventTime = at; }
+void Input::ClearEventTime() { S().eventTime.reset(); }
 void Input::AddText(std::string_view utf8) { S().text.append(utf8); }
-void Input::SetButton(GamepadButton button, bool down) { S().buttons.Set(Index(button), down); }
+void Input::SetButton(GamepadButton button, bool down) { SetButton(button, down, Now()); }
+void Input::SetButton(GamepadButton button, bool down, double at) {
+    const size_t i = Index(button);
+    if (down && i < S().buttons.downAt.size() && !S().buttons.Held(i)) S().buttons.downAt[i] = at;
+    S().buttons.Set(i, down);
+}
 void Input::SetAxis(GamepadAxis axis, float value) {
     if (Index(axis) < S().axes.size()) S().axes[Index(axis)] = std::clamp(value, -1.0f, 1.0f);
 }

@@ -33,9 +33,23 @@ public:
     static bool GetMouseButtonDown(MouseButton button);
     static bool GetMouseButtonUp(MouseButton button);
 
+    // Game seconds when the key (button) last went down: the moment it happened, which
+    // may lie before the frame that reads it.
+    static double KeyDownTime(Key key);
+    static double ButtonDownTime(GamepadButton button);
+    // While the interface handles a pointer event: the game seconds when it happened;
+    // otherwise the game time now.
+    static double eventTime();
+
     // --- fed by the platform (and by tests) ---
     static void BeginFrame();
     static void SetKey(Key key, bool down);
+    // The same, and `at` (game seconds) is when it happened.
+    static void SetKey(Key key, bool down, double at);
+    static void SetButton(GamepadButton button, bool down, double at);
+    // The pointer event being handled happened at `at` (game seconds); none: it is over.
+    static void SetEventTime(double at);
+    static void ClearEventTime();
     static void AddText(std::string_view utf8);
     static void SetButton(GamepadButton button, bool down);
     static void SetAxis(GamepadAxis axis, float value);

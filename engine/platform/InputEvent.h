@@ -43,6 +43,9 @@ struct InputEvent {
     Vec2 position{0};   // window pixels, y down
     Vec2 scroll{0};     // wheel steps, y up-positive
     Vec2 size{0};       // window pixels
+    // Seconds between the moment it happened and the moment the game read it (the
+    // window's own timestamp); 0 when unknown. Precise swing timing uses it.
+    float age = 0;
 
     // Whether a window handles it itself (closing, resizing) rather than the game.
     bool isWindowEvent() const { return type == Type::Resize || type == Type::Quit; }

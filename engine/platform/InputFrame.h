@@ -12,7 +12,10 @@ namespace engine {
 class InputFrame {
 public:
     // Starts a new input frame: this frame's downs, ups, text and events are cleared.
-    void Begin();
+    // `frameSeconds` is the real time since the previous frame's input was read, which the
+    // coming step will add to the clock: an event read now that is `age` old happened at
+    // the clock's time + (frameSeconds - age) x the time scale.
+    void Begin(float frameSeconds = 0);
     void Apply(const InputEvent& event);
 
     bool quitRequested() const { return quit_; }
@@ -28,6 +31,7 @@ private:
     bool mouseDown_ = false;
     bool quit_ = false;
     bool resized_ = false;
+    float frameSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ json EventJson(const InputEvent& e) {
         case T::Quit:
             break;
     }
+    if (e.age > 0) j["age"] = e.age;
     return j;
 }
 
@@ -245,6 +246,8 @@ std::optional<InputEvent> ReadEvent(const json& j, std::string* problem) {
         case T::Quit:
             break;
     }
+    e.age = r.Number("age", 0.0f);
+    if (!(e.age >= 0 && e.age <= 1)) r.Fail("\"age\" is outside 0..1 s");
     if (!r.ok()) {
         *problem = r.problem();
         return std::nullopt;

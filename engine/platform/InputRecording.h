@@ -13,7 +13,8 @@
 // Events ("k"): "down"/"up" (key, repeat), "text" (s), "move", "press"/"release"
 // (button, x, y), "wheel" (dx, dy), "touch_down"/"touch_move"/"touch_up" (id, x, y),
 // "pad_down"/"pad_up" (button), "axis" (axis, v), "pad" (connected), "focus_lost",
-// "resize" (w, h), "quit". Positions are window pixels, y down.
+// "resize" (w, h), "quit". Positions are window pixels, y down. Any event may carry
+// "age": seconds (0..1) from the moment it happened to the frame that read it.
 #include <cstdint>
 #include <istream>
 #include <optional>

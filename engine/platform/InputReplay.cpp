@@ -1,5 +1,6 @@
 #include "engine/platform/InputReplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,7 +21,44 @@ void SetScreen(const Vec2& size) {
 
 InputReplay::InputReplay(InputRecording recording) : recording_(std::move(recording)), size_(recording_.windowSize) {}
 
+int64_t InputReplay::length() const {
+    if (retimed_ > 0) return static_cast<int64_t>(std::ceil(recordedSeconds_ / retimed_ - 1e-9)) + 1;
+    return recording_.frames.empty() ? 0 : recording_.frames.back().frame + 1;
+}
+
+void InputReplay::Retime(float seconds) {
+    if (!(seconds > 0)) return;
+    retimed_ = seconds;
+    timed_.clear();
+    double clock = 0;
+    int64_t frame = 0;
+    for (const RecordedFrame& f : recording_.frames) {
+        clock += static_cast<double>(f.frame - frame) * InputRecording::kDefaultFrameSeconds;  // frames left out
+        for (const InputEvent& e : f.events) timed_.push_back({std::max(0.0, clock - e.age), e});
+        clock += f.dt;
+        frame = f.frame + 1;
+    }
+    recordedSeconds_ = clock;
+    std::stable_sort(timed_.begin(), timed_.end(),
+                     [](const TimedEvent& a, const TimedEvent& b) { return a.at < b.at; });
+}
+
+InputReplay::Frame InputReplay::NextRetimed(std::optional<Vec2> windowSize) {
+    const double now = static_cast<double>(retimedFrames_++) * retimed_;
+    if (finished()) return {};
+    Frame out{retimed_, {}};
+    for (; nextTimed_ < timed_.size() && timed_[nextTimed_].at <= now + 1e-9; ++nextTimed_) {
+        InputEvent e = timed_[nextTimed_].event;
+        e.age = static_cast<float>(std::min(1.0, now - timed_[nextTimed_].at));
+        if (e.type == InputEvent::Type::Resize) size_ = e.size;
+        if (e.hasPosition() && windowSize) e.position *= *windowSize / size_;
+        out.events.push_back(e);
+    }
+    return out;
+}
+
 InputReplay::Frame InputReplay::Next(const World& world, std::optional<Vec2> windowSize) {
+    if (retimed_ > 0) return NextRetimed(windowSize);
     const int64_t now = world.clock().frameCount();
     const size_t before = next_;
     while (!finished() && recording_.frames[next_].frame < now) ++next_;
@@ -55,7 +93,7 @@ void InputReplay::CheckTiming(const RecordedFrame& recorded, const World& world)
 float InputReplay::FeedHeadless(World& world, InputFrame& frame, float ownFrameSeconds) {
     if (next_ == 0) SetScreen(size_);
     Frame input = Next(world, std::nullopt);
-    frame.Begin();
+    frame.Begin(input.dt.value_or(ownFrameSeconds));
     for (const InputEvent& e : input.events) {
         if (e.type == InputEvent::Type::Resize)
             SetScreen(e.size);

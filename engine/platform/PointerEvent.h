@@ -11,7 +11,8 @@ struct PointerEvent {
     Phase phase;
     int pointerId;
     Vec2 position;
-    Vec2 scroll{0};  // Scroll only: wheel steps, y up-positive
+    Vec2 scroll{0};   // Scroll only: wheel steps, y up-positive
+    double time = 0;  // game seconds when it happened
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void RoutePointers(World& world, const std::vector<PointerEvent>& events, const 
     UiEventSystem& ui = world.Service<UiEventSystem>();
     for (const PointerEvent& e : events) {
         const Vec2 p = Screen::FromWindow(e.position);
+        Input::SetEventTime(e.time);
         switch (e.phase) {
             case PointerEvent::Phase::Down:
                 ui.PointerDown(e.pointerId, p);
@@ -55,6 +56,7 @@ void RoutePointers(World& world, const std::vector<PointerEvent>& events, const 
                 ui.Scroll(p, e.scroll);
                 break;
         }
+        Input::ClearEventTime();
     }
     if (!Input::inputString().empty()) ui.TextInput(Input::inputString());
     for (Key k : keyPresses)

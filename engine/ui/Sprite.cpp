@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/AssetPaths.h"
+
 namespace engine {
 
 Sprite Sprite::Box(std::string name) {
@@ -54,7 +56,7 @@ Sprite Sprite::File(std::string name, std::string relativePath, Vec2 nativeSize)
 std::string Sprite::ResolvedPath() const {
     if (shape != SpriteShape::File || file.empty()) return {};
     std::filesystem::path p(file);
-    if (p.is_relative()) p = std::filesystem::path(CRICKET_ASSETS_DIR) / "ui" / p;
+    if (p.is_relative()) p = AssetsDirectory() / "ui" / p;
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec) ? p.string() : std::string();
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/gameplay/Constants.h"
+#include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
@@ -52,6 +53,10 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
             if (auto* sprite = game->ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = false;
     }
     if (hit.CompareTag("MissedBallCollider") && missed) {
+        if (Constants::isFindDistance)
+            if (GameManager* game = GameManager::instance.get())
+                if (DistanceDetector* detector = game->_distanceDetector.get())
+                    detector->missedAt = engine::Time::time();
         Constants::isFindDistance = false;
         isMissed = true;
         StartSequence(Steps());

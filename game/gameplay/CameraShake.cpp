@@ -1,19 +1,28 @@
 #include "game/gameplay/CameraShake.h"
 
 #include <glm/geometric.hpp>
+#include <random>
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/gameplay/GameManager.h"
 
 using engine::Vec3;
 
 namespace {
 
+// The shake draws every frame. With precise timing it draws from a stream of its own,
+// so the match's own draws (deliveries, shots) do not depend on the frame rate.
+float Draw() {
+    if (!GameManager::PreciseTiming()) return engine::Random::Range(-1.0f, 1.0f);
+    static std::mt19937 stream(20261225u);
+    return std::uniform_real_distribution<float>(-1.0f, 1.0f)(stream);
+}
+
 // A point inside the unit sphere, uniformly.
 Vec3 InsideUnitSphere() {
     for (;;) {
-        const Vec3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                     engine::Random::Range(-1.0f, 1.0f)};
+        const Vec3 p{Draw(), Draw(), Draw()};
         if (glm::dot(p, p) <= 1) return p;
     }
 }

@@ -2,12 +2,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 
 void DistanceDetector::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Ball")) Constants::isFindDistance = true;
+    if (!other.gameObject().CompareTag("Ball")) return;
+    Constants::isFindDistance = true;
+    enteredAt = engine::Time::time();
+    missedAt = -1;
 }
 
 void DistanceDetector::Update() {

@@ -8,7 +8,9 @@
 class DistanceDetector : public engine::Component {
 public:
     engine::Ref<engine::GameObject> distanceDetectorPoint;
-    float distance = 100;  // metres from the measuring point to the ball, as last measured
+    float distance = 100;   // metres from the measuring point to the ball, as last measured
+    double enteredAt = -1;  // game seconds when the ball of this delivery came into the zone
+    double missedAt = -1;   // game seconds when it went by into the missed-ball zone; -1: not yet
 
     void OnTriggerEnter(engine::Collider& other) override;
     void Update() override;

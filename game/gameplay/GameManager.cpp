@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -10,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/physics/MotionHistory.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,9 +33,12 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
+#include "game/modes/CareerStats.h"
 #include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/InningsLog.h"
 #include "game/modes/MatchModes.h"
+#include "game/modes/TimingFeedback.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -133,6 +141,7 @@ void GameManager::Start() {
     }
     Constants::gameOverAd = true;
     Constants::ballCountForOverAd = 0;
+    InningsLog::Begin(Constants::selectedMode);
 }
 
 ShotGrade GameManager::Grade(float d, bool f) {
@@ -158,6 +167,97 @@ const char* GameManager::BannerText(ShotGrade grade) {
             return "TOO LATE";
     }
     return "";
+}
+
+bool GameManager::PreciseTiming() { return Constants::GetPref(PrefKeys::PreciseTiming) != 0; }
+
+namespace {
+// Positive while the ball comes towards the point, negative once it has gone past.
+float ApproachSpeed(const engine::Vec3& ball, const engine::Vec3& velocity, const engine::Vec3& point) {
+    const engine::Vec3 towards = point - ball;
+    const float length = glm::length(towards);
+    if (length <= 1e-6f) return -glm::length(velocity);
+    const float along = glm::dot(velocity, towards / length);
+    return along >= 0 ? glm::length(velocity) : -glm::length(velocity);
+}
+}  // namespace
+
+GameManager::StrikeReading GameManager::ReadStrike() {
+    const double now = engine::Time::time();
+    // A release whose swing never struck (no ball, a reset) does not time a later one.
+    const bool timed = swingStartedAt >= 0 && now - swingStartedAt <= swingLead + 0.25;
+    const double strikeTime = timed ? swingStartedAt + swingLead : now;
+    swingStartedAt = -1;
+    if (PreciseTiming()) return ReadAt(strikeTime);
+    StrikeReading reading;
+    reading.strikeTime = now;
+    reading.d = _distanceDetector ? _distanceDetector->distance : 100.0f;
+    reading.inZone = Constants::isFindDistance;
+    engine::GameObject* ball = ballClone.get();
+    engine::GameObject* point = _distanceDetector ? _distanceDetector->distanceDetectorPoint.get() : nullptr;
+    if (ball && point) {
+        reading.ballDistance = glm::distance(ball->transform().position(), point->transform().position());
+        if (auto* body = ball->GetComponent<engine::Rigidbody>())
+            reading.approachSpeed =
+                ApproachSpeed(ball->transform().position(), body->velocity(), point->transform().position());
+    }
+    return reading;
+}
+
+// Where the ball was at the strike moment, between the physics states around it.
+GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
+    StrikeReading reading;
+    reading.strikeTime = strikeTime;
+    const DistanceDetector* detector = _distanceDetector.get();
+    engine::GameObject* ball = ballClone.get();
+    engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
+    auto* history = ball ? ball->GetComponent<engine::MotionHistory>() : nullptr;
+    const std::optional<engine::Vec3> at = history ? history->PositionAt(strikeTime) : std::nullopt;
+    if (!point || !at) {
+        reading.d = detector ? detector->distance : 100.0f;
+        reading.inZone = Constants::isFindDistance;
+        return reading;
+    }
+    const engine::Vec3 m = point->transform().position();
+    reading.d = glm::distance(*at, m);
+    reading.ballDistance = reading.d;
+    // In the zone at that moment: entered by then (the entry is reported at the end of
+    // the step it happened in), and not yet gone by into the missed-ball zone.
+    reading.inZone = detector->enteredAt >= 0 && strikeTime >= detector->enteredAt - engine::Time::fixedDeltaTime() &&
+                     (Constants::isFindDistance || (detector->missedAt >= 0 && strikeTime < detector->missedAt));
+    const double step = engine::Time::fixedDeltaTime();
+    const std::optional<engine::Vec3> before = history->PositionAt(strikeTime - step / 2);
+    const std::optional<engine::Vec3> after = history->PositionAt(strikeTime + step / 2);
+    if (before && after) reading.approachSpeed = ApproachSpeed(*at, (*after - *before) / static_cast<float>(step), m);
+    return reading;
+}
+
+void GameManager::ScheduleShot(const char* shot, double strikeTime) {
+    if (!PreciseTiming()) {
+        Invoke(shot, kShotDelay);
+        return;
+    }
+    // On the physics clock from the strike moment, so the ball is struck at the same
+    // step of its flight whatever the frame rate.
+    pendingShot_ = shot;
+    pendingShotAt_ = strikeTime + kShotDelay;
+}
+
+void GameManager::FixedUpdate() {
+    if (pendingShot_.empty()) return;
+    const engine::Clock& clock = world().clock();
+    if (clock.fixedTime() - clock.fixedDeltaTime() < pendingShotAt_ - 1e-9) return;
+    const std::string shot = std::exchange(pendingShot_, std::string());
+    if (shot == "PerfectShot")
+        PerfectShot();
+    else if (shot == "GoodShot")
+        GoodShot();
+    else if (shot == "OkayShot")
+        OkayShot();
+    else if (shot == "LateShot")
+        LateShot();
+    else
+        TooEarlyShot();
 }
 
 bool GameManager::InningsOver() {
@@ -229,35 +329,38 @@ void GameManager::ShotTheBall() {
         Sound("bat_swipe");
         return;
     }
-    const float d = _distanceDetector ? _distanceDetector->distance : 100.0f;
-    const ShotGrade grade = Grade(d, Constants::isFindDistance);
+    const StrikeReading reading = ReadStrike();
+    const float d = reading.d;
+    const ShotGrade grade = Grade(d, reading.inZone);
+    timingOffsetMs_ = TimingFeedback::OffsetMs(reading.ballDistance, reading.approachSpeed);
+    InningsLog::Graded(static_cast<int>(grade));
     engine::Trace::Event("grade", {{"grade", BannerText(grade)}, {"d", d}});
     switch (grade) {
         case ShotGrade::Okay:
             shotIndicationForCommentary = "Ok";
             PlayShotSound();
             FollowBall(15, 3.5f);
-            Invoke("OkayShot", kShotDelay);
+            ScheduleShot("OkayShot", reading.strikeTime);
             break;
         case ShotGrade::Good:
             shotIndicationForCommentary = "Good";
             PlayShotSound();
             Sound("good");
             FollowBall(18, 3.15f);
-            Invoke("GoodShot", kShotDelay);
+            ScheduleShot("GoodShot", reading.strikeTime);
             break;
         case ShotGrade::Perfect:
             shotIndicationForCommentary = "Perfect";
             PlayShotSound();
             Sound("perfect");
             FollowBall(22, 1.5f);
-            Invoke("PerfectShot", kShotDelay);
+            ScheduleShot("PerfectShot", reading.strikeTime);
             break;
         case ShotGrade::Late:
-            Invoke("LateShot", kShotDelay);
+            ScheduleShot("LateShot", reading.strikeTime);
             break;
         case ShotGrade::TooEarly:
-            Invoke("TooEarlyShot", kShotDelay);
+            ScheduleShot("TooEarlyShot", reading.strikeTime);
             break;
     }
     Constants::isFindDistance = false;
@@ -341,6 +444,7 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
         Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
         Banner(BannerText(grade));
+        ShowTimingFeedback();
         engine::Trace::Event("shot", {{"grade", BannerText(grade)},
                                       // bands are 0.2 .. 1 in steps of 0.2: print them as such
                                       {"band", std::round(Constants::shortNumber * 10.0) / 10.0},
@@ -365,7 +469,12 @@ void GameManager::MissBall(ShotGrade grade) {
     Constants::isFindDistance = false;
     if (_distanceDetector) _distanceDetector->distance = 100;
     Banner(BannerText(grade));
+    ShowTimingFeedback();
     ballClone.reset();
+}
+
+void GameManager::ShowTimingFeedback() const {
+    if (UIManager* ui = Interface()) ui->ShowTimingFeedback(timingOffsetMs_);
 }
 
 void GameManager::SwitchToBallFollowCamera() {
@@ -443,6 +552,7 @@ void GameManager::FinishBowling() {
 }
 
 void GameManager::ResetBeatYourBest() {
+    InningsLog::Resume();
     if (_outManager) _outManager->WicketReset();
     wicketDown = false;
     SwitchToMainCamera();
@@ -485,6 +595,8 @@ void GameManager::OutWicket() {
     MenuManager::SetBattingControls(false);
     Banner("OUT");
     DestroyCurrentBall();
+    InningsLog::Faced(Constants::ballNumber);
+    CareerStats::InningsEnded();
 }
 
 void GameManager::PlayCutscene(int index) {

@@ -63,12 +63,17 @@ public:
     engine::Ref<engine::GameObject> stump;
     engine::Ref<engine::GameObject> cheerLeader;
     std::string shotIndicationForCommentary;
+    // Seconds from letting the joystick go to the swing's strike event (the scene's swing).
+    float swingLead = 0.15f;
+    // Game seconds when the joystick was let go for the swing under way; -1: none.
+    double swingStartedAt = -1;
     bool wicketDown = false;  // a wicket has ended the innings; ResetBeatYourBest carries it on
 
     GameManager();
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -76,6 +81,20 @@ public:
     static ShotGrade Grade(float d, bool f);
     // "PERFECT", "GOOD", "OKAY", "TOO EARLY", "TOO LATE".
     static const char* BannerText(ShotGrade grade);
+    // The stored "Precise timing" setting: the swing is graded at its input's moment.
+    static bool PreciseTiming();
+
+    // What a swing was graded on: the distance (metres), whether the ball was in the
+    // measuring zone, and the ball's speed (m/s, negative once it has passed the point).
+    struct StrikeReading {
+        float d = 100;
+        bool inZone = false;
+        float approachSpeed = 0;
+        float ballDistance = 100;  // metres from the point to where the ball really was
+        double strikeTime = 0;     // game seconds of the strike moment
+    };
+    // The reading the next swing's strike gets now, by the setting in force.
+    StrikeReading ReadStrike();
 
     void StartBowling();
     void BallBowling();
@@ -120,6 +139,14 @@ public:
     static bool InningsOver();
 
 private:
+    StrikeReading ReadAt(double strikeTime) const;
+    void ShowTimingFeedback() const;
+    // The graded shot 0.05 s after the strike: by name on game time, or with precise
+    // timing at the first physics step from the strike moment + 0.05 s.
+    void ScheduleShot(const char* shot, double strikeTime);
+    std::string pendingShot_;
+    double pendingShotAt_ = 0;
+    float timingOffsetMs_ = 0;  // of the swing graded last; NaN: nothing to show
     void StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax);
     void MissBall(ShotGrade grade);
     void FollowBall(float distance, float height);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -81,7 +82,7 @@ void Joystick::OnDrag(engine::PointerEventData& event) {
     Deflect((event.position - centre) / radius);
 }
 
-void Joystick::OnPointerUp(engine::PointerEventData&) { Release(); }
+void Joystick::OnPointerUp(engine::PointerEventData&) { Release(Input::eventTime()); }
 
 void Joystick::Deflect(Vec2 offset) {
     if (axisOptions == AxisOptions::Horizontal) offset.y = 0;
@@ -114,12 +115,16 @@ void Joystick::PlaceArrow() {
     arrow->transform().SetLocalScale(Vec3(1, strength, 1));
 }
 
-void Joystick::Release() {
+void Joystick::Release() { Release(engine::Time::time()); }
+
+void Joystick::Release(double at) {
     input = Vec2(0);
     if (handle) handle->SetAnchoredPosition(Vec2(0));
-    if (GameManager* game = GameManager::instance.get())
+    if (GameManager* game = GameManager::instance.get()) {
+        game->swingStartedAt = at;
         if (PlayerAnimationManager* batsman = game->_playerAnimationManager.get())
             batsman->PlayerAnimations(Constants::shortNumber);
+    }
     if (engine::UiRect* arrow = rotation ? rotation->directionArrow.get() : nullptr) {
         arrow->transform().SetLocalRotation(engine::kIdentity);
         arrow->transform().SetLocalScale(Vec3(0));
@@ -160,5 +165,8 @@ void Joystick::ReadKeysAndController() {
         stick_ = stick;
         Deflect(stick);
     }
-    if (Input::GetKeyDown(Key::Space) || Input::GetButtonDown(engine::GamepadButton::A)) Release();
+    if (Input::GetKeyDown(Key::Space))
+        Release(Input::KeyDownTime(Key::Space));
+    else if (Input::GetButtonDown(engine::GamepadButton::A))
+        Release(Input::ButtonDownTime(engine::GamepadButton::A));
 }

@@ -45,8 +45,11 @@ public:
     // (so (0, 1) is full up): the axis options, the dead zone and the rim apply, the
     // knob and the aiming arrow follow.
     void Deflect(engine::Vec2 offset);
-    // Lets go: the batsman swings with the strength band of the last frame.
+    // Lets go: the batsman swings with the strength band of the last frame. `at` is the
+    // game time (seconds) the player let go, which may lie before this frame; without
+    // it, now.
     void Release();
+    void Release(double at);
     // Two seconds after a release: the batsman back in his stance, ready for the next shot.
     void wait();
 

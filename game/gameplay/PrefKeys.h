@@ -44,6 +44,15 @@ inline std::string Counter(std::string_view prefix, int n) { return std::string(
 inline constexpr std::string_view Deal1 = "Deal1";
 inline constexpr std::string_view Deal2 = "Deal2";
 
+// --- timing and career statistics (kept beside the catalogue, never in it) ---
+inline constexpr std::string_view PreciseTiming = "PreciseTiming";  // int: 1 grades the swing at its input's moment
+inline constexpr std::string_view HideTimingFeedback =
+    "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
+// int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
+inline std::string Career(std::string_view mode, std::string_view figure) {
+    return "Career_" + std::string(mode) + "_" + std::string(figure);
+}
+
 // --- rating and adverts ---
 inline constexpr std::string_view RateOnce = "Rate_Once";          // int: boundary-triggered rate prompt shown
 inline constexpr std::string_view MainMenuRate = "MainMenu_Rate";  // int: 0 before the first main-menu rate check

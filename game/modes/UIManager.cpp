@@ -14,8 +14,11 @@
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
+#include "game/modes/CareerStats.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/InningsLog.h"
 #include "game/modes/MatchModes.h"
+#include "game/modes/TimingFeedback.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -106,6 +109,7 @@ void UIManager::ScoreBall(int runs, BallEnd end) {
     lastScoredBall = Constants::ballNumber;
     const ModeRules* rules = CurrentMode();
     if (!rules) return;
+    LogBall(runs, end == BallEnd::Boundary);
     Constants::totalRuns += runs;
     if (rules->keepsBest && end != BallEnd::DotBall) BeatYourBestHighScore();
     if (HudManager* hud = Hud()) {
@@ -123,6 +127,16 @@ void UIManager::ScoreBall(int runs, BallEnd end) {
         return;
     }
     CheckMatchStatus(end == BallEnd::Boundary);
+}
+
+void UIManager::LogBall(int runs, bool boundary) const {
+    const GameManager* game = GameManager::instance.get();
+    const engine::GameObject* ball = game ? game->ballCloneToDestroy.get() : nullptr;
+    const DirectionManager* direction = game ? game->_directionManager.get() : nullptr;
+    const engine::GameObject* crease = direction ? direction->ballInstantiatePosition1.get() : nullptr;
+    const engine::Vec3 from = crease ? crease->transform().position() : engine::Vec3(0);
+    InningsLog::Faced(Constants::ballNumber);
+    InningsLog::Scored(runs, boundary, ball ? ball->transform().position() : from, from);
 }
 
 // --- match status ---
@@ -157,6 +171,7 @@ void UIManager::Decide(bool won) {
             else
                 game->PlayerDisoppoint();
         }
+        CareerStats::InningsEnded();
     }
     Invoke("Wait", kAfterDecisionDelay);
 }
@@ -207,6 +222,15 @@ void UIManager::waitForPopup() {
 
 void UIManager::RunsSlider(bool decider) {
     if (runsSlider) runsSlider->gameObject().SetActive(decider);
+}
+
+void UIManager::ShowTimingFeedback(float offsetMs) {
+    if (!timingFeedback || std::isnan(offsetMs) || Constants::GetPref(PrefKeys::HideTimingFeedback) != 0) return;
+    if (timingFeedbackText)
+        timingFeedbackText->text = TimingFeedback::Text(offsetMs, Constants::GetPref(PrefKeys::LanguageIndex));
+    // Shown again from the start, so it stays up as long as the banner above it.
+    timingFeedback->SetActive(false);
+    timingFeedback->SetActive(true);
 }
 
 void UIManager::ShotIndicationFunction(const std::string& info) {

@@ -26,6 +26,8 @@ public:
 
     engine::Ref<engine::GameObject> shotIndication;  // the shot banner; shown, never hidden by code
     engine::Ref<engine::Text> shotIndicationText;
+    engine::Ref<engine::GameObject> timingFeedback;  // "12 ms early" under the banner
+    engine::Ref<engine::Text> timingFeedbackText;
     engine::Ref<engine::Image> shotIndicationImage;
     engine::Ref<engine::Image> scoreIndicationImage;  // the runs sprite of the last scored ball
     engine::Ref<engine::GameObject> scoreIndication;  // the runs popup holding scoreIndicationImage
@@ -57,6 +59,9 @@ public:
     // --- the display ---
     void RunsSlider(bool decider);
     void ShotIndicationFunction(const std::string& info);
+    // Under the banner: how early or late the swing was (ms, negative early), in the
+    // player's language, unless the stored setting hides it.
+    void ShowTimingFeedback(float offsetMs);
     void ResetAllCashTexts();
 
     // Quantises a joystick deflection (x, y each -1..1) into the strength band of the
@@ -76,6 +81,8 @@ public:
     void waitForPopup();
 
 private:
+    // The ball just scored, for the innings summary.
+    void LogBall(int runs, bool boundary) const;
     enum class BallEnd { Fielded, Boundary, DotBall };
 
     // The one scoring path: the runs go on the total and the mode's display, then the

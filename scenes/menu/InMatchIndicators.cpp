@@ -28,6 +28,7 @@ constexpr float kHighScoreSeconds = 2.6f;
 constexpr int kRunsSprites = 6;
 constexpr float kRunsDiscSize = 150;
 constexpr Vec2 kBannerSize{440, 74};
+constexpr Vec2 kFeedbackSize{220, 38};
 constexpr Vec2 kMeterSize{300, 22};
 const Color kBannerColor = theme::kPanel.WithAlpha(0.92f);
 
@@ -45,6 +46,17 @@ void BuildShotBanner(GameObject& screen, UIManager& ui) {
     banner.AddComponent<DisableIt>(kBannerSeconds);
     banner.SetActive(false);
     ui.shotIndication = &banner;
+
+    // How early or late the swing was, on a pill just under the banner.
+    GameObject& feedback = Anchored(screen, "TimingFeedback", Vec2(0.5f, 1), Vec2(0.5f, 1),
+                                    Vec2(0, -230 - kBannerSize.y - 8), kFeedbackSize)
+                               .gameObject();
+    Fill(feedback, Sprite::RoundedRect("feedback", kFeedbackSize.y / 2), kBannerColor).raycastTarget = false;
+    ui.timingFeedbackText =
+        &Label(feedback, "Text", "", Vec2(0), kFeedbackSize - Vec2(20, 6), theme::kBodyFontSize, theme::kText, true);
+    feedback.AddComponent<DisableIt>(kBannerSeconds);
+    feedback.SetActive(false);
+    ui.timingFeedback = &feedback;
 }
 
 void BuildRunsPopup(GameObject& screen, UIManager& ui) {

@@ -13,6 +13,7 @@
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/TimingSettingsRows.h"
 
 namespace scenes::menu {
 
@@ -22,7 +23,8 @@ using engine::Sprite;
 using engine::Vec2;
 namespace theme = engine::theme;
 
-constexpr Vec2 kCard{720, 680};
+constexpr Vec2 kCard{1200, 680};
+constexpr float kColumnX = 290;  // the switches on the left, the timing rows on the right
 constexpr float kRowWidth = 600;
 
 // A language button with its tick; the tick is what the chooser switches.
@@ -45,35 +47,37 @@ void BuildSettingsScreen(GameObject& screen) {
     engine::Ref<SettingsListner> self(settings);
     Label(card, "Title", "SETTINGS", Vec2(0, 296), Vec2(400, 56), theme::kTitleFontSize, theme::kGold, true);
 
-    settings.sound = SwitchRow(card, "SoundButton", "SOUND", Vec2(0, 226), kRowWidth, [self](bool on) {
+    GameObject& left =
+        engine::UiFactory::CreateRect(card, "Switches", Vec2(-kColumnX, 0), Vec2(kRowWidth, kCard.y)).gameObject();
+    settings.sound = SwitchRow(left, "SoundButton", "SOUND", Vec2(0, 226), kRowWidth, [self](bool on) {
         if (self) self->PressedSoundButton(on);
     });
-    settings.music = SwitchRow(card, "MusicButton", "MUSIC", Vec2(0, 166), kRowWidth, [self](bool on) {
+    settings.music = SwitchRow(left, "MusicButton", "MUSIC", Vec2(0, 166), kRowWidth, [self](bool on) {
         if (self) self->PressedMusicButton(on);
     });
-    settings.commentary = SwitchRow(card, "CommentaryButton", "COMMENTARY", Vec2(0, 106), kRowWidth, [self](bool on) {
+    settings.commentary = SwitchRow(left, "CommentaryButton", "COMMENTARY", Vec2(0, 106), kRowWidth, [self](bool on) {
         if (self) self->PressedCommentaryButton(on);
     });
 
     // Commentary language, ticked by its position.
-    auto& chooser = card.AddComponent<LanguageSelectionListner>();
-    Label(card, "LanguageLabel", "LANGUAGE", Vec2(-kRowWidth / 2 + 130, 52), Vec2(240, 40), theme::kBodyFontSize,
+    auto& chooser = left.AddComponent<LanguageSelectionListner>();
+    Label(left, "LanguageLabel", "LANGUAGE", Vec2(-kRowWidth / 2 + 130, 52), Vec2(240, 40), theme::kBodyFontSize,
           theme::kText, true)
         .alignment = engine::TextAnchor::MiddleLeft;
-    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "EnglishButton", "ENGLISH", 10, 0));
-    chooser.checkBoxes.push_back(LanguageButton(card, chooser, "HindiButton", "हिन्दी", 210, 1));
+    chooser.checkBoxes.push_back(LanguageButton(left, chooser, "EnglishButton", "ENGLISH", 10, 0));
+    chooser.checkBoxes.push_back(LanguageButton(left, chooser, "HindiButton", "हिन्दी", 210, 1));
 
     // The player's name, as the scoreboards show it.
-    auto& names = card.AddComponent<PlayerNameManager>();
-    Label(card, "NameLabel", "NAME", Vec2(-kRowWidth / 2 + 130, -10), Vec2(240, 40), theme::kBodyFontSize, theme::kText,
+    auto& names = left.AddComponent<PlayerNameManager>();
+    Label(left, "NameLabel", "NAME", Vec2(-kRowWidth / 2 + 130, -10), Vec2(240, 40), theme::kBodyFontSize, theme::kText,
           true)
         .alignment = engine::TextAnchor::MiddleLeft;
     engine::InputField& field =
-        engine::UiFactory::CreateInputField(card, "PlayerNameField", "Type your name", Vec2(115, -10), Vec2(370, 56));
+        engine::UiFactory::CreateInputField(left, "PlayerNameField", "Type your name", Vec2(115, -10), Vec2(370, 56));
     field.SetCharacterLimit(PlayerNameManager::kMaxCharacters);
     field.contentType = engine::InputContentType::Name;
     names.mainInputField = field;
-    names.playerName = &Label(card, "PlayerName", "YOU", Vec2(115, -52), Vec2(370, 26), theme::kSmallFontSize,
+    names.playerName = &Label(left, "PlayerName", "YOU", Vec2(115, -52), Vec2(370, 26), theme::kSmallFontSize,
                               theme::kTextMuted, true);
     engine::Ref<PlayerNameManager> nameRef(names);
     field.onValueChanged.AddListener([nameRef](const std::string&) {
@@ -81,18 +85,21 @@ void BuildSettingsScreen(GameObject& screen) {
     });
 
     engine::Button& rate =
-        TextButton(card, "RateUsButton", "RATE US", Vec2(-150, -112), Vec2(260, 60), theme::kGoldDeep);
+        TextButton(left, "RateUsButton", "RATE US", Vec2(-150, -112), Vec2(260, 60), theme::kGoldDeep);
     rate.onClick.AddListener([self] {
         if (self) self->RateUs(SettingsListner::kAppId);
     });
     settings.rateUs = &rate.gameObject();
     engine::Button& more =
-        TextButton(card, "MoreGamesButton", "MORE GAMES", Vec2(150, -112), Vec2(260, 60), theme::kInfo);
+        TextButton(left, "MoreGamesButton", "MORE GAMES", Vec2(150, -112), Vec2(260, 60), theme::kInfo);
     Bind(more, settings, &SettingsListner::MoreGames);
     settings.moreGames = &more.gameObject();
 
-    // Rows below this line come with their own features; the card keeps room for two.
-    engine::UiFactory::CreateRect(card, "MoreRows", Vec2(0, -200), Vec2(kRowWidth, 110));
+    // Precise timing, the timing feedback and the career statistics.
+    GameObject& right =
+        engine::UiFactory::CreateRect(card, "Timing", Vec2(kColumnX, 0), Vec2(kRowWidth - 80, kCard.y)).gameObject();
+    Label(right, "TimingTitle", "TIMING", Vec2(0, 226), Vec2(400, 44), theme::kHeadingFontSize, theme::kGold, true);
+    BuildTimingSettingsRows(right, Vec2(0, 156), screen);
 
     engine::Ref<GameObject> screenRef(screen);
     engine::Button& close =

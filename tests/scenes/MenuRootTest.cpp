@@ -121,7 +121,9 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
                                             ScreenId::kRemoveAdsCounterPopup,
                                             ScreenId::kChallengesPopup,
                                             ScreenId::kMultiplayerPopup,
-                                            ScreenId::kMultiplayerMatchmaking};
+                                            ScreenId::kMultiplayerMatchmaking,
+                                            ScreenId::kInningsSummary,
+                                            ScreenId::kStatistics};
         if (built.contains(i)) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);
