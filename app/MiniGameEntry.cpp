@@ -21,9 +21,9 @@ void MiniGameEntry::LateUpdate() {
         screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
         return;
     }
+    // As the main menu's control does: the loading screen loads Constants::sceneName.
     Constants::sceneName = SceneName::kMiniGame;
     screens->ShowPanel(ScreenId::kLoading);
-    world().scenes().LoadSceneAsync(Constants::sceneName);
 }
 
 MiniGameEntry& LaunchMiniGame(engine::World& world, std::optional<float> bot) {

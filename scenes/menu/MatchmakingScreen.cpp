@@ -86,8 +86,8 @@ void BuildMatchmakingScreen(GameObject& screen) {
         *names[k - 1] = name;
     }
     search.loadingText =
-        Label(screen, "Searching", "SEARCHING...", Vec2(0, -140), Vec2(600, 44), theme::kHeadingFontSize).gameObject();
-    Image& spinner = Ring(screen, "Circle", Vec2(0, -140), 70, 8, theme::kAccentLight);
+        Label(screen, "Searching", "SEARCHING...", Vec2(0, -80), Vec2(600, 44), theme::kHeadingFontSize).gameObject();
+    Image& spinner = Ring(screen, "Circle", Vec2(0, -80), 70, 8, theme::kAccentLight);
     spinner.gameObject().SetActive(false);
     search.Circle = spinner.gameObject();
     // Where the medium rectangle advert shows while the search runs.
