@@ -222,7 +222,7 @@ bool BattingBot::PlayTutorialStep(double now) {
 
 void BattingBot::LateUpdate() {
     // A rating dialog over a result screen stops the game behind it: the bot answers "later".
-    if (auto* dialog = world().FindObjectOfType<NativeAndroidRateDialogListener>()) {
+    if (NativeAndroidRateDialogListener* dialog = NativeAndroidRateDialogListener::open.get()) {
         if (!Press("LaterButton")) dialog->laterBtnClicked();
         return;
     }

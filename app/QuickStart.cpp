@@ -16,11 +16,14 @@
 namespace app {
 
 void QuickStart::LateUpdate() {
-    if (entered_ || world().scenes().activeSceneName() != SceneName::kMainMenu || world().scenes().loadPending())
-        return;
+    if (entered_ || world().scenes().loadPending()) return;
     MenuManager* menu = MenuManager::instance.get();
     if (!menu || !menu->_hudManager || !menu->_screenManager) return;
     entered_ = true;
+    // A quick start is a mode entry made the moment the interface is up: the menu scene it
+    // would have passed through is never built.
+    menu->CancelInvoke("LoadScene");
+    menu->_screenManager->HidePanel(ScreenId::kStartup);
     Enter();
 }
 

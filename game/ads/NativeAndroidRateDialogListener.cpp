@@ -13,6 +13,8 @@ NativeAndroidRateDialogListener::NativeAndroidRateDialogListener() {
     Expose("laterBtnClicked", &NativeAndroidRateDialogListener::laterBtnClicked);
 }
 
+void NativeAndroidRateDialogListener::Awake() { open = this; }
+
 void NativeAndroidRateDialogListener::Start() {
     timeScaleBefore_ = engine::Time::timeScale();
     frozen_ = true;
@@ -22,6 +24,7 @@ void NativeAndroidRateDialogListener::Start() {
 }
 
 void NativeAndroidRateDialogListener::OnDestroy() {
+    if (open.get() == this) open.reset();
     // Closed some other way (a scene change): the game behind still gets its time back.
     if (frozen_ && !world().unloading()) engine::Time::SetTimeScale(timeScaleBefore_);
     frozen_ = false;

@@ -18,6 +18,8 @@ class NativeAndroidRateDialogListener : public engine::Component {
 public:
     static constexpr int kFinalPanelStars = 3;  // index from which the final panel shows
     static inline std::string productName = "Cricket";
+    // The dialog now open, if any.
+    static inline engine::Ref<NativeAndroidRateDialogListener> open;
 
     engine::Sprite passiveStar;
     engine::Sprite activeStar;
@@ -31,6 +33,7 @@ public:
     int index = -1;
 
     NativeAndroidRateDialogListener();
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -12,7 +12,7 @@
 
 class LoadingListner : public engine::Component {
 public:
-    float timeToLoad = 0.5f;  // seconds of game time before the load starts
+    float timeToLoad = 0.1f;  // seconds of game time before the load starts
     // The bar whose fill amount (0..1) is the load's progress; may be absent.
     engine::Ref<engine::Image> fillingImage;
 

@@ -114,12 +114,10 @@ TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
         app::QuickStart& start = l.Start(c.mode, c.balls, c.target);
         l.hud->PauseButtonHandler(false);
 
-        // Nothing happens before the menu scene is up.
-        l.Frames(6);
-        ASSERT_FALSE(start.entered());
-        EXPECT_EQ(Constants::selectedMode, "Unset");
+        // The entry is made once the interface is up, and the menu scene is never built.
         for (int frame = 0; frame < 120 && !start.entered(); ++frame) l.Frames(1);
         ASSERT_TRUE(start.entered());
+        EXPECT_FALSE(l.menu->IsInvoking("LoadScene")) << "the menu's own scene load is called off";
 
         EXPECT_EQ(Constants::selectedMode, c.selectedMode);
         EXPECT_EQ(Constants::totalBalls, c.totalBalls);
