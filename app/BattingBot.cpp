@@ -27,6 +27,7 @@
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/gameplay/GameplayTuning.h"
+#include "services/ads/HouseAds.h"
 
 namespace app {
 namespace {
@@ -221,6 +222,13 @@ bool BattingBot::PlayTutorialStep(double now) {
 }
 
 void BattingBot::LateUpdate() {
+    // A full-screen advert in the window waits for its player: the bot watches it as far as
+    // it pays (a rewarded one) or until it may be closed, and closes it.
+    if (services::HouseAds* ads = services::HouseAds::Current(); ads && ads->showing()) {
+        const bool rewarded = ads->showingKind() == "rewarded" || ads->showingKind() == "rewarded_interstitial";
+        if (rewarded ? ads->rewardEarned() : ads->closable()) ads->Close();
+        return;
+    }
     // A rating dialog over a result screen stops the game behind it: the bot answers "later".
     if (NativeAndroidRateDialogListener* dialog = NativeAndroidRateDialogListener::open.get()) {
         if (!Press("LaterButton")) dialog->laterBtnClicked();
