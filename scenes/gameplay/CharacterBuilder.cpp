@@ -88,31 +88,43 @@ std::shared_ptr<AnimatorController> BatsmanController() {
 }
 
 std::shared_ptr<AnimatorController> BowlerController() {
-    const Vec3 start{kRelease.x + 0.3f, 0, kRunUpStartZ};
-    const Vec3 crease{kRelease.x + 0.3f, 0, kRelease.z + 0.4f};
-    const Vec3 followThrough{kRelease.x + 0.6f, 0, kRelease.z - 2.5f};
-    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
-    idle->Position("", 0, start).Euler("Arms", 0, {0, 0, 0});
-    auto runUp = std::make_shared<AnimationClip>("FastBowl", kRunUpSeconds + kFollowThroughSeconds);
-    runUp->Position("", 0, start)
-        .Position("", kRunUpSeconds, crease)
-        .Position("", kRunUpSeconds + kFollowThroughSeconds, followThrough)
-        .Euler("Arms", 0, {0, 0, 0})
-        .Euler("Arms", kRunUpSeconds - 0.35f, {40, 0, 0})
-        .Euler("Arms", kRunUpSeconds, {-160, 0, 0})
-        .Euler("Arms", kRunUpSeconds + kFollowThroughSeconds, {-300, 0, 0})
-        .Event(kRunUpSeconds, "Bowling");
-    auto c = std::make_shared<AnimatorController>();
-    c->AddTrigger("FastBowl");
-    c->AddTrigger("Idle");
-    c->AddState("Idle", idle);
-    c->AddState("FastBowl", runUp);
-    c->AddTransition("Idle", "FastBowl").When("FastBowl");
-    c->AddAnyStateTransition("Idle").When("Idle");
-    return c;
+    RunUp runUp;
+    runUp.x = kRelease.x + 0.3f;
+    runUp.startZ = kRunUpStartZ;
+    runUp.releaseZ = kRelease.z;
+    runUp.seconds = kRunUpSeconds;
+    runUp.followThroughSeconds = kFollowThroughSeconds;
+    return BowlerRunUpController(runUp);
 }
 
 }  // namespace
+
+std::shared_ptr<AnimatorController> BowlerRunUpController(const RunUp& r) {
+    const Vec3 start{r.x, 0, r.startZ};
+    const Vec3 crease{r.x, 0, r.releaseZ + 0.4f};
+    const Vec3 followThrough{r.x + 0.3f, 0, r.releaseZ - 2.5f};
+    const float end = r.seconds + r.followThroughSeconds;
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    idle->Position("", 0, start).Euler("Arms", 0, {0, 0, 0});
+    if (r.idleEvent) idle->Event(0.05f, r.idleEvent);
+    auto bowl = std::make_shared<AnimationClip>(r.state, end);
+    bowl->Position("", 0, start)
+        .Position("", r.seconds, crease)
+        .Position("", end, followThrough)
+        .Euler("Arms", 0, {0, 0, 0})
+        .Euler("Arms", r.seconds - 0.35f, {40, 0, 0})
+        .Euler("Arms", r.seconds, {-160, 0, 0})
+        .Euler("Arms", end, {-300, 0, 0})
+        .Event(r.seconds, r.releaseEvent);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger(r.state);
+    c->AddTrigger("Idle");
+    c->AddState("Idle", idle);
+    c->AddState(r.state, bowl);
+    c->AddTransition("Idle", r.state).When(r.state);
+    c->AddAnyStateTransition("Idle").When("Idle");
+    return c;
+}
 
 GameObject& BuildBatsman(engine::World& world) {
     GameObject& batsman = Figure(world, "Batsman", {-0.45f, kPitchTop, kBatsmanZ}, 90, kWhites, Color::Hex(0x1f3f8f));

@@ -2,7 +2,13 @@
 // The players made of primitives, with their animation graphs: the batsman
 // ("Blend"/"Batting", strike event "PlayShot"), the bowler ("FastBowl"/"Idle",
 // release event "Bowling"). The fielders are in FielderBuilder.
+#include <memory>
+
 #include "engine/core/GameObject.h"
+
+namespace engine {
+class AnimatorController;
+}
 
 namespace scenes::gameplay {
 
@@ -13,5 +19,19 @@ struct BowlerObjects {
     engine::GameObject* ballInHand = nullptr;
 };
 BowlerObjects BuildBowler(engine::World& world);
+
+// A bowler's graph: "Idle" and a run-up state of its own name that runs from `startZ` to the
+// crease, releases at `seconds` (calling `releaseEvent`) and follows through.
+struct RunUp {
+    float x = 0;  // the line the bowler runs on
+    float startZ = 0;
+    float releaseZ = 0;
+    float seconds = 0;  // start to release
+    float followThroughSeconds = 0;
+    const char* state = "FastBowl";  // also its trigger
+    const char* releaseEvent = "Bowling";
+    const char* idleEvent = nullptr;  // called as the idle clip starts, when given
+};
+std::shared_ptr<engine::AnimatorController> BowlerRunUpController(const RunUp& runUp);
 
 }  // namespace scenes::gameplay

@@ -73,28 +73,16 @@ std::shared_ptr<AnimatorController> BatsmanGraph() {
 }
 
 std::shared_ptr<AnimatorController> BowlerGraph() {
-    const Vec3 start{kRelease.x + 0.3f, 0, kBowlerStartZ};
-    const Vec3 crease{kRelease.x + 0.3f, 0, kReleaseZ + 0.4f};
-    const Vec3 followThrough{kRelease.x + 0.6f, 0, kReleaseZ - 2.5f};
-    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
-    idle->Position("", 0, start).Euler("Arms", 0, {0, 0, 0}).Event(0.05f, "ResetBowler");
-    auto runUp = std::make_shared<AnimationClip>("Bowl", kRunUpSeconds + kFollowThroughSeconds);
-    runUp->Position("", 0, start)
-        .Position("", kRunUpSeconds, crease)
-        .Position("", kRunUpSeconds + kFollowThroughSeconds, followThrough)
-        .Euler("Arms", 0, {0, 0, 0})
-        .Euler("Arms", kRunUpSeconds - 0.35f, {40, 0, 0})
-        .Euler("Arms", kRunUpSeconds, {-160, 0, 0})
-        .Euler("Arms", kRunUpSeconds + kFollowThroughSeconds, {-300, 0, 0})
-        .Event(kRunUpSeconds, "Bowl");
-    auto c = std::make_shared<AnimatorController>();
-    c->AddTrigger("Bowl");
-    c->AddTrigger("Idle");
-    c->AddState("Idle", idle);
-    c->AddState("Bowl", runUp);
-    c->AddTransition("Idle", "Bowl").When("Bowl");
-    c->AddAnyStateTransition("Idle").When("Idle");
-    return c;
+    gameplay::RunUp runUp;
+    runUp.x = kRelease.x + 0.3f;
+    runUp.startZ = kBowlerStartZ;
+    runUp.releaseZ = kReleaseZ;
+    runUp.seconds = kRunUpSeconds;
+    runUp.followThroughSeconds = kFollowThroughSeconds;
+    runUp.state = "Bowl";
+    runUp.releaseEvent = "Bowl";
+    runUp.idleEvent = "ResetBowler";
+    return gameplay::BowlerRunUpController(runUp);
 }
 
 }  // namespace
