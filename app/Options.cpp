@@ -66,7 +66,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--store", options.store,
                    "Play on this save file (and the event log beside it) instead of the usual or in-memory one")
         ->check(kFileName);
-    cli.add_option("--script", options.script, "Drive the interface with the steps in this file (see the README)")
+    cli.add_option("--script", options.script, "Drive the interface with the steps in this file (see docs/scripts.md)")
         ->check(kFileName);
     // Only for --help: the words are taken out before parsing (see TakePrefsSet).
     std::vector<std::string> prefsSetHelp;
@@ -84,7 +84,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     cli.add_option("--ads-config", options.adsConfig, "How the house adverts behave, unit by unit (JSON file)")
         ->check(kFileName);
     cli.add_option("--remote-config", options.remoteConfig,
-                   "Take the remote-configuration values from this JSON file (see the README)")
+                   "Take the remote-configuration values from this JSON file (see docs/remote-configuration.md)")
         ->check(kFileName);
     cli.add_option("--scene", options.scene, "Open this scene (e.g. Gameplay, Preview) instead of the start-up chain");
     cli.add_option("--record", options.record, "Record the window's input and frame times to this file")

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     // The player's launch in a window takes the whole start-up chain, consent dialog
-    // included; automated runs go straight on (see the README's start-up section).
+    // included; automated runs go straight on (see docs/start-up.md).
     StartupChain::full = !options.headless && !options.match() && options.scene.empty() && options.replay.empty() &&
                          options.record.empty();
     StartupChain::askConsent = StartupChain::full && !isolated;
