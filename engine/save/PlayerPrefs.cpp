@@ -1,5 +1,8 @@
 #include "engine/save/PlayerPrefs.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/save/MemoryPrefStore.h"
 
 namespace engine {
@@ -18,6 +21,23 @@ PrefStore*& Current() {
 std::string& Lost() {
     static std::string lost;
     return lost;
+}
+
+// The store the outermost Begin opened its transaction on, so Use() in between cannot
+// leave it open.
+PrefStore*& Open() {
+    static PrefStore* open = nullptr;
+    return open;
+}
+
+int& Depth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<std::function<void()>>& Waiting() {
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
 }
 
 void NoteLostChange() {
@@ -54,6 +74,30 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::Save() {
     Store().Save();
     NoteLostChange();
+}
+
+void PlayerPrefs::Begin() {
+    if (Depth()++ == 0) Open() = &Store();
+    Open()->BeginTransaction();
+}
+
+void PlayerPrefs::Commit() {
+    if (Depth() == 0) return;
+    Open()->CommitTransaction();
+    if (--Depth() > 0) return;
+    Open() = nullptr;
+    NoteLostChange();
+    // An action may open a transaction of its own; what it queues runs after that one.
+    std::vector<std::function<void()>> actions;
+    actions.swap(Waiting());
+    for (auto& action : actions) action();
+}
+
+void PlayerPrefs::AfterCommit(std::function<void()> action) {
+    if (Depth() > 0)
+        Waiting().push_back(std::move(action));
+    else
+        action();
 }
 
 }  // namespace engine

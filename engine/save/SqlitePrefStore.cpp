@@ -282,7 +282,7 @@ void SqlitePrefStore::Write(std::string_view key, PrefValue value) {
         }
         const int rc = sqlite3_step(upsert_);
         if (rc == SQLITE_DONE) {
-            writeError_.clear();
+            if (!inFileTransaction_) writeError_.clear();
         } else {
             writeError_ = "the save file " + path_ + " was not written: " + sqlite3_errmsg(db_);
             log::Error("Could not save preference \"" + std::string(key) + "\" to " + path_ + ": " +
@@ -290,8 +290,49 @@ void SqlitePrefStore::Write(std::string_view key, PrefValue value) {
         }
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
+        cache_.Put(key, std::move(value));
+        if (rc == SQLITE_DONE && !inFileTransaction_) Committed();
+        return;
     }
     cache_.Put(key, std::move(value));
+}
+
+void SqlitePrefStore::Committed() {
+    if (commitObserver_) commitObserver_();
+}
+
+void SqlitePrefStore::OpenTransaction() {
+    if (!db_) return;
+    // IMMEDIATE takes the write lock now, so no write inside can fail on a busy file.
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        inFileTransaction_ = true;
+        writeError_.clear();
+        return;
+    }
+    // Each write then commits on its own, as outside a transaction.
+    log::Error("Could not begin a transaction on preferences file " + path_ + ": " + sqlite3_errmsg(db_));
+}
+
+void SqlitePrefStore::CloseTransaction() {
+    if (inFileTransaction_) {
+        inFileTransaction_ = false;
+        if (!writeError_.empty()) {
+            // One write of the action did not go in: none of it does, so the file never
+            // holds half an action. The cache keeps the values for this run.
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            Committed();
+        } else {
+            writeError_ = "the save file " + path_ + " was not written: " + sqlite3_errmsg(db_);
+            log::Error("Could not commit preferences to " + path_ + ": " + sqlite3_errmsg(db_));
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    if (saveAtCommit_) {
+        saveAtCommit_ = false;
+        Checkpoint();
+    }
 }
 
 int32_t SqlitePrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -311,6 +352,14 @@ void SqlitePrefStore::SetFloat(std::string_view key, float value) { Write(key, v
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
 void SqlitePrefStore::Save() {
+    if (InTransaction()) {
+        saveAtCommit_ = true;
+        return;
+    }
+    Checkpoint();
+}
+
+void SqlitePrefStore::Checkpoint() {
     if (!db_) return;
     // A FULL checkpoint syncs the WAL, copies it into the database file and syncs that.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);

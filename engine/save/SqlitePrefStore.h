@@ -3,7 +3,9 @@
 //
 // Reads come from the cache (some keys are read every frame). Every Set writes through
 // to the file in its own transaction before returning, so killing the game right after
-// a Set loses nothing; Save() also makes it survive a power cut.
+// a Set loses nothing; Save() also makes it survive a power cut. Inside an open
+// transaction (BeginTransaction) the Sets reach the cache at once and the file together
+// at the outermost commit; a kill before it leaves the file as it was.
 //
 // A damaged file, whatever its size, is moved aside (never deleted) and play starts with
 // empty preferences. A file that can be read but not written (a read-only folder or
@@ -13,6 +15,7 @@
 // are not being kept in every such case, and when a write failed (a full disk).
 //
 // Not thread-safe: use it from the game thread.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +57,14 @@ public:
     // $XDG_DATA_HOME/cricket/prefs.db, or ~/.local/share/cricket/prefs.db.
     static std::string DefaultPath();
 
+    // Called after each commit that reached the file: a lone Set, or the end of the
+    // outermost transaction. One observer; an empty function removes it.
+    void SetCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
+
+protected:
+    void OpenTransaction() override;
+    void CloseTransaction() override;
+
 private:
     enum class Outcome { Ok, Damaged, Unavailable };
 
@@ -63,6 +74,8 @@ private:
     void Close();
     void MemoryOnly(const std::string& reason);
     void Write(std::string_view key, PrefValue value);
+    void Checkpoint();
+    void Committed();
 
     std::string path_;
     bool readOnly_ = false;
@@ -71,6 +84,9 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     MemoryPrefStore cache_;
+    bool inFileTransaction_ = false;  // BEGIN went through; the Sets wait for COMMIT
+    bool saveAtCommit_ = false;       // Save() came inside a transaction
+    std::function<void()> commitObserver_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
+#include "game/economy/Coins.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
@@ -79,7 +80,6 @@ void ColliderManager::OnCollisionEnter(const engine::Collision& collision) {
         Sound("coins");
         other->SetActive(false);
         if (ui && ui->coinsAdding) ui->coinsAdding->SetActive(true);
-        Constants::SetPrefs(PrefKeys::TotalCash, Constants::GetPref(PrefKeys::TotalCash) + 1);
-        if (UIManager* display = MenuManager::GameplayUI()) display->ResetAllCashTexts();
+        Coins::Credit(1, "activity_coin");  // refreshes the coin labels
     }
 }

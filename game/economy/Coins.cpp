@@ -1,9 +1,13 @@
 #include "game/economy/Coins.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/save/PlayerPrefs.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/UIManager.h"
@@ -13,10 +17,20 @@
 namespace Coins {
 namespace {
 
+// The balance stops at the ends of a 32-bit count instead of wrapping round.
+int Saturated(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 void Change(int delta, std::string_view kind) {
-    const int balance = Constants::GetPref(PrefKeys::TotalCash) + delta;
+    const int before = Constants::GetPref(PrefKeys::TotalCash);
+    const int balance = Saturated(static_cast<int64_t>(before) + delta);
     Constants::SetPrefs(PrefKeys::TotalCash, balance);
-    engine::Trace::Event("coins", {{"delta", delta}, {"balance", balance}, {"kind", std::string(kind)}});
+    // The change as stored, once the action it is part of is on disk.
+    engine::PlayerPrefs::AfterCommit([applied = balance - before, balance, kind = std::string(kind)] {
+        engine::Trace::Event("coins", {{"delta", applied}, {"balance", balance}, {"kind", kind}});
+    });
     RefreshDisplays();
 }
 

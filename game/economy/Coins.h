@@ -1,7 +1,9 @@
 #pragma once
 // The coin balance: "TotalCash" in the preference store, with no copy in memory. Every
-// change is a read-modify-write through the store, goes to the trace as
-// {"ev":"coins","delta":..,"balance":..,"kind":..} and refreshes every coin label.
+// change is a read-modify-write through the store, stops at the 32-bit limits instead of
+// wrapping, refreshes every coin label and goes to the trace as
+// {"ev":"coins","delta":..,"balance":..,"kind":..} (the change as stored) once the
+// transaction it belongs to has committed.
 #include <string_view>
 
 namespace Coins {

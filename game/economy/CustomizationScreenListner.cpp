@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/save/PrefTransaction.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -209,6 +210,8 @@ void CustomizationScreenListner::RareButtonPressed() { OpenRarity(2); }
 // --- unlock steps ---
 
 void CustomizationScreenListner::GaveRewardToUser() {
+    // The step, the unlock and the equip are kept together (with the price, when bought).
+    engine::PrefTransaction step;
     if (currentSelection >= 0 && currentSelection <= 2) {
         const ItemKind kind = static_cast<ItemKind>(currentSelection);
         const std::string steps = ItemKeys::Steps(kind, _index);
@@ -234,6 +237,7 @@ void CustomizationScreenListner::GaveRewardToUser() {
 void CustomizationScreenListner::Buy(ItemKind priceKind, int index) {
     // The balance is read at the moment of the debit: a balance spent since the screen
     // was drawn opens the popup and takes nothing.
+    engine::PrefTransaction purchase;
     if (!Coins::Debit(At(Prices(priceKind), index), std::string(ItemKeys::ItemName(priceKind)) + "Unlock")) {
         if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kInsufficientCoins);
         return;

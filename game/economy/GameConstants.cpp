@@ -1,5 +1,9 @@
 #include "game/economy/GameConstants.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -10,3 +14,8 @@ void GameConstants::Set_LastSpin_Time() {
     Constants::SetPrefsString(PrefKeys::LastSpinTime, WheelTime::FormatLog(WheelTime::Now()));
 }
 std::string GameConstants::Get_LastSpin_Time() { return Constants::GetPrefString(PrefKeys::LastSpinTime); }
+void GameConstants::AddPrize(std::string_view key, int n) {
+    const int64_t count = static_cast<int64_t>(Constants::GetPref(key)) + n;
+    Constants::SetPrefs(key, static_cast<int>(std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(),
+                                                                  std::numeric_limits<int32_t>::max())));
+}

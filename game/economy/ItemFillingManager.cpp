@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Trace.h"
+#include "engine/save/PlayerPrefs.h"
+#include "engine/save/PrefTransaction.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
@@ -34,8 +36,11 @@ void ItemFillingManager::WatchAd() { RewardedRequest::Ask(kRewardKind); }
 
 void ItemFillingManager::GaveRewardToUser() {
     if (index < kFirstBat || index > kLastBat) return;
+    engine::PrefTransaction grant;  // the bat with its selection
     Constants::SetPrefs(PrefKeys::Bat(index), 1);
-    engine::Trace::Event("item", {{"kind", "bat"}, {"n", index}, {"from", kRewardKind}});
+    engine::PlayerPrefs::AfterCommit([n = index] {
+        engine::Trace::Event("item", {{"kind", "bat"}, {"n", n}, {"from", kRewardKind}});
+    });
     // Equipping is the customization screen's; without that screen the choice is stored here.
     engine::GameObject* customization =
         MenuManager::Screens() ? MenuManager::Screens()->GetScreenStatus(ScreenId::kCustomization) : nullptr;

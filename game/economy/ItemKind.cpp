@@ -1,6 +1,7 @@
 #include "game/economy/ItemKind.h"
 
 #include "engine/core/Trace.h"
+#include "engine/save/PlayerPrefs.h"
 #include "game/gameplay/PrefKeys.h"
 
 namespace ItemKeys {
@@ -66,7 +67,10 @@ std::string_view ItemName(ItemKind kind) {
 }
 
 void Trace(ItemKind kind, int n, std::string_view op) {
-    engine::Trace::Event("item", {{"kind", std::string(TraceName(kind))}, {"index", n}, {"op", std::string(op)}});
+    // In the order of the changes, once they are on disk with the rest of their action.
+    engine::PlayerPrefs::AfterCommit([kind = std::string(TraceName(kind)), n, op = std::string(op)] {
+        engine::Trace::Event("item", {{"kind", kind}, {"index", n}, {"op", op}});
+    });
 }
 
 }  // namespace ItemKeys

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
+#include "game/economy/SpinningWheelController.h"
 #include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -30,11 +31,12 @@ constexpr Row kRows[] = {
     {"DoubleReward1", ScreenId::kFiveOversSuccess, "SuccessFiveOversListner", "GaveRewardtoUser"},
     {"DoubleReward2", ScreenId::kChallengeSuccess, "SuccessListner", "GaveRewardtoUser"},
     {"UpgradeRank", ScreenId::kWorldRank, "WorldRankScreen", "GaveRewardToUser"},
-    {"Power", -1, "MiniGame1Manager", "GaveRewardToUser"},
-    {"Bounce", -1, "MiniGame1Manager", "GaveRewardToUser"},
-    {"Avatar", -1, "MiniGame1Manager", "GaveRewardToUser"},
-    {"DoubleCashMiniGame", -1, "MiniGame1Manager", "GaveRewardToUser"},
-    {"DoubleCashMiniGameLevelFailed", -1, "MiniGame1Manager", "GaveRewardToUser"},
+    {"Power", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {"Bounce", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {"Avatar", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {"DoubleCashMiniGame", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {"DoubleCashMiniGameLevelFailed", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {SpinningWheelController::kRewardKind, kOpenWheel, "SpinningWheelController", "GaveRewardToUser"},
 };
 
 // The mini-game controller lives in its own scene, on the object of that name.
@@ -58,6 +60,8 @@ void GaveRewardToUser() {
     engine::GameObject* target = nullptr;
     if (row->screen >= 0) {
         if (ScreenManager* screens = MenuManager::Screens()) target = screens->GetScreenStatus(row->screen);
+    } else if (row->screen == kOpenWheel) {
+        if (SpinningWheelController* wheel = SpinningWheelController::instance.get()) target = &wheel->gameObject();
     } else if (engine::World* world = engine::World::Current()) {
         target = world->Find(kMiniGameObject);
     }

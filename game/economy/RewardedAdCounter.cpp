@@ -1,5 +1,6 @@
 #include "game/economy/RewardedAdCounter.h"
 
+#include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
@@ -30,6 +31,7 @@ void RewardedAdCounter::WatchRewardedAd(int index) {
 
 void RewardedAdCounter::GaveRewardToUser() {
     if (_index < 0 || _index >= static_cast<int>(rewardsIndex.size())) return;
+    engine::PrefTransaction step;  // the count with the coins it pays
     const std::string key = PrefKeys::Reward(_index);
     const int count = Constants::GetPref(key) + 1;
     Constants::SetPrefs(key, count);

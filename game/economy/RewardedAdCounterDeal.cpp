@@ -1,5 +1,6 @@
 #include "game/economy/RewardedAdCounterDeal.h"
 
+#include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
@@ -74,6 +75,9 @@ void RewardedAdCounterDeal::WatchRewardedAd(int index) {
 
 void RewardedAdCounterDeal::GaveRewardToUser() {
     if (_index < 0) return;
+    // The count, the coins, the deal's flag and its items and their equipping: all or none,
+    // so a deal paid is never offered again.
+    engine::PrefTransaction step;
     const std::string key = PrefKeys::Counter(whicPrefString, _index);
     const int count = Constants::GetPref(key) + 1;
     Constants::SetPrefs(key, count);

@@ -1,5 +1,6 @@
 #include "game/economy/RewardedAdCounterForRemoveAds.h"
 
+#include "engine/save/PrefTransaction.h"
 #include "game/ads/AdConstants.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/RewardedRequest.h"
@@ -26,6 +27,7 @@ void RewardedAdCounterForRemoveAds::WatchRewardedAd(int index) {
 
 void RewardedAdCounterForRemoveAds::GaveRewardToUser() {
     if (_index < 0 || _index >= static_cast<int>(rewardsIndex.size())) return;
+    engine::PrefTransaction step;  // the count with the switch it throws
     const std::string key = PrefKeys::Counter(whicPrefString, _index);
     const int count = Constants::GetPref(key) + 1;
     Constants::SetPrefs(key, count);

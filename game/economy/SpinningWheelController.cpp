@@ -8,9 +8,12 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/save/PlayerPrefs.h"
+#include "engine/save/PrefTransaction.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/economy/BulbLights.h"
+#include "game/economy/Coins.h"
 #include "game/economy/GameConstants.h"
+#include "game/economy/RewardedRequest.h"
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -53,6 +56,7 @@ SpinningWheelController::SpinningWheelController() {
     Expose("Spin", &SpinningWheelController::Spin);
     Expose("CloseDialogueBox", &SpinningWheelController::CloseDialogueBox);
     Expose("WatchVideoAdsClicked", &SpinningWheelController::WatchVideoAdsClicked);
+    Expose("GaveRewardToUser", &SpinningWheelController::GaveRewardToUser);
     Expose("BackBtn", &SpinningWheelController::BackBtn);
     Expose("DistributeReward", &SpinningWheelController::DistributeReward);
     Expose("ResetTimer", &SpinningWheelController::ResetTimer);
@@ -107,6 +111,7 @@ void SpinningWheelController::Start() {
 }
 
 void SpinningWheelController::Reset(bool first) {
+    engine::PrefTransaction spinGiven;
     if (first) {
         Constants::SetPrefs(PrefKeys::FirstSpin, 1);
         engine::PlayerPrefs::Save();
@@ -119,7 +124,9 @@ void SpinningWheelController::Reset(bool first) {
 
 void SpinningWheelController::FirstReset() { Reset(true); }
 void SpinningWheelController::ResetTimer() { Reset(false); }
-void SpinningWheelController::WatchVideoAdsClicked() { ResetTimer(); }
+// The spin comes with the advert's reward (GaveRewardToUser), not with the tap.
+void SpinningWheelController::WatchVideoAdsClicked() { RewardedRequest::Ask(kRewardKind); }
+void SpinningWheelController::GaveRewardToUser() { ResetTimer(); }
 
 void SpinningWheelController::LateUpdate() {
     const int spins = GameConstants::GetSpinners();
@@ -155,6 +162,8 @@ void SpinningWheelController::LateUpdate() {
 }
 
 void SpinningWheelController::Spin() {
+    // The spin used, its prize paid and its time stored, all kept or none.
+    engine::PrefTransaction spin;
     if (GameConstants::GetSpinners() > 0) GameConstants::SetSpriner(-1);
     if (Bulbanimation) Bulbanimation->SetEnabled(true);
     if (!freeAvailable) return;
@@ -168,6 +177,7 @@ void SpinningWheelController::Spin() {
     const int turns = engine::Random::Range(10, 15);
     const float angle = static_cast<float>(DecideReward() + turns * 360 - kPointerOffset);
     engine::Trace::Event("wheel", {{"segment", segment}});
+    PayPrize();
     spinning_ = true;
     if (spinningWheel) {
         engine::Ref<SpinningWheelController> self(this);
@@ -201,6 +211,21 @@ int SpinningWheelController::DecideReward() {
         return engine::Random::Range(prizes[i].fromAngle, prizes[i].toAngle);
     }
     return 0;
+}
+
+// Paid as the spin is taken, so a game closed while the wheel turns keeps the prize.
+void SpinningWheelController::PayPrize() {
+    if (rewardType == "Coins")
+        Coins::Credit(reward, "wheel");
+    else if (const std::string_view key = PrizeKey(rewardType); !key.empty())
+        GameConstants::AddPrize(key, reward);
+}
+
+std::string_view SpinningWheelController::PrizeKey(std::string_view type) {
+    if (type == "Keys") return PrefKeys::UKeys;
+    if (type == "Plane") return PrefKeys::UPlanes;
+    if (type == "HoverBoard") return PrefKeys::UHoverBoards;
+    return {};
 }
 
 void SpinningWheelController::DistributeReward() {

@@ -1,10 +1,13 @@
 #pragma once
 // The prize wheel screen: one spin every 20 minutes, or at any time while stored free
 // spins remain. A spin picks a prize by fixed odds and turns the wheel so that the
-// prize's 60-degree segment stops under the pointer; the prize is then shown (only
-// shown: nothing is added to any balance). Created by MenuHandler, destroyed on close.
+// prize's 60-degree segment stops under the pointer; the prize is paid as the spin is
+// taken (coins to the balance, keys, planes and cars to their stored counts) and shown
+// when the wheel stops. The watch-video button asks for a rewarded advert, whose reward
+// stores one spin. Created by MenuHandler, destroyed on close.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +24,7 @@ class SpinningWheelController : public engine::Component {
 public:
     static constexpr int WAITINGTIME = 20;  // minutes
     static constexpr const char* kDefaultPlayTime = "01/01/2000 00:00:00";
+    static constexpr const char* kRewardKind = "FreeSpin";  // the watch-video button's advert
 
     // One prize of the wheel: r in [fromR, toR) of a uniform 0..99 picks it; the wheel
     // stops at an angle in [fromAngle, toAngle) less 25 degrees.
@@ -63,17 +67,21 @@ public:
     void Spin();
     void CloseDialogueBox();
     void WatchVideoAdsClicked();
+    void GaveRewardToUser();  // the watch-video advert's reward: one stored spin, no wait
     void BackBtn();
     void DistributeReward();
     void ResetTimer();
     void FirstReset();
     void dayCheck();
     int DecideReward();
+    // The stored count a prize kind other than coins goes to; empty for none.
+    static std::string_view PrizeKey(std::string_view type);
 
     bool spinning() const { return spinning_; }
 
 private:
     void Reset(bool first);
+    void PayPrize();
     void KeepWaitFromFuture();
     void BadgeFollowsWatchButton();
     bool spinning_ = false;

@@ -78,6 +78,10 @@ inline constexpr std::string_view PlayTime = "PlayTime";    // string: last spin
 inline constexpr std::string_view FirstSpin = "FirstSpin";  // int: first reset ran (saved explicitly)
 inline constexpr std::string_view UFreeSpins = "U_FreeSpins";
 inline constexpr std::string_view LastSpinTime = "Last_SpinTime";  // string: "yyyy/MM/dd HH:mm:ss", written only
+// int: the wheel's prizes won, one count each ("3 x Keys" adds 3)
+inline constexpr std::string_view UKeys = "U_Keys";
+inline constexpr std::string_view UPlanes = "U_Planes";
+inline constexpr std::string_view UHoverBoards = "U_HoverBoards";
 
 // --- consent, analytics and remote data ---
 inline constexpr std::string_view ISPrivacyPolicyManged = "ISPrivacyPolicyManged";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/PlayerPrefs.h"
+#include "engine/save/PrefTransaction.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -57,7 +59,9 @@ void Sound(std::string_view id) {
 }
 
 void Upgrade(const char* kind, double value) {
-    engine::Trace::Event("mini", {{"op", "upgrade"}, {"kind", kind}, {"value", value}});
+    engine::PlayerPrefs::AfterCommit([kind, value] {
+        engine::Trace::Event("mini", {{"op", "upgrade"}, {"kind", kind}, {"value", value}});
+    });
 }
 
 }  // namespace
@@ -94,6 +98,11 @@ void MiniGame1Manager::OnDestroy() {
 
 int MiniGame1Manager::PowerPrice(int level) { return static_cast<int>((level + 1) * 1.5 * 50); }
 int MiniGame1Manager::BouncePrice(int level) { return static_cast<int>((level + 1) * 1.5 * 55); }
+
+int MiniGame1Manager::AddedPower(int power, int added) {
+    const int64_t sum = static_cast<int64_t>(power) + added;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+}
 
 int MiniGame1Manager::DoubledPower(int power) {
     if (power > INT_MAX / 2) return INT_MAX;
@@ -212,16 +221,20 @@ void MiniGame1Manager::CheckCash() {
 // --- upgrades ---
 
 void MiniGame1Manager::PowerADD() {
+    // Power at its top has nothing left to sell.
+    if (addPower > 0 && StoredPower() == INT_MAX) return;
+    engine::PrefTransaction upgrade;  // the price with the power it buys
     if (!Coins::Debit(cashRequiredForPower, "mini_power")) return;
     Play(addPowerButtonParticle);
     if (_topBarManager) _topBarManager->SetCash();
-    Constants::SetPrefs(PrefKeys::PowerManager, StoredPower() + addPower);
+    Constants::SetPrefs(PrefKeys::PowerManager, AddedPower(StoredPower(), addPower));
     Upgrade("power", StoredPower());
     RefreshPowerLabels();
     CheckCash();
 }
 
 void MiniGame1Manager::BounceADD() {
+    engine::PrefTransaction upgrade;  // the price with the bounce it buys
     if (!Coins::Debit(cashRequiredForBounce, "mini_bounce")) return;
     if (_topBarManager) _topBarManager->SetCash();
     const float old = StoredBounce();
@@ -236,7 +249,8 @@ void MiniGame1Manager::BounceADD() {
 
 void MiniGame1Manager::PowerADDFree() {
     Play(addPowerButtonFreeParticle);
-    Constants::SetPrefs(PrefKeys::PowerManager, StoredPower() + addPower);
+    engine::PrefTransaction upgrade;  // the power with the tutorial step
+    Constants::SetPrefs(PrefKeys::PowerManager, AddedPower(StoredPower(), addPower));
     Constants::SetPrefs(PrefKeys::MiniGameTutorial, Constants::GetPref(PrefKeys::MiniGameTutorial) + 1);
     Upgrade("power", StoredPower());
     CheckCash();
@@ -262,10 +276,11 @@ void MiniGame1Manager::PowerValueSetter(int val) { addPower = val; }
 void MiniGame1Manager::WatchAd(const std::string& kind) { RewardedRequest::Ask(kind); }
 
 void MiniGame1Manager::GaveRewardToUser() {
+    engine::PrefTransaction reward;  // what the advert grants, with any coins
     const std::string& kind = Constants::whichAd;
     if (kind == "Power") {
         Play(addPowerButtonWithAdsParticle);
-        Constants::SetPrefs(PrefKeys::PowerManager, StoredPower() + addPower);
+        Constants::SetPrefs(PrefKeys::PowerManager, AddedPower(StoredPower(), addPower));
         Upgrade("power", StoredPower());
         RefreshPowerLabels();
         SendEvent("Power_Rewarded");
@@ -366,8 +381,10 @@ void MiniGame1Manager::Shot() {
     if (!ball) return;
     ballCloneAfterShot = ball;
     Invoke("wait", kStrikeSettle);
-    fForce = static_cast<float>(StoredPower());
-    uForce = static_cast<float>(StoredPower() / 7);
+    // A power stored below 0 (an old save) strikes nothing backwards.
+    const int power = std::max(0, StoredPower());
+    fForce = static_cast<float>(power);
+    uForce = static_cast<float>(power / 7);
     Show(distanceImage, true);
     ball->transform().SetEulerAngles({0, static_cast<float>(Constants::directionAngleForShot), 0});
     if (auto* body = ball->GetComponent<engine::Rigidbody>()) {

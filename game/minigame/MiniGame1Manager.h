@@ -120,6 +120,8 @@ public:
     static int BouncePrice(int level);
     // Twice `power`, held at the largest int instead of wrapping.
     static int DoubledPower(int power);
+    // power + added, held at the ends of a 32-bit count as DoubledPower is.
+    static int AddedPower(int power, int added);
 
     void TapToPlay();
     void Bowling();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
@@ -80,6 +81,8 @@ void BeatYourBestSuccessScreen::Revive() {
         engine::log::Warning("A revive with no innings to carry on");
         return;
     }
+    // What the innings writes as it carries on is one action with the revive.
+    engine::PrefTransaction revive;
     Constants::ballCountForOverAd = 0;
     if (HudManager* hud = MenuManager::Hud()) hud->PauseButtonHandler(true);
     MenuManager::SetBattingControls(true);

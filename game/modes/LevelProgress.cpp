@@ -1,6 +1,7 @@
 #include "game/modes/LevelProgress.h"
 
 #include "engine/core/Trace.h"
+#include "engine/save/PlayerPrefs.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 
@@ -11,7 +12,8 @@ int Cleared() { return Constants::GetPref(PrefKeys::LevelManager); }
 void SetCleared(int cleared) {
     const int before = Cleared();
     Constants::SetPrefs(PrefKeys::LevelManager, cleared);
-    if (cleared > before) engine::Trace::Event("level", {{"cleared", cleared}});
+    if (cleared > before)
+        engine::PlayerPrefs::AfterCommit([cleared] { engine::Trace::Event("level", {{"cleared", cleared}}); });
 }
 
 bool ClearAfterWin(int levelNumber) {

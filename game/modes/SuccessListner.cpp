@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/save/PrefTransaction.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -39,9 +40,13 @@ const char* SuccessFiveOversListner::CoinKind() const { return "FiveOversWon"; }
 void SuccessListner::OnEnable() {
     doubled_ = false;
     if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kWorldRank);
-    // A five-overs win counts for the challenge level chosen last, as a challenge win does.
-    LevelProgress::ClearAfterWin(Constants::currentLevelNumber);
-    ResultPayout::Pay(Screen(), rewardeAmount, CoinKind());
+    {
+        // The level cleared and its coins: both kept, or neither.
+        engine::PrefTransaction win;
+        // A five-overs win counts for the challenge level chosen last, as a challenge win does.
+        LevelProgress::ClearAfterWin(Constants::currentLevelNumber);
+        ResultPayout::Pay(Screen(), rewardeAmount, CoinKind());
+    }
     if (_topBarManager) _topBarManager->SetCash();
     SetActive(watchAdButtonReward, true);
     SetActive(doubleRewarded, false);

@@ -17,6 +17,14 @@ namespace {
 const std::string kItemsScript =
     (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "items.script").string();
 
+// The wheel's segments in order: where each prize is paid, and how much.
+struct Prize {
+    const char* key;
+    int amount;
+};
+constexpr Prize kPrizes[] = {{"U_Keys", 3}, {"U_Planes", 1},      {"TotalCash", 100},
+                             {"U_Keys", 1}, {"U_HoverBoards", 3}, {"TotalCash", 500}};
+
 TEST(ItemsScriptProcess, PacksPurchasesAdvertUnlocksAndTheWheelLeaveTheSaveTheTraceDescribes) {
     testing_support::TempDir dir;
     const std::string store = dir.File("S");
@@ -27,23 +35,30 @@ TEST(ItemsScriptProcess, PacksPurchasesAdvertUnlocksAndTheWheelLeaveTheSaveTheTr
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     int coinsSum = 0, lastBalance = -1, wheelSpins = 0;
-    std::vector<int> deltas;
+    std::vector<int> deltas, wheelCoins, segments;
     bool insufficientShown = false;
     std::istringstream lines(testing_support::ReadText(trace));
     for (std::string line; std::getline(lines, line);) {
         const auto j = nlohmann::json::parse(line);
-        if (j["ev"] == "coins") {
+        if (j["ev"] == "coins" && j["kind"] == "wheel") {
+            wheelCoins.push_back(j["delta"].get<int>());
+            coinsSum += j["delta"].get<int>();
+            lastBalance = j["balance"].get<int>();
+        } else if (j["ev"] == "coins") {
             deltas.push_back(j["delta"].get<int>());
             coinsSum += j["delta"].get<int>();
             lastBalance = j["balance"].get<int>();
         }
-        if (j["ev"] == "wheel") ++wheelSpins;
+        if (j["ev"] == "wheel") {
+            ++wheelSpins;
+            segments.push_back(j["segment"].get<int>());
+        }
         if (j["ev"] == "screen" && j["id"] == 18 && j["shown"] == true) insufficientShown = true;
     }
     // A store pack's 200, then the kit's 150; the bat too dear for the 50 left took nothing.
     EXPECT_EQ(deltas, (std::vector<int>{200, -150}));
     EXPECT_TRUE(insufficientShown);
-    // One free first spin, one after the wait, one stored by the watch-video button.
+    // One free first spin, one after the wait, one stored by the watch-video button's advert.
     EXPECT_EQ(wheelSpins, 3);
 
     const auto dump = testing_support::RunCricket(dir.Path().string(), "--store " + store + " --prefs-dump", "", false);
@@ -59,6 +74,19 @@ TEST(ItemsScriptProcess, PacksPurchasesAdvertUnlocksAndTheWheelLeaveTheSaveTheTr
     EXPECT_EQ(saved["Ad_Bats1"], 0);
     EXPECT_EQ(saved.count("Bat5"), 0u);
     EXPECT_EQ(saved["U_FreeSpins"], 0);
+    // Each prize the wheel stopped on went to its own balance.
+    std::map<std::string, int> won;
+    std::vector<int> coinPrizes;
+    for (int segment : segments) {
+        const auto& prize = kPrizes[segment];
+        if (std::string(prize.key) == "TotalCash")
+            coinPrizes.push_back(prize.amount);
+        else
+            won[prize.key] += prize.amount;
+    }
+    EXPECT_EQ(wheelCoins, coinPrizes);
+    for (const char* key : {"U_Keys", "U_Planes", "U_HoverBoards"})
+        EXPECT_EQ(saved.count(key) ? saved[key].get<int>() : 0, won[key]) << key;
 }
 
 }  // namespace

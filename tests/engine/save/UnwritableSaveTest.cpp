@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/MemoryPrefStore.h"
 #include "engine/save/PlayerPrefs.h"
+#include "engine/save/PrefTransaction.h"
 #include "engine/save/SqlitePrefStore.h"
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/Mounts.h"
@@ -87,6 +88,48 @@ TEST(FullDisk, AWriteThatDoesNotFitIsReportedAndTheNextOneThatFitsIsKept) {
     store.SetInt("TotalCash", 150);
     EXPECT_EQ(store.WriteProblem(), "");
     EXPECT_EQ(SqlitePrefStore(path).GetInt("TotalCash", 0), 150);
+}
+
+TEST(FullDisk, AnActionWithAWriteThatDoesNotFitKeepsNoneOfItsWritesOnDisk) {
+    TempDir dir;
+    fs::create_directory(dir.File("disk"));
+    const Mount disk = Mount::SmallDisk(dir.File("disk"), 96 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+    const std::string path = dir.File("disk/prefs.db");
+    SqlitePrefStore store(path);
+    ASSERT_TRUE(store.IsPersistent());
+    engine::PlayerPrefs::Use(&store);
+    store.SetInt("TotalCash", 200);
+    store.Save();
+    testing_support::WriteBytes(dir.File("disk/filler"), std::string(40 * 1024, 'f'));
+
+    engine::log::LogCapture capture;
+    {
+        engine::PrefTransaction purchase;
+        engine::PlayerPrefs::SetInt("TotalCash", 50);
+        engine::PlayerPrefs::SetString("Ad_Players", std::string(60 * 1024, 'a'));
+        engine::PlayerPrefs::SetInt("Kit2", 1);
+    }
+    EXPECT_EQ(store.GetInt("TotalCash", 0), 50) << "this run plays on with the change";
+    EXPECT_EQ(engine::PlayerPrefs::LostChange(),
+              "the save file " + path + " was not written: database or disk is full");
+    {
+        const SqlitePrefStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("TotalCash", 0), 200);
+        EXPECT_FALSE(reopened.HasKey("Kit2"));
+    }
+
+    fs::remove(dir.File("disk/filler"));
+    {
+        engine::PrefTransaction next;
+        engine::PlayerPrefs::SetInt("TotalCash", 40);
+        engine::PlayerPrefs::SetInt("Kit3", 1);
+    }
+    EXPECT_EQ(store.WriteProblem(), "");
+    const SqlitePrefStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("TotalCash", 0), 40);
+    EXPECT_EQ(reopened.GetInt("Kit3", 0), 1);
+    engine::PlayerPrefs::Use(nullptr);
 }
 
 class LostChange : public ::testing::Test {

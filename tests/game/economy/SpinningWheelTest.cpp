@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/economy/BulbLights.h"
+#include "game/economy/Coins.h"
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelTime.h"
@@ -166,13 +167,69 @@ TEST(Wheel, StoredFreeSpinsNeedNoWaitAndEachSpinUsesOne) {
     }
     EXPECT_EQ(w.WheelEvents(), 3);
     EXPECT_FALSE(Wheel::freeAvailable);
-    // The watch-video button stores a spin and clears the wait.
+    // The watch-video button shows a rewarded advert; its reward stores a spin and clears the wait.
     ASSERT_TRUE(wheel.watchAdbtn->gameObject().activeSelf());
     wheel.WatchVideoAdsClicked();
+    EXPECT_EQ(Constants::whichAd, Wheel::kRewardKind);
+    ASSERT_TRUE(w.house->showing());
     w.Frames(2);
+    EXPECT_FALSE(Wheel::freeAvailable) << "the tap alone gives no spin";
+    EXPECT_EQ(Constants::GetPref(PrefKeys::UFreeSpins), 0);
+    w.Seconds(5.2);
+    w.house->Close();
+    w.Frames(2);
+    EXPECT_EQ(w.Grants(), 1);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::UFreeSpins), 1);
     EXPECT_TRUE(Wheel::freeAvailable);
     w.SpinToTheEnd(wheel);
     EXPECT_EQ(w.WheelEvents(), 4);
+}
+
+TEST(Wheel, AnAdvertWatchedAfterTheWheelClosedGivesNoSpin) {
+    WheelWorld w;
+    Wheel& wheel = w.Open();
+    const int spins = Constants::GetPref(PrefKeys::UFreeSpins);
+    wheel.WatchVideoAdsClicked();
+    wheel.BackBtn();
+    w.Frames(1);
+    w.Earn(Wheel::kRewardKind);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::UFreeSpins), spins);
+}
+
+// Each prize the wheel shows is paid to its own balance as the spin is taken: the coins to
+// the balance (with their trace event), keys, planes and cars to their stored counts.
+TEST(Wheel, EverySpinPaysThePrizeItShows) {
+    WheelWorld w;
+    Constants::SetPrefs(PrefKeys::FirstSpin, 1);
+    constexpr int kSpins = 60;
+    Constants::SetPrefs(PrefKeys::UFreeSpins, kSpins);
+    Wheel& wheel = w.Open();
+    engine::Random::Seed(5);
+    std::map<std::string, int> expected;
+    int coins = 0;
+    for (int i = 0; i < kSpins; ++i) {
+        const int before = Coins::Balance();
+        wheel.Spin();
+        const auto& prize = Wheel::Prizes()[static_cast<size_t>(wheel.segment)];
+        if (std::string(prize.rewardType) == "Coins") {
+            coins += prize.reward;
+            EXPECT_EQ(Coins::Balance(), before + prize.reward) << prize.rewardName;
+        } else {
+            expected[std::string(Wheel::PrizeKey(prize.rewardType))] += prize.reward;
+        }
+        w.Seconds(10);
+        EXPECT_EQ(wheel.rewardText->text, prize.rewardName);
+        wheel.CloseDialogueBox();
+    }
+    EXPECT_EQ(Coins::Balance(), coins);
+    EXPECT_EQ(expected.size(), 3u) << "sixty spins meet every kind of prize";
+    for (const auto& [key, count] : expected) EXPECT_EQ(Constants::GetPref(key), count) << key;
+    int traced = 0;
+    for (const std::string& line : engine::Trace::Lines()) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["ev"] == "coins" && j["kind"] == "wheel") traced += j["delta"].get<int>();
+    }
+    EXPECT_EQ(traced, coins);
 }
 
 TEST(Wheel, ClosingDestroysTheScreenAndTheMenuOpensANewOne) {

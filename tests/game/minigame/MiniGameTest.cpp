@@ -97,6 +97,48 @@ TEST_F(MiniGameUpgrades, DoublingPowerStopsAtTheLargestValue) {
     EXPECT_EQ(MiniGame1Manager::DoubledPower(2300), 4600);
 }
 
+// Power near the top of a 32-bit count: every upgrade stops at the largest value instead of
+// wrapping to a power that strikes the ball backwards, and one with nothing left to add
+// takes no coins.
+TEST_F(MiniGameUpgrades, PaidFreeAndAdvertPowerStopsAtTheLargestValue) {
+    constexpr int kNearTop = 2147483600;
+    struct Case {
+        const char* name;
+        void (*upgrade)(MiniGame1Manager&);
+        int price;
+    };
+    const Case cases[] = {
+        {"paid", [](MiniGame1Manager& g) { g.PowerADD(); }, 75},
+        {"free", [](MiniGame1Manager& g) { g.PowerADDFree(); }, 0},
+        {"advert",
+         [](MiniGame1Manager& g) {
+             Constants::whichAd = "Power";
+             g.GaveRewardToUser();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Constants::SetPrefs(PrefKeys::PowerManager, kNearTop);
+        Constants::SetPrefs(PrefKeys::TotalCash, 1000);
+        c.upgrade(*game);
+        EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), INT_MAX);
+        EXPECT_EQ(Coins::Balance(), 1000 - c.price);
+        c.upgrade(*game);
+        EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), INT_MAX);
+        EXPECT_EQ(Coins::Balance(), 1000 - c.price) << "nothing left to buy takes nothing";
+    }
+    EXPECT_EQ(MiniGame1Manager::AddedPower(2300, 200), 2500);
+    EXPECT_EQ(MiniGame1Manager::AddedPower(INT_MIN + 5, -10), INT_MIN);
+}
+
+TEST_F(MiniGameUpgrades, APowerSavedBelowZeroStrikesNothingBackwards) {
+    Constants::SetPrefs(PrefKeys::PowerManager, -2147483596);  // wrapped by an older game
+    game->Shot();
+    EXPECT_EQ(game->fForce, 0.0f);
+    EXPECT_EQ(game->uForce, 0.0f);
+}
+
 TEST_F(MiniGameUpgrades, AvatarsStopAtTheLastAndItsUpgradeHides) {
     const int last = static_cast<int>(game->avatarList.size()) - 1;
     Constants::SetPrefs(PrefKeys::AvatarNumber, last - 1);
