@@ -4,6 +4,7 @@
 #include "engine/ui/Screen.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
+#include "game/analytics/VelqAnalysisManager.h"
 
 using services::AdEvent;
 using services::AdFormat;
@@ -107,6 +108,7 @@ void AdController::OnBannerEvent(BannerAdTypes type, const AdEvent& event) {
     switch (event.op) {
         case AdOp::Loaded:
             // Each loaded report is one banner-kind event for the advert analytics.
+            if (VelqAnalysisManager::Instance) VelqAnalysisManager::Instance->AdAnalysis(type);
             AdLog(text.loaded);
             loading = false;
             showing = true;

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/save/PlayerPrefs.h"
 #include "game/ads/AdConstants.h"
+#include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialSteps.h"
 
 namespace {
 std::shared_ptr<AppOpenAdManager> gInstance;
@@ -74,6 +77,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
             return;
         }
     if (!AdConstants::shouldDisplayAds()) return;
+    // A first launch greets the player with the tutorial, never a "welcome back".
+    if (engine::PlayerPrefs::GetInt(PrefKeys::TutorialManager, 0) < TutorialStep::kCompleted) return;
     if (IsAdAvailable() && !isShowingAd) {
         std::weak_ptr<AppOpenAdManager> weak = weak_from_this();
         services::AppOpenAd& shown = *ad;

@@ -2,6 +2,7 @@
 // The app-open advert: one advert of the app-open service kept loaded (for at most four
 // hours), shown when the player comes back to the game and when a menu asks for it. Loads
 // try the three units in turn and start again from the first after the third fails.
+// Nothing is shown before the first-run tutorial is done.
 #include <chrono>
 #include <functional>
 #include <memory>

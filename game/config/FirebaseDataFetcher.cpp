@@ -12,6 +12,7 @@
 #include "game/config/RemoteValue.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/modes/CommentarySystem.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -137,9 +138,13 @@ void FirebaseDataFetcher::ApplyGameSwitches(const JSONExample& record) {
     Constants::stepToBoundaryAd = record.BoundaryCount;
     if (record.Is_Commentary) {
         Constants::SetPrefs(PrefKeys::CommentaryManager, 1);
-        // Both languages on: Hindi, written last, wins; neither: the language stays.
+        // Both languages on: Hindi, written last, wins; neither: the language stays, or
+        // English after an earlier "off" left none, so the commentator is heard.
         if (record.Is_English) Constants::SetPrefs(PrefKeys::LanguageIndex, 0);
         if (record.Is_Hindi) Constants::SetPrefs(PrefKeys::LanguageIndex, 1);
+        const int language = CommentarySystem::LanguageWhenTurnedOn();
+        if (Constants::GetPref(PrefKeys::LanguageIndex) != language)
+            Constants::SetPrefs(PrefKeys::LanguageIndex, language);
     } else {
         Constants::SetPrefs(PrefKeys::CommentaryManager, 0);
         Constants::SetPrefs(PrefKeys::LanguageIndex, -1);

@@ -29,6 +29,7 @@
 #include "game/gameplay/SoundManager.h"
 #include "game/minigame/BallManagerMiniGame.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -130,7 +131,7 @@ void MiniGame1Manager::OnEnable() {
     const int level = Constants::GetPref(PrefKeys::MiniGame1LevelManager);
     cashRequiredForPower = PowerPrice(level);
     cashRequiredForBounce = BouncePrice(level);
-    Write(playerName, Constants::GetPrefString(PrefKeys::PlayerName));
+    Write(playerName, PlayerName::Stored());
     Write(cashRequiredForPowerUps, std::to_string(cashRequiredForPower));
     Write(cashRequiredForBounces, std::to_string(cashRequiredForBounce));
     SetFace(Constants::GetPref(PrefKeys::AvatarNumber));

@@ -37,8 +37,8 @@ void CommentarySystem::PlayCommentrySound(std::string_view soundId) {
     for (size_t i = 0; i < soundInfos.size(); ++i) {
         const SoundInfo& info = soundInfos[i];
         if (info.soundId != soundId) continue;
-        if (language != 0 && language != 1) continue;
-        const bool english = language == 0;
+        if (language != kEnglish && language != kHindi) continue;
+        const bool english = language == kEnglish;
         const auto& clips = english ? info.soundClipEnglish : info.soundClip;
         if (clips.empty()) continue;  // no recording in this language
         if (sequence_) StopSequence(sequence_);
@@ -61,6 +61,11 @@ engine::Sequence CommentarySystem::ClipSequence(bool english) {
         PlayClip(clips[static_cast<size_t>(subIndex)]);
         ++subIndex;
     }
+}
+
+int CommentarySystem::LanguageWhenTurnedOn() {
+    const int stored = Constants::GetPref(PrefKeys::LanguageIndex);
+    return stored == kHindi ? kHindi : kEnglish;
 }
 
 void CommentarySystem::StopCommentary() {

@@ -36,6 +36,13 @@ public:
     void PlayCommentrySound(std::string_view soundId);
     void StopCommentary();
 
+    static constexpr int kEnglish = 0;
+    static constexpr int kHindi = 1;
+    // The language to store when commentary is turned on: the stored one if it is English
+    // or Hindi, else English. Turning commentary off remotely stores no language (-1),
+    // which would keep a switch turned back on silent for good.
+    static int LanguageWhenTurnedOn();
+
     // The catalogue of assets/commentary/index.json; false (and an error line) if unreadable.
     static bool FillFromIndex(CommentarySystem& system);
 

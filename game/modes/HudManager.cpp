@@ -14,6 +14,7 @@
 #include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
@@ -172,7 +173,7 @@ void HudManager::SetPlayerAvatarChellenges(int index) {
         return;
     }
     Show(playerAvatarImage, Avatar(index));
-    Show(playerName, Constants::GetPrefString(PrefKeys::PlayerName));
+    Show(playerName, PlayerName::Stored());
     // The drawn opponent may wear the player's own avatar.
     const int opponent = engine::Random::Range(0, n);
     Show(opponentAvatarImage, Avatar(opponent));
@@ -187,7 +188,7 @@ void HudManager::SetPlayerAvatarFiveOvers(int index) {
         return;
     }
     Show(playerAvatarImageFiveOvers, Avatar(index));
-    Show(playerNameFiveOvers, Constants::GetPrefString(PrefKeys::PlayerName));
+    Show(playerNameFiveOvers, PlayerName::Stored());
     // Avatar and name are chosen independently here: the avatar is drawn, the name follows the player.
     Show(opponentAvatarImageFiveOvers, Avatar(engine::Random::Range(0, n)));
     const int opponent = (index + 1) % n;
@@ -201,7 +202,7 @@ void HudManager::SetPlayerAvatarSingleWicket(int index, int opponentIndex) {
     Show(opponentAvatarImageSingleWicket, Avatar(opponentIndex));
     if (const std::string* name = NameAt(opponentIndex)) Show(opponentNameSingleWicket, *name);
     Show(playerAvatarImageSingleWicket, Avatar(index));
-    Show(playerNameSingleWicket, Constants::GetPrefString(PrefKeys::PlayerName));
+    Show(playerNameSingleWicket, PlayerName::Stored());
 }
 
 void HudManager::SetAlPlayerAvatarsFromGameplay(int index) {

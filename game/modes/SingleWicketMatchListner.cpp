@@ -9,6 +9,7 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
@@ -54,7 +55,7 @@ void SingleWicketMatchListner::OnEnable() {
         playerAvatar->sprite = allAvatars[static_cast<size_t>(selected)];
     stepsToPlay = engine::Random::Range(kDrawStepsMin, kDrawStepsMax + 1);
     if (opponentName) opponentName->text = ".......";
-    if (playerName) playerName->text = Constants::GetPrefString(PrefKeys::PlayerName);
+    if (playerName) playerName->text = PlayerName::Stored();
 }
 
 void SingleWicketMatchListner::PlayButtonPressed() {

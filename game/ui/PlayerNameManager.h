@@ -1,6 +1,6 @@
 #pragma once
 // The player's name editor: what the player types is shown and stored as
-// "PlayerName" as it changes, cleaned first (see CleanName).
+// "PlayerName" as it changes, cleaned first (see PlayerName).
 #include <string>
 #include <string_view>
 
@@ -8,11 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PlayerName.h"
 
 class PlayerNameManager : public engine::Component {
 public:
-    static constexpr int kMaxCharacters = 16;
-    static constexpr const char* kNoName = "YOU";
+    static constexpr int kMaxCharacters = PlayerName::kMaxCharacters;
+    static constexpr const char* kNoName = PlayerName::kNoName;
 
     engine::Ref<engine::Text> playerName;
     engine::Ref<engine::InputField> mainInputField;
@@ -21,7 +22,6 @@ public:
     // Bound to the input field's edits.
     void UpdatingName();
 
-    // Control characters (and bytes that are no UTF-8) dropped, at most 16 characters,
-    // and "YOU" for a name left empty.
+    // The one cleaning rule of the game's names (PlayerName::Clean).
     static std::string CleanName(std::string_view typed);
 };

@@ -1,8 +1,10 @@
 #include "game/ui/SettingsListner.h"
 
+#include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/CommentarySystem.h"
+#include "game/ui/LanguageSelectionListner.h"
 #include "services/store/StorePageService.h"
 
 namespace {
@@ -38,8 +40,15 @@ void SettingsListner::PressedMusicButton(bool isToggle) {
 
 void SettingsListner::PressedCommentaryButton(bool isToggle) {
     commentary.Store(PrefKeys::CommentaryManager, isToggle);
-    if (!isToggle)
-        if (CommentarySystem* c = CommentarySystem::instance.get()) c->StopCommentary();
+    if (isToggle) {
+        // Speaks the language the chooser shows, English when it shows none.
+        const int language = CommentarySystem::LanguageWhenTurnedOn();
+        Constants::SetPrefs(PrefKeys::LanguageIndex, language);
+        if (auto* chooser = gameObject().GetComponentInChildren<LanguageSelectionListner>(true))
+            chooser->SelectLanguage(language);
+        return;
+    }
+    if (CommentarySystem* c = CommentarySystem::instance.get()) c->StopCommentary();
 }
 
 void SettingsListner::RateUs(const std::string& str) { OpenPage(services::StorePage::GameAndroid, str); }

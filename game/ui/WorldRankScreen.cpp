@@ -14,6 +14,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
@@ -53,7 +54,7 @@ void WorldRankScreen::OnEnable() {
     if (!engine::PlayerPrefs::HasKey(PrefKeys::Number)) Constants::SetPrefs(PrefKeys::Number, kFirstNumber);
     SetActive(rankPlus, false);
     SetActive(vfx, false);
-    Show(playerName, Constants::GetPrefString(PrefKeys::PlayerName));
+    Show(playerName, PlayerName::Stored());
     upgradeNumber = engine::Random::Range(minUpgradeNumber, maxUpgradeNumber);
     upgradeRank = engine::Random::Range(minUpgradeRank, maxUpgradeRank);
     Show(upgradeRankText, std::to_string(SaturatingAdd(Rank(), upgradeRank)));

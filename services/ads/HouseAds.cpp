@@ -49,6 +49,10 @@ const char* FormatName(AdFormat format) {
             return "INTER";
         case AdFormat::Rewarded:
             return "REWARDED";
+        case AdFormat::Banner:
+            return "BANNER";
+        case AdFormat::MRec:
+            return "MREC";
         default:
             return "REWARDED_INTER";
     }
@@ -161,14 +165,18 @@ void HouseAds::Show(AdFormat format, const std::string& unitId) {
     world_.clock().SetHeld(true);
     BuildCard(*unit);
     Post(format, Event(AdOp::Displayed, unitId));
-    AdEvent paid = Event(AdOp::RevenuePaid, unitId);
+    Post(format, PaidEvent(*unit, format));
+}
+
+AdEvent HouseAds::PaidEvent(const HouseAdUnit& unit, AdFormat format) {
+    AdEvent paid = Event(AdOp::RevenuePaid, unit.id);
     paid.revenue.network = "House";
-    paid.revenue.placement = unit->kind;
-    paid.revenue.revenue = unit->revenue;
+    paid.revenue.placement = unit.kind;
+    paid.revenue.revenue = unit.revenue;
     // Reports name a unit by its kind: the ids are settings and stay out of every log.
-    paid.revenue.adUnitId = unit->kind;
+    paid.revenue.adUnitId = unit.kind;
     paid.revenue.adFormat = FormatName(format);
-    Post(format, paid);
+    return paid;
 }
 
 std::string HouseAds::CountryCode() const {

@@ -119,6 +119,8 @@ private:
     std::string KindOf(const std::string& unitId) const;
     void Trace(const std::string& kind, const char* op, nlohmann::ordered_json extra = nullptr) const;
     void Post(AdFormat format, AdEvent event);
+    // A shown advert's or loaded banner's paid impression, as every format reports it.
+    static AdEvent PaidEvent(const HouseAdUnit& unit, AdFormat format);
     void BuildCard(const HouseAdUnit& unit);
     void UpdateCard();
     void EarnReward();

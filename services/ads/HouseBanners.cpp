@@ -133,11 +133,7 @@ void HouseAds::AnswerBannerLoad(const HouseAdUnit& unit) {
     }
     event.op = AdOp::Loaded;
     Post(banner->format, event);
-    AdEvent paid;
-    paid.op = AdOp::RevenuePaid;
-    paid.unitId = unit.id;
-    paid.revenue = {"House", unit.kind, unit.revenue};
-    Post(banner->format, paid);
+    Post(banner->format, PaidEvent(unit, banner->format));
 }
 
 void HouseAds::BuildStrip(Banner& banner) {

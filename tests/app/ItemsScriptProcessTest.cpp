@@ -54,6 +54,7 @@ TEST(ItemsScriptProcess, PacksPurchasesAdvertUnlocksAndTheWheelLeaveTheSaveTheTr
             segments.push_back(j["segment"].get<int>());
         }
         if (j["ev"] == "screen" && j["id"] == 18 && j["shown"] == true) insufficientShown = true;
+        if (j["ev"] == "ad" && j["op"] == "show") EXPECT_NE(j["kind"], "app_open_1") << "not before the tutorial";
     }
     // A store pack's 200, then the kit's 150; the bat too dear for the 50 left took nothing.
     EXPECT_EQ(deltas, (std::vector<int>{200, -150}));

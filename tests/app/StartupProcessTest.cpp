@@ -75,15 +75,30 @@ TEST_F(StartupProcess, TheFirstLaunchInAWindowAsksForConsentAndTheNextLaunchSend
 }
 
 TEST_F(StartupProcess, HeadlessTheMenusBannerShowsAndAnAppOpenAdvertGreetsTheReturn) {
+    // A player who has been through the tutorial.
+    const std::string store = "--store " + dir.File("S");
+    ASSERT_EQ(testing_support::RunCricket(dir.Path().string(), store + " --prefs-set TutorialManager int 5").exitCode,
+              0);
     const ProcessResult r =
-        Run("adverts", "expect-banner banner on 10\nfocus-away 0.5\nad-watch 5\n", "--headless", false);
+        Run("adverts", "expect-banner banner on 10\nfocus-away 0.5\nad-watch 5\n", store + " --headless", false);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::vector<std::string> events = Events("adverts");
     EXPECT_TRUE(InOrder(events, {"banner create", "banner show", "banner loaded", "app background", "app foreground",
                                  "app_open_1 show", "app_open_1 displayed", "app_open_1 hidden"}));
     EXPECT_EQ(Count(events, "app_open_1 show"), 1) << "no first-open advert on a run that goes straight on";
-    EXPECT_EQ(Count(events, "sdk consent"), 0) << "a save kept in memory was never asked";
+    EXPECT_EQ(Count(events, "sdk consent"), 0) << "a save never asked sends no answer";
     EXPECT_EQ(r.output.find("house-app-open"), std::string::npos) << "unit ids are never logged";
+}
+
+TEST_F(StartupProcess, HeadlessTheFirstLaunchShowsNoAppOpenAdvertBeforeTheTutorial) {
+    // A new save: the launch goes into the tutorial's innings.
+    const std::string store = "--store " + dir.File("S");
+    const ProcessResult r = Run("first", "wait 2\nfocus-away 0.5\nwait 4\n", store + " --headless", false);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<std::string> events = Events("first");
+    EXPECT_TRUE(InOrder(events, {"app_open_1 load", "app_open_1 loaded", "app background", "app foreground"}));
+    EXPECT_EQ(Count(events, "app_open_1 show"), 0);
+    EXPECT_EQ(Count(events, "app_open_1 displayed"), 0);
 }
 
 }  // namespace

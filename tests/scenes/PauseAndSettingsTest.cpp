@@ -2,14 +2,18 @@
 // and store links.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/InputField.h"
+#include "game/config/FirebaseDataFetcher.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/modes/CommentarySystem.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/LanguageSelectionListner.h"
@@ -145,6 +149,62 @@ TEST(Settings, NoStoredLanguageShowsNoTickUntilOneIsPicked) {
     EXPECT_TRUE(chooser.checkBoxes[0]->activeSelf());
     EXPECT_EQ(h.prefs.GetInt(PrefKeys::LanguageIndex, -1), 0);
     EXPECT_EQ(h.prefs.GetInt(PrefKeys::CommentaryManager, -1), 0) << "picking a language leaves commentary off";
+}
+
+// The languages the commentator spoke, in order, from the trace.
+std::vector<std::string> SpokenLanguages() {
+    std::vector<std::string> out;
+    for (const std::string& line : engine::Trace::Lines()) {
+        auto j = nlohmann::json::parse(line);
+        if (j["ev"] == "commentary") out.push_back(j["language"]);
+    }
+    return out;
+}
+
+TEST(Settings, TurningCommentaryOnSpeaksTheLanguageShownAndEnglishWhenNoneIs) {
+    struct Case {
+        const char* what;
+        std::string remote;  // game switches fetched first; empty: none
+        int languageBefore;  // stored before, when nothing is fetched
+        int languageAfter;
+        std::string spoken;
+    };
+    const std::vector<Case> cases = {
+        {"switched off remotely", R"({"Is_Commentary":false})", 0, 0, "en"},
+        {"no language stored", "", -1, 0, "en"},
+        {"Hindi chosen", "", 1, 1, "hi"},
+        {"English chosen", "", 0, 0, "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Trace::OpenMemory();
+        HubWorld h;
+        h.prefs.SetInt(PrefKeys::CommentaryManager, 0);
+        h.prefs.SetInt(PrefKeys::LanguageIndex, c.languageBefore);
+        engine::GameObject& voice = h.Object("Commentary");
+        auto& commentary = voice.AddComponent<CommentarySystem>();
+        commentary.playSound = voice.AddComponent<engine::AudioSource>();
+        ASSERT_TRUE(CommentarySystem::FillFromIndex(commentary));
+        if (!c.remote.empty()) {
+            auto& fetcher = h.Object("FirebaseDataFetcher").AddComponent<FirebaseDataFetcher>();
+            RemoteConfigVariable settings;
+            settings.variableName = "Game_Settings";
+            settings.fetchVariableType = FetchVariableType::JASON;
+            fetcher.remoteConfigVariables = {settings};
+            fetcher.FetchKeysFromFirebase({{"Game_Settings", c.remote}});
+            ASSERT_EQ(h.prefs.GetInt(PrefKeys::LanguageIndex, 0), -1);
+        }
+        h.screens->ShowPanel(ScreenId::kSettings);
+        auto& chooser = h.On<LanguageSelectionListner>(ScreenId::kSettings);
+        ASSERT_TRUE(h.Click("CommentaryButton"));
+        EXPECT_EQ(h.prefs.GetInt(PrefKeys::CommentaryManager, -1), 1);
+        EXPECT_EQ(h.prefs.GetInt(PrefKeys::LanguageIndex, -1), c.languageAfter);
+        for (size_t i = 0; i < chooser.checkBoxes.size(); ++i)
+            EXPECT_EQ(chooser.checkBoxes[i]->activeSelf(), static_cast<int>(i) == c.languageAfter) << i;
+        commentary.PlayCommentrySound("shot_six1");
+        EXPECT_EQ(SpokenLanguages(), std::vector<std::string>{c.spoken});
+        engine::Trace::Close();
+    }
 }
 
 TEST(Settings, TheMusicSwitchStopsAndStartsTheMenuMusicAtOnce) {

@@ -10,8 +10,11 @@
 #include "engine/ui/UiRect.h"
 #include "game/ads/BannerManagerCustom.h"
 #include "game/ads/NativeBannerManagerCustom.h"
+#include "game/analytics/VelqAnalysisManager.h"
+#include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "tests/support/AdWorld.h"
+#include "tests/support/AnalyticsLog.h"
 
 namespace {
 
@@ -141,6 +144,39 @@ TEST(Banners, TheStripIs320PixelsWideOrAsWideAsTheWindowWhenSmart) {
         const auto* rect = strip->transform().Find("Strip")->gameObject().GetComponent<engine::UiRect>();
         EXPECT_NEAR(rect->sizeDelta().x, c.pixels * 1280.0f / c.windowWidth, 0.01f);
         engine::Screen::Reset();
+    }
+}
+
+TEST(Banners, EachLoadedBannerIsReportedByItsKindAndItsPaidImpressionNamesUnitAndFormat) {
+    testing_support::AnalyticsLog log;
+    BannerWorld w;
+    Constants::SetPrefs(PrefKeys::PrivacyConsentAnswer, 1);
+    auto& velq = w.root->AddComponent<VelqAnalysisManager>();
+    velq.isInstanced = true;
+    w.Start();
+    w.Screen(false).SetActive(true);
+    w.Seconds(0.7);
+    engine::GameObject& slot = w.Screen(true);
+    slot.SetActive(true);
+    w.Seconds(0.7);
+    slot.SetActive(false);  // the banner comes back: a new creative, a new event
+    w.Seconds(0.7);
+    struct Sent {
+        std::string name, unit, format;
+    };
+    std::vector<Sent> sent;
+    for (const auto& e : log.Events())
+        sent.push_back({e.name, e.params.value("ad_unit_name", ""), e.params.value("ad_format", "")});
+    const std::vector<Sent> expected = {
+        {"ad_banner", "", ""}, {"paid_ad_impressions_new", "banner", "BANNER"},
+        {"ad_native", "", ""}, {"paid_ad_impressions_new", "mrec", "MREC"},
+        {"ad_banner", "", ""}, {"paid_ad_impressions_new", "banner", "BANNER"},
+    };
+    ASSERT_EQ(sent.size(), expected.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].name, expected[i].name) << i;
+        EXPECT_EQ(sent[i].unit, expected[i].unit) << i;
+        EXPECT_EQ(sent[i].format, expected[i].format) << i;
     }
 }
 

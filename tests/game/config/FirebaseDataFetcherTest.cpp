@@ -133,11 +133,12 @@ TEST_P(CommentarySwitches, SetTheStoredCommentaryAndLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CommentarySwitches,
-                         ::testing::Values(Language{true, true, true, 0, 1, 1},    // Hindi wins
-                                           Language{true, true, false, 1, 1, 0},   // English
-                                           Language{true, false, true, 0, 1, 1},   // Hindi
-                                           Language{true, false, false, 1, 1, 1},  // neither: as it was
-                                           Language{false, true, true, 0, 0, -1},  // off: no language
+                         ::testing::Values(Language{true, true, true, 0, 1, 1},     // Hindi wins
+                                           Language{true, true, false, 1, 1, 0},    // English
+                                           Language{true, false, true, 0, 1, 1},    // Hindi
+                                           Language{true, false, false, 1, 1, 1},   // neither: as it was
+                                           Language{true, false, false, -1, 1, 0},  // on after off: English
+                                           Language{false, true, true, 0, 0, -1},   // off: no language
                                            Language{false, false, false, 1, 0, -1}),
                          [](const auto& info) {
                              const Language& c = info.param;
