@@ -19,11 +19,11 @@ using testing_support::ProcessResult;
 
 class PlayerFiles : public ::testing::Test {
 public:
-    // Without the checks some of these runs would wait for ever: the time-out ends them (124).
+    // Without the checks some of these runs would wait for ever: the time-out ends them.
     ProcessResult Cricket(const std::string& args) {
         const std::string home = dir.Path().string();
         return testing_support::RunShell("cd '" + home + "' && SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + home +
-                                         "' XDG_CONFIG_HOME='" + home + "/config' timeout 60 " CRICKET_BINARY " " +
+                                         "' XDG_CONFIG_HOME='" + home + "/config' timeout -k 5 60 " CRICKET_BINARY " " +
                                          args + " 2>&1");
     }
     std::string Fifo(const std::string& name) {
