@@ -60,7 +60,7 @@ int DumpPrefs(const engine::PrefStore& store, std::ostream& out) {
 
 int DumpPrefs(const engine::SqlitePrefStore& store, std::ostream& out) {
     if (!store.IsPersistent() && !store.IsReadOnly()) {
-        engine::log::Error("Cannot dump the saved preferences: " + store.WriteProblem());
+        engine::log::Error("Cannot open the save store to dump it: " + store.WriteProblem());
         return 1;
     }
     return DumpPrefs(static_cast<const engine::PrefStore&>(store), out);

@@ -102,7 +102,7 @@ bool CreatePrivateFile(const std::string& path, std::string& error) {
         return true;
     }
     if (errno != EEXIST) {
-        error = ErrnoText("cannot create " + path, errno);
+        error = ErrnoText("cannot open " + path, errno);
         return false;
     }
     // Looked at first without opening it for use, so a device's open has no effect.
@@ -141,7 +141,7 @@ bool CreatePrivateFile(const std::string& path, std::string& error) {
 bool SetAside(const std::string& path, std::string& movedTo, std::string& error) {
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = "it is " + engine::FileKindName(st.st_mode) + ", so it was left where it is";
+        error = "only a regular file is moved aside, so it was left where it is";
         return false;
     }
     const std::string base = path + ".damaged-" + Timestamp();

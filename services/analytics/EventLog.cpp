@@ -95,8 +95,8 @@ std::optional<std::string> FirstBadRow(sqlite3* db) {
     return std::nullopt;
 }
 
-// Reads the log where it is, opened read-only; `damaged` says whether a failure is the
-// file's own fault or only this way of reading it.
+// Reads the log at `file`, opened read-only unless `flags` say otherwise; `damaged` says
+// whether a failure is the file's own fault or only this way of reading it.
 bool ReadInPlace(const std::string& file, std::vector<LoggedEvent>& events, std::string& error, bool& damaged,
                  int flags = SQLITE_OPEN_READONLY) {
     sqlite3* db = nullptr;

@@ -57,7 +57,7 @@ TEST_P(StoreThatIsNoSave, IsNeitherDumpedNorTouched) {
 
     const ProcessResult r = Cricket("--prefs-dump --store " + store);
     EXPECT_EQ(r.exitCode, 1) << r.output;
-    EXPECT_NE(r.output.find("Cannot dump the saved preferences: the save file " + store + " cannot be used"),
+    EXPECT_NE(r.output.find("Cannot open the save store to dump it: the save file " + store + " cannot be used"),
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find(GetParam().kind), std::string::npos) << r.output;
