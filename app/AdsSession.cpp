@@ -25,7 +25,7 @@ std::optional<int> AdsSession::Configure(const std::string& configPath) {
     if (configPath.empty()) return std::nullopt;
     std::string error;
     if (!services::AdsSettings::ReadFile(configPath, settings_, error)) {
-        std::cerr << "--ads-config " << configPath << ": " << error << "\n";
+        std::cerr << "--ads-config " << error << "\n";
         return 2;
     }
     // The advert root is built with the ids the service knows.

@@ -58,6 +58,14 @@ int DumpPrefs(const engine::PrefStore& store, std::ostream& out) {
     return 0;
 }
 
+int DumpPrefs(const engine::SqlitePrefStore& store, std::ostream& out) {
+    if (!store.IsPersistent() && !store.IsReadOnly()) {
+        engine::log::Error("Cannot open the save store to dump it: " + store.WriteProblem());
+        return 1;
+    }
+    return DumpPrefs(static_cast<const engine::PrefStore&>(store), out);
+}
+
 int SetPref(engine::PrefStore& store, std::string_view escapedKey, std::string_view kind, std::string_view value,
             std::ostream& err) {
     const std::string key = UnescapePrefText(escapedKey);

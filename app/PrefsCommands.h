@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/save/PrefStore.h"
+#include "engine/save/SqlitePrefStore.h"
 
 namespace app {
 
@@ -11,6 +12,10 @@ namespace app {
 // then a newline. Floats are written so they read back as the same float. Keys and
 // texts are escaped as PrefText.h says. Returns 0, or 1 (logged) when `out` refused them.
 int DumpPrefs(const engine::PrefStore& store, std::ostream& out);
+// The same for the save file: 1 (logged), with nothing written to `out`, when the file
+// could not be opened at all (a folder in its place, a device...). A save that can only
+// be read is dumped.
+int DumpPrefs(const engine::SqlitePrefStore& store, std::ostream& out);
 
 // Sets key to value parsed as kind ("int", "float" or "string") and saves; the key and
 // a text value are read with the escapes of PrefText.h. On a bad

@@ -1,14 +1,16 @@
 #include "app/script/ScriptRunner.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InputFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace app::script {
 namespace {
+
+constexpr size_t kMaxScriptBytes = 1024 * 1024;  // a longer script is refused unread
 
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(" \t\r");
@@ -19,11 +21,12 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::optional<int> LoadScript(const std::string& path, std::vector<ScriptLine>& lines, const StepRegistry& registry) {
-    std::ifstream in(path);
-    if (!in) {
-        engine::log::Error("Cannot read the script " + path);
+    std::string contents, readError;
+    if (!engine::ReadInputFile(path, kMaxScriptBytes, contents, readError)) {
+        engine::log::Error("Cannot read the script " + readError);
         return 2;
     }
+    std::istringstream in(std::move(contents));
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         const std::string text = Trimmed(raw);

@@ -47,4 +47,19 @@ void BM_RemoteConfigDocumentRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoteConfigDocumentRead);
 
+// A document of N remote values (a full 1 MiB one holds about 70,000): the time should
+// grow with N, not with its square.
+void BM_RemoteConfigManyKeysRead(benchmark::State& state) {
+    std::string doc = R"({"values":{)";
+    for (int64_t i = 0; i < state.range(0); ++i) doc += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    doc += "}}";
+    for (auto _ : state) {
+        services::RemoteConfigDocument out;
+        std::string error;
+        benchmark::DoNotOptimize(services::RemoteConfigDocument::ReadText(doc, out, error));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RemoteConfigManyKeysRead)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string_view>
 
+#include "engine/core/InputFile.h"
 #include "engine/core/KeyNames.h"
 
 namespace engine {
@@ -311,11 +312,12 @@ bool ReadHeader(const json& j, InputRecording& out, std::string* problem) {
 }  // namespace
 
 std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot be opened for reading";
+    std::string text, readError;
+    if (!ReadInputFile(path, kMaxFileBytes, text, readError)) {
+        if (error) *error = readError;
         return std::nullopt;
     }
+    std::istringstream in(std::move(text));
     return Read(in, path, error);
 }
 

@@ -15,6 +15,7 @@
 // "pad_down"/"pad_up" (button), "axis" (axis, v), "pad" (connected), "focus_lost",
 // "resize" (w, h), "quit". Positions are window pixels, y down. Any event may carry
 // "age": seconds (0..1) from the moment it happened to the frame that read it.
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -38,6 +39,7 @@ public:
     static constexpr const char* kFormat = "cricket-input";
     static constexpr int kVersion = 1;
     static constexpr float kDefaultFrameSeconds = 1.0f / 60;
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;  // a longer file is refused unread
 
     Vec2 windowSize{1280, 720};         // logical window pixels when recording began
     std::vector<RecordedFrame> frames;  // frame numbers strictly increasing

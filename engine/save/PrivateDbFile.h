@@ -10,19 +10,23 @@ namespace engine::dbfile {
 bool MakeParentDirectories(const std::string& path, std::string& error);
 
 // Creates `path` 0600 if it is absent (and makes that durable), or takes away any
-// group or other permission of an existing one; false and the reason if it cannot
-// be opened for writing.
+// group or other permission of an existing database. False and the reason if it cannot
+// be opened for writing, or when it is not a regular file (a link, a device, a FIFO, a
+// folder), which is left exactly as it is. A regular file that is not a database keeps
+// its mode (it is damaged, and set aside as it was).
 bool CreatePrivateFile(const std::string& path, std::string& error);
 
 // Whether anything (a file, a link, a folder) is at `path`.
 bool Exists(const std::string& path);
 
-// False, with the reason, when the file does not begin with the SQLite header. An
-// empty or missing file passes (it is a new database, or SQLite says why it cannot be opened).
+// False, with the reason, when the file does not begin with the SQLite header or is no
+// regular file (a link, a device, a FIFO: never read). An empty or missing file, or a
+// folder, passes (a new database, or SQLite says why it cannot be opened).
 bool LooksLikeADatabase(const std::string& path, std::string& reason);
 
 // Moves `path` and its -wal, -shm and -journal companions to path.damaged-<time>[-N],
-// never over an existing file; `movedTo` is the new name.
+// never over an existing file; `movedTo` is the new name. Only a regular file is moved:
+// anything else is refused, with the reason.
 bool SetAside(const std::string& path, std::string& movedTo, std::string& error);
 
 // SQLite result codes that mean the file's contents are damaged (not merely unavailable).

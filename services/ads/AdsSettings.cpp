@@ -1,8 +1,8 @@
 #include "services/ads/AdsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/InputFile.h"
 
 namespace services {
 namespace {
@@ -46,13 +46,13 @@ void AdsSettings::AddUnit(std::string kind, std::string id, AdFormat format) {
 }
 
 bool AdsSettings::ReadFile(const std::string& path, AdsSettings& settings, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (!in || !(text << in.rdbuf())) {
-        error = "cannot read " + path;
+    std::string text;
+    if (!engine::ReadInputFile(path, kMaxFileBytes, text, error)) return false;
+    if (!ReadText(text, settings, error)) {
+        error = path + ": " + error;
         return false;
     }
-    return ReadText(text.str(), settings, error);
+    return true;
 }
 
 bool AdsSettings::ReadText(const std::string& text, AdsSettings& settings, std::string& error) {

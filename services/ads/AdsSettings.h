@@ -7,6 +7,7 @@
 //                           "revenue": 0.01}, ...}}
 // Unit kinds: "interstitial", "static", "rewarded", "rewarded_interstitial", and those the
 // program adds beside them: "banner", "mrec", "app_open_1", "app_open_2", "app_open_3".
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct HouseAdUnit {
 };
 
 struct AdsSettings {
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;  // a longer settings file does not read
+
     std::string sdkKey;
     std::vector<HouseAdUnit> units;
 
@@ -38,7 +41,7 @@ struct AdsSettings {
                                 std::string rewardedId, std::string rewardedInterstitialId);
     // Adds a unit of another kind (banners, app-open tiers) that a settings file may then set.
     void AddUnit(std::string kind, std::string id, AdFormat format);
-    // Reads `path` over `settings`; false with `error` saying what is wrong.
+    // Reads `path` over `settings`; false with `error` ("PATH: why") saying what is wrong.
     static bool ReadFile(const std::string& path, AdsSettings& settings, std::string& error);
     static bool ReadText(const std::string& text, AdsSettings& settings, std::string& error);
 

@@ -1,8 +1,12 @@
 #include "services/analytics/EventLog.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/save/PrivateDbFile.h"
@@ -20,8 +24,9 @@ constexpr const char* kCreateTable =
 // Logs begun before events could be held get the column, every old row not held.
 constexpr const char* kAddHeld = "ALTER TABLE events ADD COLUMN held INTEGER NOT NULL DEFAULT 0";
 constexpr const char* kInsert = "INSERT INTO events (t, service, name, params, held) VALUES (?1, ?2, ?3, ?4, ?5)";
-constexpr const char* kSelectAll = "SELECT t, service, name, params, held FROM events ORDER BY id";
-constexpr const char* kSelectBeforeHeld = "SELECT t, service, name, params, 0 FROM events ORDER BY id";
+constexpr const char* kSelectAll = "SELECT t, service, name, params, held, id FROM events ORDER BY id";
+constexpr const char* kSelectBeforeHeld = "SELECT t, service, name, params, 0, id FROM events ORDER BY id";
+constexpr const char* kSelectParams = "SELECT id, params FROM events ORDER BY id";
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -37,7 +42,6 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     return sqlite3_bind_text64(stmt, index, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// Rows of an open database; false (with the reason) on a read error or a row that is not an event.
 bool HasHeldColumn(sqlite3* db) {
     Statement info;
     if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('events') WHERE name = 'held'", -1, &info.stmt,
@@ -46,6 +50,16 @@ bool HasHeldColumn(sqlite3* db) {
     return sqlite3_step(info.stmt) == SQLITE_ROW;
 }
 
+// An event's parameters as the log keeps them: a JSON object, or nothing.
+std::optional<nlohmann::ordered_json> Params(sqlite3_stmt* stmt, int column) {
+    auto params = nlohmann::ordered_json::parse(ColumnText(stmt, column), nullptr, false);
+    if (params.is_discarded() || !params.is_object()) return std::nullopt;
+    return params;
+}
+
+std::string BadRow(sqlite3_int64 id) { return "event " + std::to_string(id) + "'s parameters are not a JSON object"; }
+
+// Rows of an open database; false (with the reason) on a read error or a row that is not an event.
 bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error, bool& damaged) {
     Statement select;
     int rc = sqlite3_prepare_v2(db, HasHeldColumn(db) ? kSelectAll : kSelectBeforeHeld, -1, &select.stmt, nullptr);
@@ -55,12 +69,13 @@ bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error,
         e.t = sqlite3_column_double(select.stmt, 0);
         e.service = ColumnText(select.stmt, 1);
         e.name = ColumnText(select.stmt, 2);
-        e.params = nlohmann::ordered_json::parse(ColumnText(select.stmt, 3), nullptr, false);
-        if (e.params.is_discarded() || !e.params.is_object()) {
-            error = "an event's parameters are not a JSON object";
+        auto params = Params(select.stmt, 3);
+        if (!params) {
+            error = BadRow(sqlite3_column_int64(select.stmt, 5));
             damaged = true;
             return false;
         }
+        e.params = std::move(*params);
         e.held = sqlite3_column_int(select.stmt, 4) != 0;
         events.push_back(std::move(e));
     }
@@ -68,6 +83,98 @@ bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error,
     damaged = db::IsDamage(rc);
     error = sqlite3_errmsg(db);
     return false;
+}
+
+// The first event the log cannot give back; nothing when every row reads (or there is no
+// table yet, or one of another layout, which opening the log finds for itself).
+std::optional<std::string> FirstBadRow(sqlite3* db) {
+    Statement select;
+    if (sqlite3_prepare_v2(db, kSelectParams, -1, &select.stmt, nullptr) != SQLITE_OK) return std::nullopt;
+    while (sqlite3_step(select.stmt) == SQLITE_ROW)
+        if (!Params(select.stmt, 1)) return BadRow(sqlite3_column_int64(select.stmt, 0));
+    return std::nullopt;
+}
+
+// Reads the log at `file`, opened read-only unless `flags` say otherwise; `damaged` says
+// whether a failure is the file's own fault or only this way of reading it.
+bool ReadInPlace(const std::string& file, std::vector<LoggedEvent>& events, std::string& error, bool& damaged,
+                 int flags = SQLITE_OPEN_READONLY) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    bool ok = rc == SQLITE_OK;
+    damaged = false;
+    if (!ok) {
+        damaged = db::IsDamage(rc);
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    } else {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        Statement find;
+        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'events'", -1, &find.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(find.stmt);
+        if (rc == SQLITE_ROW) {
+            ok = ReadRows(db, events, error, damaged);
+        } else if (rc != SQLITE_DONE) {
+            ok = false;
+            damaged = db::IsDamage(rc);
+            error = sqlite3_errmsg(db);
+        }
+    }
+    sqlite3_close_v2(db);
+    if (!ok) events.clear();
+    return ok;
+}
+
+// A private folder for a copy of the log, removed with it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "cricket-events-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+        else
+            error_ = "cannot make a folder in " + base.string() + ": " + std::strerror(errno);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string path_;
+    std::string error_;
+};
+
+// A log SQLite will not read without writing beside it (a read-only folder, or one left
+// in the middle of a change by a kill, which must be rolled back or recovered first) is
+// read from a copy of the file and its journals, so the log itself is never changed.
+bool ReadCopy(const std::string& path, std::vector<LoggedEvent>& events, std::string& error, bool& damaged) {
+    damaged = false;
+    ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        error = scratch.error();
+        return false;
+    }
+    const std::string copy = scratch.path() + "/log";
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const std::string from = path + suffix;
+        if (*suffix && !db::Exists(from)) continue;
+        if (std::error_code ec; !std::filesystem::is_regular_file(std::filesystem::symlink_status(from, ec))) {
+            error = from + " is not a regular file";
+            return false;
+        }
+        std::error_code ec;
+        if (!std::filesystem::copy_file(from, copy + suffix, ec)) {
+            error = "cannot copy " + from + " to read it: " + ec.message();
+            return false;
+        }
+    }
+    return ReadInPlace(copy, events, error, damaged, SQLITE_OPEN_READWRITE);
 }
 
 }  // namespace
@@ -149,6 +256,12 @@ bool EventLog::Open(const std::string& file, std::string& reason, bool& damaged)
                 return false;
             }
         }
+        // A row that cannot be given back would stop every later dump of the log.
+        if (auto bad = FirstBadRow(db_)) {
+            reason = *bad;
+            damaged = true;
+            return false;
+        }
         // WAL with synchronous=NORMAL: a commit is in the OS once it returns, so it
         // survives the game being killed.
         rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -202,27 +315,18 @@ std::optional<std::vector<LoggedEvent>> EventLog::Read(const std::string& path, 
         error = path + ": " + error;
         return std::nullopt;
     }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    bool ok = rc == SQLITE_OK;
     bool damaged = false;
-    if (!ok) {
-        error = path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    } else {
-        Statement find;
-        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'events'", -1, &find.stmt, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(find.stmt);
-        if (rc == SQLITE_ROW) {
-            ok = ReadRows(db, events, error, damaged);
-            if (!ok) error = path + ": " + error;
-        } else if (rc != SQLITE_DONE) {
-            ok = false;
-            error = path + ": " + sqlite3_errmsg(db);
-        }
+    if (ReadInPlace(path, events, error, damaged)) return events;
+    if (!damaged) {
+        std::string copyError;
+        if (ReadCopy(path, events, copyError, damaged)) return events;
+        if (damaged)
+            error = copyError;
+        else
+            error += "; " + copyError;
     }
-    sqlite3_close_v2(db);
-    if (!ok) return std::nullopt;
-    return events;
+    error = path + ": " + error;
+    return std::nullopt;
 }
 
 }  // namespace services

@@ -3,9 +3,10 @@
 // store (or a database in memory for runs that keep their save in memory).
 //
 // Every Append is committed before it returns, so killing the game right after an
-// event loses none. A damaged file is moved aside (never deleted) and a new log begun;
-// a file that cannot be used at all leaves the log in memory for this run, with
-// problem() saying why. Not thread-safe: use it from the game thread.
+// event loses none. A damaged file (one with a row that does not read as an event too)
+// is moved aside (never deleted) and a new log begun; a file that cannot be used at all
+// leaves the log in memory for this run, with problem() saying why. Not thread-safe:
+// use it from the game thread.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -46,7 +47,10 @@ public:
     static std::string PathBeside(const std::string& storePath);
 
     // Reads the log at `path` without changing it: nothing when there is no file; an
-    // error (and no events) when it cannot be read or is damaged.
+    // error (and no events) when it cannot be read or is damaged, naming a row that is
+    // not an event by its id. A log SQLite cannot read in place without writing beside it
+    // (in a read-only folder, or with a change a kill left unfinished) is read from a
+    // private copy.
     static std::optional<std::vector<LoggedEvent>> Read(const std::string& path, std::string& error);
 
 private:

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/InputFile.h"
 #include "engine/core/JsonText.h"
 
 namespace services {
@@ -78,19 +77,8 @@ bool RemoteConfigDocument::ReadText(std::string_view text, RemoteConfigDocument&
 }
 
 bool RemoteConfigDocument::ReadFile(const std::string& path, RemoteConfigDocument& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    // One byte past the limit is enough to know the file is too long.
-    std::string text(engine::json::kMaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text;
+    if (!engine::ReadInputFile(path, engine::json::kMaxBytes, text, error)) return false;
     if (!ReadText(text, out, error)) {
         error = path + ": " + error;
         return false;

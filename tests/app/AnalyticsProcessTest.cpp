@@ -3,6 +3,7 @@
 // there after the game is killed, and `--events-dump` printing it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +137,22 @@ TEST_F(AnalyticsProcess, ADamagedLogIsReportedByTheDumpAndSetAsideByTheGame) {
     Play();
     EXPECT_EQ(testing_support::FilesStartingWith(dir.Path(), "S.events.damaged-").size(), 1u);
     EXPECT_EQ(Count(Dump(), "User_Behavior", kGameStarted), 1);
+}
+
+TEST_F(AnalyticsProcess, ARowThatIsNotAnEventIsNamedByTheDumpAndTheLogSetAsideByTheGame) {
+    Play();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("S.events").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE events SET params = 'cut sh' WHERE id = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const ProcessResult dump = Cricket("--events-dump --store " + Store());
+    EXPECT_EQ(dump.exitCode, 1);
+    EXPECT_NE(dump.output.find("S.events: event 1's parameters are not a JSON object"), std::string::npos)
+        << dump.output;
+    Play();
+    EXPECT_FALSE(testing_support::FilesStartingWith(dir.Path(), "S.events.damaged-").empty());
+    EXPECT_EQ(Count(Dump(), "Matches_Info", {{"startedMatch", "BeatYourBest"}}), 1);
 }
 
 TEST_F(AnalyticsProcess, ABotRunWithoutAStoreKeepsItsEventsInMemory) {

@@ -1,13 +1,18 @@
 // The durable event log and the local analytics services that write to it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Trace.h"
 #include "services/analytics/EventLog.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/Mounts.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -93,6 +98,112 @@ TEST(EventLog, ReadingAMissingLogGivesNothingAndMakesNoFile) {
     ASSERT_TRUE(events.has_value()) << error;
     EXPECT_TRUE(events->empty());
     EXPECT_FALSE(std::filesystem::exists(dir.File("none.events.db")));
+}
+
+void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// A row the log cannot give back is named by its id; the game sets the log aside, so the
+// next dump reads again.
+TEST(EventLog, ARowThatIsNotJsonIsReportedByItsIdAndTheLogSetAside) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.events.db");
+    {
+        EventLog log(path);
+        log.Append(Event("First"));
+        log.Append(Event("Second"));
+        log.Append(Event("Third"));
+    }
+    RunSql(path, "UPDATE events SET params = '{\"cut\": ' WHERE id = 2");
+
+    std::string error;
+    EXPECT_FALSE(EventLog::Read(path, error).has_value());
+    EXPECT_NE(error.find("event 2's parameters are not a JSON object"), std::string::npos) << error;
+
+    {
+        EventLog log(path);
+        ASSERT_TRUE(log.ok()) << log.problem();
+        EXPECT_TRUE(log.Events().empty());
+        log.Append(Event("After"));
+    }
+    // Set aside whole, the bad row with the rest (the companions sort after the file).
+    const auto aside = testing_support::FilesStartingWith(dir.Path(), "prefs.events.db.damaged-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_FALSE(EventLog::Read((dir.Path() / aside[0]).string(), error).has_value());
+    EXPECT_NE(error.find("event 2's"), std::string::npos) << error;
+    const auto events = EventLog::Read(path, error);
+    ASSERT_TRUE(events.has_value()) << error;
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ((*events)[0].name, "After");
+}
+
+// SQLite as the game uses it, but ending the process as it deletes a rollback journal:
+// where a kill during the log's very first change leaves it.
+sqlite3_vfs* gRealVfs = nullptr;
+sqlite3_vfs gKillAtJournalDelete;
+int DeleteOrDie(sqlite3_vfs* vfs, const char* name, int syncDir) {
+    if (std::string_view(name).ends_with("-journal")) ::_exit(0);
+    return gRealVfs->xDelete(vfs, name, syncDir);
+}
+
+TEST(EventLog, ALogLeftByAKillDuringItsCreationIsReadWithoutBeingChanged) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.events.db");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        gRealVfs = sqlite3_vfs_find(nullptr);
+        gKillAtJournalDelete = *gRealVfs;
+        gKillAtJournalDelete.zName = "kill-at-journal-delete";
+        gKillAtJournalDelete.xDelete = DeleteOrDie;
+        sqlite3_vfs_register(&gKillAtJournalDelete, 1);
+        EventLog log(path);
+        ::_exit(3);  // the log was made without a journal to delete
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+    const std::string bytes = testing_support::ReadBytes(path);
+    const std::string journal = testing_support::ReadBytes(path + "-journal");
+
+    std::string error;
+    const auto events = EventLog::Read(path, error);
+    ASSERT_TRUE(events.has_value()) << error;
+    EXPECT_TRUE(events->empty());
+    EXPECT_EQ(testing_support::ReadBytes(path), bytes) << "the dump only reads";
+    EXPECT_EQ(testing_support::ReadBytes(path + "-journal"), journal);
+
+    EventLog log(path);  // the game itself finishes what was begun
+    ASSERT_TRUE(log.ok()) << log.problem();
+    log.Append(Event("After"));
+    ASSERT_TRUE(EventLog::Read(path, error).has_value()) << error;
+}
+
+TEST(EventLog, ALogInAReadOnlyFolderIsRead) {
+    TempDir dir;
+    const std::string folder = dir.File("ro");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/prefs.events.db";
+    {
+        EventLog log(path);
+        log.Append(Event("Kept", {{"n", 1}}));
+    }
+    ASSERT_FALSE(std::filesystem::exists(path + "-wal")) << "a clean close leaves the file alone";
+    const testing_support::Mount readOnly = testing_support::Mount::ReadOnly(folder);
+    if (!readOnly.mounted()) GTEST_SKIP() << readOnly.problem();
+
+    std::string error;
+    const auto events = EventLog::Read(path, error);
+    ASSERT_TRUE(events.has_value()) << error;
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ((*events)[0].params, Json({{"n", 1}}));
 }
 
 TEST(LocalAnalytics, WritesEachEventToTheLogAndTheTraceWithTheSameFields) {

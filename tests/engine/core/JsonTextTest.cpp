@@ -29,6 +29,33 @@ TEST(JsonText, RefusesWhatWouldRecurseOrOverflowAndSaysWhy) {
     ASSERT_TRUE(Parse(std::string(64, '[') + std::string(64, ']'), out, error)) << "the limit itself reads";
 }
 
+// The reader builds what the library's own parser builds: keys in their order, a repeated
+// key in its first place with its last value, in small objects and in large ones alike.
+TEST(JsonText, ReadsAsTheLibraryDoesKeyOrderAndRepeatedKeys) {
+    std::string many = "{";
+    for (int i = 0; i < 300; ++i) many += "\"k" + std::to_string(i % 200) + "\":[" + std::to_string(i) + ",{}],";
+    many += "\"k7\":{\"b\":1,\"a\":2,\"b\":3}}";
+    const std::string documents[] = {
+        R"({"b":1,"a":2})",
+        R"({"a":1,"b":2,"a":3})",
+        R"([{"x":null,"y":[true,false,-1,2.5,18446744073709551615]},"text",{}])",
+        R"("just text")",
+        many,
+    };
+    for (const std::string& text : documents) {
+        SCOPED_TRACE(text.substr(0, 60));
+        nlohmann::ordered_json out;
+        std::string error;
+        ASSERT_TRUE(Parse(text, out, error)) << error;
+        const auto expected = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(out.dump(), expected.dump());
+    }
+    nlohmann::ordered_json out;
+    std::string error;
+    EXPECT_FALSE(Parse(R"({"a":1,"a")", out, error));
+    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+}
+
 TEST(JsonText, CutsNeverSplitACharacter) {
     EXPECT_EQ(CutUtf8("abcdef", 3), "abc");
     EXPECT_EQ(CutUtf8("ab", 3), "ab");
