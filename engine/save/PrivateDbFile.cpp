@@ -77,6 +77,11 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool MakeParentDirectories(const std::string& path, std::string& error) {
     fs::path parent = fs::path(path).parent_path();
     if (parent.empty()) return true;

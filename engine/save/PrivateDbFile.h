@@ -19,6 +19,9 @@ bool CreatePrivateFile(const std::string& path, std::string& error);
 // Whether anything (a file, a link, a folder) is at `path`.
 bool Exists(const std::string& path);
 
+// Whether `path` itself (not what a link points at) is a regular file.
+bool IsRegularFile(const std::string& path);
+
 // False, with the reason, when the file does not begin with the SQLite header or is no
 // regular file (a link, a device, a FIFO: never read). An empty or missing file, or a
 // folder, passes (a new database, or SQLite says why it cannot be opened).

@@ -102,7 +102,9 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
         return;
     }
     const bool writable = CreatePrivateFile(path_, reason);
-    if (!writable && !Exists(path_)) {
+    // Nothing but a regular file is a save: a link, a folder, a FIFO or a device named in
+    // its place is left untouched, with CreatePrivateFile's reason.
+    if (!writable && (!Exists(path_) || !IsRegularFile(path_))) {
         MemoryOnly(reason);
         return;
     }

@@ -86,6 +86,8 @@ TEST_P(NotASaveFile, IsRefusedWithItsModeAndPlaceUntouched) {
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_FALSE(store.IsReadOnly());
         EXPECT_NE(store.WriteProblem().find(path_), std::string::npos) << store.WriteProblem();
+        EXPECT_NE(store.WriteProblem().find("not a regular file"), std::string::npos) << store.WriteProblem();
+        EXPECT_EQ(store.WriteProblem().find("damaged"), std::string::npos) << store.WriteProblem();
         store.SetInt("TotalCash", 5);
     }
     EXPECT_EQ(EntryMode(path_), mode);
