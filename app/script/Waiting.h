@@ -16,8 +16,8 @@ namespace app::script {
 // Real-time limits of the waiting steps, in seconds.
 // until-screen, until-button, until-wheel-stops: their game time plus this.
 inline constexpr double kRealTimeOverGameTime = 30;
-// bat, drill, mini: a whole innings, drill or visit.
-inline constexpr double kRealTimeToPlay = 600;
+// bat, drill, mini: a whole innings, drill or visit, played at a window's pace.
+inline constexpr double kRealTimeToPlay = 1200;
 // search, show-screen, hide-screen, and an advert being watched once it showed.
 inline constexpr double kRealTimeForMenus = 60;
 

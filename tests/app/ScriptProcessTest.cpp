@@ -82,6 +82,7 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
         {"consent maybe\n", "consent needs agree or decline"},
         {"focus-away soon\n", "focus-away takes at most one number"},
         {"expect-banner mrec up\n", "expect-banner needs banner or mrec, on or off"},
+        {"real-time-limit soon\n", "real-time-limit needs a number of seconds >= 0"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.script);
