@@ -176,8 +176,9 @@ int main(int argc, char** argv) {
     }
     world.ApplicationQuit();
     engine::PlayerPrefs::Save();
-    // A script that failed, or did not get to its end before the run stopped.
-    if (script && script->exitCode() != 0) exitCode = script->exitCode();
+    // A script that failed, did not get to its end before the run stopped, or whose last
+    // changes were not saved.
+    if (script && script->Close() != 0) exitCode = script->exitCode();
     // A file the run was asked to write that did not get everything fails the run.
     if (!engine::Trace::Close()) exitCode = 1;
     if (!frameWatch.Close()) exitCode = 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/World.h"
 #include "game/ads/AdController.h"
 #include "services/ads/HouseAds.h"
@@ -23,6 +24,8 @@ enum class Choice { Watch, Close };
 class AdvertStep final : public Step {
 public:
     AdvertStep(Choice choice, double seconds) : choice_(choice), seconds_(seconds) {}
+    // SECONDS is the real-time limit for the advert to show; once it has, the watching has
+    // a limit of its own.
     StepState Tick(engine::World& world, std::string& why) override {
         services::HouseAds* ads = services::HouseAds::Current();
         const double now = world.clock().unscaledTime();
@@ -39,6 +42,10 @@ public:
             }
         }
         if (!showing) return StepState::Done;
+        if (watching_.Expired(world)) {
+            why = watching_.GaveUp("the advert did not close", world);
+            return StepState::Failed;
+        }
         // Watching to the end means to the reward point on a rewarded advert.
         const bool rewardedKind = ads->showingKind() == "rewarded" || ads->showingKind() == "rewarded_interstitial";
         const bool watched = rewardedKind ? ads->rewardEarned() : ads->closable();
@@ -51,6 +58,7 @@ private:
     double seconds_;
     double startedAt_ = -1;
     bool seen_ = false;
+    RealTimeLimit watching_{kRealTimeForMenus};
 };
 
 // Asks for a rating as the result screens do; no advert controller: the step fails.

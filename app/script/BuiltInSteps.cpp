@@ -7,10 +7,13 @@
 
 #include "app/BattingBot.h"
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/KeyNames.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/save/PlayerPrefs.h"
+#include "engine/save/SavedPrefFile.h"
+#include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Constants.h"
@@ -80,11 +83,17 @@ private:
 
 class UntilScreen final : public Step {
 public:
-    UntilScreen(int screen, double seconds) : screen_(screen), seconds_(seconds) {}
+    UntilScreen(int screen, double seconds)
+        : screen_(screen), seconds_(seconds), realTime_(seconds + kRealTimeOverGameTime) {}
     StepState Tick(engine::World& world, std::string& why) override {
         const double now = world.clock().time();
         if (startedAt_ < 0) startedAt_ = now;
+        const bool outOfRealTime = realTime_.Expired(world);
         if (Showing(screen_)) return StepState::Done;
+        if (outOfRealTime) {
+            why = realTime_.GaveUp("screen " + std::to_string(screen_) + " did not show", world);
+            return StepState::Failed;
+        }
         if (now - startedAt_ < seconds_) return StepState::Running;
         why = "screen " + std::to_string(screen_) + " did not show within " + std::to_string(seconds_) +
               " s of game time";
@@ -95,6 +104,7 @@ private:
     int screen_;
     double seconds_;
     double startedAt_ = -1;
+    RealTimeLimit realTime_;
 };
 
 // --- wait SECONDS (real frame time, so it also passes while the game is frozen) ---
@@ -118,7 +128,12 @@ private:
 class Bat final : public Step {
 public:
     explicit Bat(float skill) : skill_(skill) {}
-    StepState Tick(engine::World& world, std::string&) override {
+    StepState Tick(engine::World& world, std::string& why) override {
+        if (realTime_.Expired(world)) {
+            why = realTime_.GaveUp(bot_ ? "the innings was not decided" : "the batting scene did not come up", world);
+            if (bot_) world.Destroy(bot_->gameObject());
+            return StepState::Failed;
+        }
         if (!bot_) {
             // The batting scene must be up and started: its start may open the objective
             // screen, whose OK then begins the bowling.
@@ -149,6 +164,7 @@ private:
     float skill_;
     bool gameSeen_ = false;
     engine::Ref<BattingBot> bot_;
+    RealTimeLimit realTime_{kRealTimeToPlay};
 };
 
 // --- key NAME: down for one frame, up the next ---
@@ -197,17 +213,39 @@ bool Matches(const engine::PrefValue& stored, const std::string& expected) {
     return std::get<std::string>(stored) == expected;
 }
 
+// What the save really holds under `key`. A save file is read itself, not the store's
+// cache, which a write that failed (a full disk) leaves ahead of the file. Nothing, with
+// `problem` saying why, when the save cannot be read.
+std::optional<engine::PrefValue> Saved(const std::string& key, std::string& problem) {
+    engine::PrefStore& store = engine::PlayerPrefs::Store();
+    if (const auto* file = dynamic_cast<const engine::SqlitePrefStore*>(&store)) {
+        if (!file->IsPersistent() && !file->IsReadOnly()) {
+            problem = file->WriteProblem();
+            return std::nullopt;
+        }
+        return engine::ReadSavedPref(file->Path(), key, problem);
+    }
+    for (engine::PrefEntry& entry : store.Entries())
+        if (entry.key == key) return std::move(entry.value);
+    return std::nullopt;
+}
+
 class ExpectPref final : public Step {
 public:
     ExpectPref(std::string key, std::string value) : key_(std::move(key)), value_(std::move(value)) {}
     StepState Tick(engine::World&, std::string& why) override {
-        for (const engine::PrefEntry& entry : engine::PlayerPrefs::Store().Entries()) {
-            if (entry.key != key_) continue;
-            if (Matches(entry.value, value_)) return StepState::Done;
-            why = "stored \"" + key_ + "\" is " + Shown(entry.value) + ", not " + value_;
+        std::string problem;
+        const std::optional<engine::PrefValue> saved = Saved(key_, problem);
+        if (!problem.empty()) {
+            why = "cannot read \"" + key_ + "\" from the save: " + problem;
+            return StepState::SaveFailed;
+        }
+        if (!saved) {
+            why = "nothing is stored under \"" + key_ + "\" (expected " + value_ + ")";
             return StepState::Failed;
         }
-        why = "nothing is stored under \"" + key_ + "\" (expected " + value_ + ")";
+        if (Matches(*saved, value_)) return StepState::Done;
+        why = "stored \"" + key_ + "\" is " + Shown(*saved) + ", not " + value_;
         return StepState::Failed;
     }
 

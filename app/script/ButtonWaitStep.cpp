@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -22,13 +23,19 @@ bool Named(const engine::Button& button, const std::string& name) {
 
 class UntilButton final : public Step {
 public:
-    UntilButton(double seconds, std::string name) : seconds_(seconds), name_(std::move(name)) {}
+    UntilButton(double seconds, std::string name)
+        : seconds_(seconds), name_(std::move(name)), realTime_(seconds + kRealTimeOverGameTime) {}
     StepState Tick(engine::World& world, std::string& why) override {
         // Game time, as until-screen waits: it stands still while the game is frozen.
         const double now = world.clock().time();
         if (startedAt_ < 0) startedAt_ = now;
+        const bool outOfRealTime = realTime_.Expired(world);
         for (engine::Button* button : world.FindObjectsOfType<engine::Button>())
             if (button->IsInteractable() && Named(*button, name_)) return StepState::Done;
+        if (outOfRealTime) {
+            why = realTime_.GaveUp("no active button named or labelled \"" + name_ + "\" showed", world);
+            return StepState::Failed;
+        }
         if (now - startedAt_ < seconds_) return StepState::Running;
         why = "no active button named or labelled \"" + name_ + "\" within " + std::to_string(seconds_) +
               " s of game time";
@@ -39,6 +46,7 @@ private:
     double seconds_;
     std::string name_;
     double startedAt_ = -1;
+    RealTimeLimit realTime_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/DrillBot.h"
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/World.h"
 #include "game/activity/ActivityManager.h"
 
@@ -17,7 +18,13 @@ namespace {
 class Drill final : public Step {
 public:
     explicit Drill(float skill) : skill_(skill) {}
-    StepState Tick(engine::World& world, std::string&) override {
+    StepState Tick(engine::World& world, std::string& why) override {
+        if (realTime_.Expired(world)) {
+            why =
+                realTime_.GaveUp(bot_ ? "the drill was not won or lost" : "the practice scene did not come up", world);
+            if (bot_) world.Destroy(bot_->gameObject());
+            return StepState::Failed;
+        }
         if (!bot_) {
             // The practice scene must be up and started (its start begins the drill).
             if (!ActivityManager::instance) {
@@ -44,6 +51,7 @@ private:
     float skill_;
     bool sceneSeen_ = false;
     engine::Ref<DrillBot> bot_;
+    RealTimeLimit realTime_{kRealTimeToPlay};
 };
 
 }  // namespace

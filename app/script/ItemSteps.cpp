@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/World.h"
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
@@ -47,16 +48,21 @@ private:
 
 class UntilWheelStops final : public Step {
 public:
-    explicit UntilWheelStops(double seconds) : seconds_(seconds) {}
+    explicit UntilWheelStops(double seconds) : seconds_(seconds), realTime_(seconds + kRealTimeOverGameTime) {}
     StepState Tick(engine::World& world, std::string& why) override {
         const double now = world.clock().time();
         if (startedAt_ < 0) startedAt_ = now;
+        const bool outOfRealTime = realTime_.Expired(world);
         SpinningWheelController* wheel = SpinningWheelController::instance.get();
         if (!wheel) {
             why = "the prize wheel is not open";
             return StepState::Failed;
         }
         if (!wheel->spinning()) return StepState::Done;
+        if (outOfRealTime) {
+            why = realTime_.GaveUp("the wheel did not stop turning", world);
+            return StepState::Failed;
+        }
         if (now - startedAt_ < seconds_) return StepState::Running;
         why = "the wheel was still turning after " + std::to_string(seconds_) + " s of game time";
         return StepState::Failed;
@@ -65,6 +71,7 @@ public:
 private:
     double seconds_;
     double startedAt_ = -1;
+    RealTimeLimit realTime_;
 };
 
 std::string ShowScreen(int id) {

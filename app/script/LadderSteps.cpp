@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/World.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
@@ -17,9 +18,13 @@ namespace {
 class ShowScreen final : public Step {
 public:
     ShowScreen(int screen, bool shown) : screen_(screen), shown_(shown) {}
-    StepState Tick(engine::World& world, std::string&) override {
+    StepState Tick(engine::World& world, std::string& why) override {
         ScreenManager* screens = MenuManager::Screens();
-        if (!screens || world.scenes().loadPending()) return StepState::Running;
+        if (!screens || world.scenes().loadPending()) {
+            if (!realTime_.Expired(world)) return StepState::Running;
+            why = realTime_.GaveUp("the menu root was not up with no scene loading", world);
+            return StepState::Failed;
+        }
         if (shown_)
             screens->ShowPanel(screen_);
         else
@@ -30,6 +35,7 @@ public:
 private:
     int screen_;
     bool shown_;
+    RealTimeLimit realTime_{kRealTimeForMenus};
 };
 
 StepParser Parser(const std::string& name, bool shown) {

@@ -9,6 +9,7 @@
 #include "app/MiniGameBot.h"
 #include "app/MiniGameEntry.h"
 #include "app/script/ScriptStep.h"
+#include "app/script/Waiting.h"
 #include "engine/core/World.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/ui/MenuManager.h"
@@ -21,7 +22,11 @@ namespace {
 
 class Search final : public Step {
 public:
-    StepState Tick(engine::World& world, std::string&) override {
+    StepState Tick(engine::World& world, std::string& why) override {
+        if (realTime_.Expired(world)) {
+            why = realTime_.GaveUp("the opponent search (screen 22) did not show", world);
+            return StepState::Failed;
+        }
         ScreenManager* screens = MenuManager::Screens();
         if (!screens) return StepState::Running;
         if (const engine::GameObject* shown = screens->GetScreenStatus(ScreenId::kMultiplayerMatchmaking);
@@ -35,12 +40,20 @@ public:
         }
         return StepState::Running;
     }
+
+private:
+    RealTimeLimit realTime_{kRealTimeForMenus};
 };
 
 class Mini final : public Step {
 public:
     explicit Mini(float skill) : skill_(skill) {}
-    StepState Tick(engine::World& world, std::string&) override {
+    StepState Tick(engine::World& world, std::string& why) override {
+        if (realTime_.Expired(world)) {
+            why = realTime_.GaveUp(bot_ ? "the visit did not end" : "the mini game did not come up", world);
+            if (bot_) world.Destroy(bot_->gameObject());
+            return StepState::Failed;
+        }
         if (!bot_) {
             // The scene must be up and started.
             if (!MiniGame1Manager::instance) {
@@ -66,6 +79,7 @@ private:
     float skill_;
     bool sceneSeen_ = false;
     engine::Ref<MiniGameBot> bot_;
+    RealTimeLimit realTime_{kRealTimeToPlay};
 };
 
 }  // namespace

@@ -19,10 +19,11 @@ public:
         : key_(std::move(key)), kind_(std::move(kind)), value_(std::move(value)) {}
     StepState Tick(engine::World&, std::string& why) override {
         std::ostringstream err;
+        // The line was checked when the script was read: what fails now is the save.
         if (SetPref(engine::PlayerPrefs::Store(), key_, kind_, value_, err) != 0) {
             why = err.str();
             if (!why.empty() && why.back() == '\n') why.pop_back();
-            return StepState::Failed;
+            return StepState::SaveFailed;
         }
         Coins::RefreshDisplays();
         return StepState::Done;

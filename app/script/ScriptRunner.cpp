@@ -2,10 +2,12 @@
 
 #include <sstream>
 
+#include "app/script/Waiting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/save/PlayerPrefs.h"
 
 namespace app::script {
 namespace {
@@ -52,35 +54,50 @@ std::optional<int> LoadScript(const std::string& path, std::vector<ScriptLine>& 
     return std::nullopt;
 }
 
+void ScriptRunner::Fail(const ScriptLine& line, int code, const std::string& why) {
+    finished_ = true;
+    exitCode_ = code;
+    engine::log::Error("Script " + path + " line " + std::to_string(line.number) + " (" + line.text +
+                       ") failed: " + why);
+    world().RequestQuit();
+}
+
+bool ScriptRunner::LostChange(const ScriptLine& line) {
+    const std::string& lost = engine::PlayerPrefs::LostChange();
+    if (lost.empty()) return false;
+    Fail(line, kSaveFailed, "a change was not saved: " + lost);
+    return true;
+}
+
 void ScriptRunner::Update() {
     if (finished_) return;
+    // What the game wrote since the last step ran, in the rest of that frame.
+    if (!lines.empty() && LostChange(lines[ticked_])) return;
     if (next_ >= lines.size()) {
         finished_ = true;
         engine::log::Info("Script " + path + " finished");
         world().RequestQuit();
         return;
     }
+    ticked_ = next_;
     ScriptLine& line = lines[next_];
     std::string why;
-    switch (line.step->Tick(world(), why)) {
-        case StepState::Running:
-            return;
-        case StepState::Done:
-            ++next_;
-            return;
-        case StepState::Failed:
-            finished_ = true;
-            exitCode_ = kStepFailed;
-            engine::log::Error("Script " + path + " line " + std::to_string(line.number) + " (" + line.text +
-                               ") failed: " + why);
-            world().RequestQuit();
-            return;
-    }
+    const StepState state = line.step->Tick(world(), why);
+    if (state == StepState::Failed) return Fail(line, kStepFailed, why);
+    if (state == StepState::SaveFailed) return Fail(line, kSaveFailed, why);
+    if (LostChange(line)) return;
+    if (state == StepState::Done) ++next_;
+}
+
+int ScriptRunner::Close() {
+    if (exitCode() == 0 && !lines.empty()) LostChange(lines.back());
+    return exitCode();
 }
 
 ScriptRunner& StartScript(engine::World& world, std::string path, std::vector<ScriptLine> lines) {
     engine::GameObject& object = world.CreateObject("Script Runner");
     world.DontDestroyOnLoad(object);
+    SetRealTimeLimit(0);
     ScriptRunner& runner = object.AddComponent<ScriptRunner>();
     runner.path = std::move(path);
     runner.lines = std::move(lines);

@@ -19,6 +19,7 @@ StepRegistry& StepRegistry::Instance() {
         AddButtonWaitStep(r);
         AddLadderSteps(r);
         AddStartupSteps(r);
+        AddRealTimeLimitStep(r);
         return r;
     }();
     return registry;

@@ -16,14 +16,19 @@ namespace app::script {
 
 // What a failed step makes of the run: 3 (the game did not do what the script expected).
 inline constexpr int kStepFailed = 3;
+// A change the game or a step made was not kept in the save (a full disk, a read-only
+// save): 1, as for any file the run could not write.
+inline constexpr int kSaveFailed = 1;
 
-enum class StepState { Running, Done, Failed };
+// SaveFailed: the step failed because a value it wrote was not saved.
+enum class StepState { Running, Done, Failed, SaveFailed };
 
 class Step {
 public:
     virtual ~Step() = default;
-    // Called once a frame, early in the frame, until it is Done or Failed; on failure
-    // `why` says what went wrong.
+    // Called once a frame, early in the frame, until it is Done or fails; on failure
+    // `why` says what went wrong. A step that waits gives up after a limit of real time
+    // too (see Waiting.h), as game time stands still while the game is frozen.
     virtual StepState Tick(engine::World& world, std::string& why) = 0;
 };
 
@@ -65,5 +70,7 @@ void AddItemSteps(StepRegistry& registry);
 void AddButtonWaitStep(StepRegistry& registry);
 // The challenge ladder's: show-screen, hide-screen.
 void AddLadderSteps(StepRegistry& registry);
+// real-time-limit: the real-time limit of the waiting steps after it.
+void AddRealTimeLimitStep(StepRegistry& registry);
 
 }  // namespace app::script

@@ -24,18 +24,25 @@ InningsLog::Innings gCounted;
 
 double Rounded(double v) { return std::round(v * 10.0) / 10.0; }
 
-void TraceSummary(const InningsLog::Innings& innings) {
+// How many of the current innings' scoring shots its summaries have written so far.
+size_t gShotsTraced = 0;
+
+// The innings' totals so far, with only the scoring shots no earlier summary of it wrote:
+// an innings carried on after revive after revive writes each shot once.
+void TraceSummary(const InningsLog::Innings& innings, size_t shotsBefore) {
     if (!engine::Trace::enabled()) return;
     nlohmann::ordered_json grades = nlohmann::ordered_json::object();
     for (int g = 0; g < InningsLog::kGrades; ++g) grades[kGradeNames[g]] = innings.grades[static_cast<size_t>(g)];
     nlohmann::ordered_json shots = nlohmann::ordered_json::array();
-    for (const InningsLog::Shot& s : innings.shots)
+    for (size_t i = std::min(shotsBefore, innings.shots.size()); i < innings.shots.size(); ++i) {
+        const InningsLog::Shot& s = innings.shots[i];
         shots.push_back(nlohmann::ordered_json{{"angle", Rounded(s.angleDegrees)},
                                                {"m", Rounded(s.metres)},
                                                {"runs", s.runs},
                                                {"kind", s.six    ? "six"
                                                         : s.four ? "four"
                                                                  : "run"}});
+    }
     engine::Trace::Event("summary", {{"mode", innings.mode},
                                      {"runs", innings.runs},
                                      {"balls", innings.balls},
@@ -44,6 +51,7 @@ void TraceSummary(const InningsLog::Innings& innings) {
                                      {"sixes", innings.sixes},
                                      {"best", Rounded(innings.bestMetres)},
                                      {"grades", grades},
+                                     {"shotsBefore", shotsBefore},
                                      {"shots", shots}});
 }
 
@@ -81,8 +89,12 @@ void Reset() {
 void InningsEnded() {
     const bool first = InningsLog::End();
     const InningsLog::Innings& now = InningsLog::Current();
-    if (first) gCounted = InningsLog::Innings{};
-    TraceSummary(now);
+    if (first) {
+        gCounted = InningsLog::Innings{};
+        gShotsTraced = 0;
+    }
+    TraceSummary(now, gShotsTraced);
+    gShotsTraced = now.shots.size();
     const std::string& mode = now.mode;
     if (std::find(kModes.begin(), kModes.end(), mode) == kModes.end()) return;
     Add(mode, "Innings", first ? 1 : 0);

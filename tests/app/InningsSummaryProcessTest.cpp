@@ -64,4 +64,32 @@ TEST(InningsSummaryProcess, TheSummaryOfASeededInningsAddsUpItsBalls) {
     EXPECT_NEAR(summary["strikeRate"].get<double>(), rate, 0.06);
 }
 
+// A practice innings goes on after each wicket, as a revive does, and each wicket writes a
+// summary: the totals so far, and only the scoring shots no earlier summary wrote.
+TEST(InningsSummaryProcess, AnInningsRevivedAgainAndAgainWritesEachShotOnce) {
+    testing_support::TempDir dir;
+    const std::string trace = (dir.Path() / "t.jsonl").string();
+    const auto run = testing_support::RunCricket(
+        dir.Path().string(), "--headless --bot 0.5 --seed 3 --balls 120 --fast --trace '" + trace + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int scoringShots = 0, runs = 0, summaries = 0, shotRuns = 0, summedRuns = 0;
+    size_t written = 0;
+    for (const nlohmann::json& e : Read(trace)) {
+        if (e["ev"] == "score") {
+            runs = e["totalRuns"];
+            if (e["runs"].get<int>() > 0) ++scoringShots;
+        }
+        if (e["ev"] != "summary") continue;
+        ++summaries;
+        EXPECT_EQ(e["shotsBefore"].get<size_t>(), written) << "summary " << summaries;
+        written += e["shots"].size();
+        for (const auto& shot : e["shots"]) shotRuns += shot["runs"].get<int>();
+        EXPECT_EQ(written, static_cast<size_t>(scoringShots)) << "summary " << summaries << " is one ball behind";
+        EXPECT_EQ(e["runs"], runs);
+        summedRuns = runs;
+    }
+    ASSERT_GE(summaries, 3) << "the innings was not carried on after its wickets";
+    EXPECT_EQ(shotRuns, summedRuns) << "every run of the innings is in one shot line";
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // `cricket --script`: the steps driving the real interface and the run's exit codes.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProcessRun.h"
 
 namespace {
@@ -80,6 +82,7 @@ TEST_F(ScriptProcess, ALineThatDoesNotReadIsRefusedWithExitCode2NamingIt) {
         {"consent maybe\n", "consent needs agree or decline"},
         {"focus-away soon\n", "focus-away takes at most one number"},
         {"expect-banner mrec up\n", "expect-banner needs banner or mrec, on or off"},
+        {"real-time-limit soon\n", "real-time-limit needs a number of seconds >= 0"},
     };
     for (const Failing& c : cases) {
         SCOPED_TRACE(c.script);
@@ -98,6 +101,76 @@ TEST_F(ScriptProcess, RunsOnTheStoreItIsGivenAndOtherwiseOnAFreshSave) {
     ASSERT_EQ(testing_support::RunCricket(dir.Path().string(), store + " --prefs-set TotalCash int 725").exitCode, 0);
     EXPECT_EQ(Run("expect-pref TotalCash 725\n", store).exitCode, 0);
     EXPECT_EQ(Run("expect-pref TotalCash 725\n").exitCode, 3);  // an in-memory save of its own
+}
+
+// The rating dialog stops the game behind it (the time scale at 0), so game time stands
+// still: each waiting step gives up after its real-time limit and says what the game shows.
+TEST_F(ScriptProcess, AWaitingStepOfAFrozenGameGivesUpInRealTimeSayingWhatTheGameShows) {
+    const std::string frozen =
+        "; the game shows screen 0 (main menu); the rating dialog is open; scene MainMenu; "
+        "the time scale is 0";
+    const Failing cases[] = {
+        {"until-screen 19 60\n", "line 4 (until-screen 19 60) failed: screen 19 did not show within 1 s of real time"},
+        {"until-button 60 Nowhere\n",
+         "failed: no active button named or labelled \"Nowhere\" showed within 1 s of real"},
+        {"bat 0.9\n", "line 4 (bat 0.9) failed: the batting scene did not come up within 1 s of real time"},
+        {"drill 1\n", "failed: the practice scene did not come up within 1 s of real time"},
+        {"mini 1\n", "failed: the mini game did not come up within 1 s of real time"},
+    };
+    for (const Failing& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ProcessResult r = Run(std::string("until-screen 0 10\nrate-prompt\nreal-time-limit 1\n") + c.script);
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("1 s of real time (0 s of game time went by)" + frozen), std::string::npos) << r.output;
+    }
+    // The wheel stops with the game: it turns on game time.
+    const ProcessResult wheel =
+        Run("until-screen 0 10\nopen-wheel\nwait 1\nclick SpinButton\nrate-prompt\nreal-time-limit 1\n"
+            "until-wheel-stops 15\n");
+    EXPECT_EQ(wheel.exitCode, 3) << wheel.output;
+    EXPECT_NE(
+        wheel.output.find("the wheel did not stop turning within 1 s of real time (0 s of game time went by)" + frozen),
+        std::string::npos)
+        << wheel.output;
+}
+
+TEST_F(ScriptProcess, WithoutARealTimeLimitOfItsOwnUntilScreenGivesUpThirtySecondsAfterItsGameTime) {
+    testing_support::WriteBytes(dir.File("script.txt"), "until-screen 0 10\nrate-prompt\nuntil-screen 19 0.5\n");
+    // A step that never gives up would run for ever: the shell stops it.
+    const ProcessResult r =
+        testing_support::RunShell("timeout 100 env SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dir.Path().string() +
+                                  "' " CRICKET_BINARY " --headless --script '" + dir.File("script.txt") + "' 2>&1");
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("line 3 (until-screen 19 0.5) failed: screen 19 did not show within 30.5 s of real time "
+                            "(0 s of game time went by); the game shows screen 0 (main menu); the rating dialog is "
+                            "open"),
+              std::string::npos)
+        << r.output;
+}
+
+// The store pack's counter is the first change the disk has no room for: the step
+// during which it was lost fails the run with exit code 1, and the coins the script
+// would have checked are not in the save.
+TEST_F(ScriptProcess, AChangeTheDiskHadNoRoomForFailsTheRunWithExitCode1) {
+    const std::string store = dir.File("S");
+    testing_support::WriteBytes(dir.File("script.txt"),
+                                "wait 1\nshow-screen 8\nclick WatchPack1\nad-watch\nwait 2\nclick WatchPack1\n"
+                                "ad-watch\nwait 2\nexpect-pref TotalCash 200\n");
+    const ProcessResult r = testing_support::RunShell(testing_support::FileSizeLimit::ShellPrefix(64 * 1024) +
+                                                      "SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dir.Path().string() +
+                                                      "' " CRICKET_BINARY " --headless --store '" + store +
+                                                      "' --script '" + dir.File("script.txt") + "' 2>&1");
+    ASSERT_NE(r.output.find("Could not save preference"), std::string::npos) << "the disk did not fill\n" << r.output;
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("failed: a change was not saved: the save file " + store + " was not written: "),
+              std::string::npos)
+        << r.output;
+    const ProcessResult dump =
+        testing_support::RunCricket(dir.Path().string(), "--store '" + store + "' --prefs-dump", "", false);
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    for (const auto& entry : nlohmann::json::parse(dump.output))
+        EXPECT_FALSE(entry["key"] == "TotalCash" && entry["value"] == 200) << dump.output;
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 // add steps of their own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "app/script/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/save/PlayerPrefs.h"
+#include "engine/save/SqlitePrefStore.h"
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -95,6 +101,83 @@ TEST(ScriptSteps, AFailedStepEndsTheScriptThere) {
     EXPECT_TRUE(runner.finished());
     EXPECT_EQ(runner.exitCode(), kStepFailed);
     EXPECT_EQ(runner.current(), 1u);
+}
+
+// A save file holding TotalCash 2500 on a disk that is full from then on: the write-ahead
+// log may not grow, so every later write fails.
+struct FullDiskWorld {
+    FullDiskWorld() {
+        store.SetInt("TotalCash", 2500);
+        engine::PlayerPrefs::Use(&store);
+        full.emplace(std::filesystem::file_size(path + "-wal"));
+    }
+    testing_support::TempDir dir;
+    std::string path = dir.File("prefs.db");
+    engine::SqlitePrefStore store{path};
+    testing_support::TestWorld t;
+    std::optional<testing_support::FileSizeLimit> full;
+};
+
+// Saves the store pack's counter in its third frame, as the game does once an advert paid.
+class PackCounter : public engine::Component {
+public:
+    void Update() override {
+        if (++frames_ == 3) engine::PlayerPrefs::SetInt("Reward0", 1);
+    }
+
+private:
+    int frames_ = 0;
+};
+
+TEST(ScriptSteps, AChangeTheSaveDidNotKeepFailsTheStepWithExitCode1) {
+    struct Case {
+        const char* script;
+        bool packCounter;  // the game saves a value while the first step runs
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.5\nexpect-pref Reward0 1\n", true, "line 1 (wait 0.5) failed: a change was not saved: the save file "},
+        {"set-pref TotalCash int 9\nexpect-pref TotalCash 9\n", false,
+         "line 1 (set-pref TotalCash int 9) failed: cannot set \"TotalCash\": the value was not saved: the save file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FullDiskWorld w;
+        engine::log::LogCapture capture;
+        ScriptRunner& runner = StartScript(w.t.world, "full", Load(c.script));
+        if (c.packCounter) w.t.Object("Store").AddComponent<PackCounter>();
+        w.t.Frames(60);
+        ASSERT_TRUE(runner.finished());
+        EXPECT_EQ(runner.exitCode(), kSaveFailed);
+        EXPECT_EQ(runner.current(), 0u);
+        EXPECT_TRUE(capture.ContainsPrefix(std::string("Script full ") + c.message + w.path + " was not written: "))
+            << c.message;
+    }
+}
+
+TEST(ScriptSteps, ExpectPrefReadsTheSaveFileNotWhatAFailedWriteLeftInMemory) {
+    struct Case {
+        const char* script;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"expect-pref TotalCash 2500\n", 0},
+        {"expect-pref TotalCash 2600\n", kStepFailed},
+        {"expect-pref PlayerName Lara\n", kStepFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FullDiskWorld w;
+        // Written past PlayerPrefs, so only the file can tell that they were lost.
+        w.store.SetInt("TotalCash", 2600);
+        w.store.SetString("PlayerName", "Lara");
+        ASSERT_EQ(w.store.GetInt("TotalCash", 0), 2600) << "the store's cache has the lost value";
+        ASSERT_FALSE(w.store.WriteProblem().empty());
+        ScriptRunner& runner = StartScript(w.t.world, "full", Load(c.script));
+        w.t.Frames(5);
+        ASSERT_TRUE(runner.finished());
+        EXPECT_EQ(runner.exitCode(), c.exitCode);
+    }
 }
 
 }  // namespace
