@@ -149,15 +149,16 @@ TEST_F(ScriptProcess, WithoutARealTimeLimitOfItsOwnUntilScreenGivesUpThirtySecon
         << r.output;
 }
 
-// The store pack's counter is the first change the disk has no room for: the step
-// during which it was lost fails the run with exit code 1, and the coins the script
-// would have checked are not in the save.
+// The store packs' counters are the first changes the disk has no room for (each pack's
+// payout is written whole with its counter, so the limit is set below the first one): the
+// step during which a change was lost fails the run with exit code 1, and the coins the
+// script would have checked are not in the save.
 TEST_F(ScriptProcess, AChangeTheDiskHadNoRoomForFailsTheRunWithExitCode1) {
     const std::string store = dir.File("S");
     testing_support::WriteBytes(dir.File("script.txt"),
                                 "wait 1\nshow-screen 8\nclick WatchPack1\nad-watch\nwait 2\nclick WatchPack1\n"
                                 "ad-watch\nwait 2\nexpect-pref TotalCash 200\n");
-    const ProcessResult r = testing_support::RunShell(testing_support::FileSizeLimit::ShellPrefix(64 * 1024) +
+    const ProcessResult r = testing_support::RunShell(testing_support::FileSizeLimit::ShellPrefix(48 * 1024) +
                                                       "SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dir.Path().string() +
                                                       "' " CRICKET_BINARY " --headless --store '" + store +
                                                       "' --script '" + dir.File("script.txt") + "' 2>&1");
