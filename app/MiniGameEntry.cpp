@@ -21,7 +21,7 @@ void MiniGameEntry::LateUpdate() {
         screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
         return;
     }
-    // As the main menu's control does: the loading screen loads Constants::sceneName.
+    // Straight to the loading screen, which loads Constants::sceneName.
     Constants::sceneName = SceneName::kMiniGame;
     screens->ShowPanel(ScreenId::kLoading);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // `--scene "Mini Game"`: the start-up chain runs as usual, and once the main menu is up
-// the game goes into the mini game the way the main menu's control does (the loading
-// screen, then the scene). A script may send it through the opponent search instead.
+// the game goes straight into the mini game through the loading screen, skipping the
+// opponent search the main menu's tile opens first. A script may send it through the
+// search instead.
 #include <optional>
 
 #include "engine/core/Component.h"

@@ -14,9 +14,14 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1].
     static float Value();
+    // Uniform integer as Range, from a second stream kept for draws that only change how
+    // something looks: taking from it never shifts what a seed repeats. Seed seeds it too.
+    static int LooksRange(int minInclusive, int maxExclusive);
 
 private:
     static std::mt19937& Engine();
+    static std::mt19937& LooksEngine();
+    static int RangeFrom(std::mt19937& engine, int minInclusive, int maxExclusive);
 };
 
 }  // namespace engine

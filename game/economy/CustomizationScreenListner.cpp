@@ -297,7 +297,7 @@ void CustomizationScreenListner::PlayerButtonPressing(int index) {
 
 void CustomizationScreenListner::SelectedOpponent() {
     const int kits = static_cast<int>(ItemMaterials::kits.size());
-    ItemMaterials::SetOpponentKit(engine::Random::Range(0, kits));
+    ItemMaterials::SetOpponentKit(engine::Random::LooksRange(0, kits));
 }
 
 void CustomizationScreenListner::BackButtonPressed() {

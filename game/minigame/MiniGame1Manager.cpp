@@ -469,7 +469,8 @@ void MiniGame1Manager::StartBowling() {
 }
 
 void MiniGame1Manager::FillStandings(const std::vector<engine::Ref<engine::Text>>& names,
-                                     const std::vector<engine::Ref<engine::Text>>& distances) {
+                                     const std::vector<engine::Ref<engine::Text>>& distances, int you) {
+    // The rivals finish a few metres short of the target.
     const int d = static_cast<int>(totalDistance);
     const std::string rivals[] = {"You", Constants::opponent1Name, Constants::opponent2Name, Constants::opponent3Name};
     const int behind[] = {0, engine::Random::Range(3, 12), engine::Random::Range(12, 17),
@@ -478,7 +479,8 @@ void MiniGame1Manager::FillStandings(const std::vector<engine::Ref<engine::Text>
         if (row < names.size()) Write(names[row], rivals[row]);
         // An opponent the search did not find leaves the row empty.
         const bool empty = row > 0 && rivals[row].empty();
-        if (row < distances.size()) Write(distances[row], empty ? "" : std::to_string(d - behind[row]) + "M");
+        const int metres = row == 0 ? you : d - behind[row];
+        if (row < distances.size()) Write(distances[row], empty ? "" : std::to_string(metres) + "M");
     }
 }
 
@@ -486,7 +488,7 @@ void MiniGame1Manager::LevelComplete() {
     Show(watchAdsButton, true);
     Show(levelCompletePopup, true);
     Show(homeButtons, false);
-    FillStandings(multiplayerNamesText, multiplayerDistanceText);
+    FillStandings(multiplayerNamesText, multiplayerDistanceText, static_cast<int>(totalDistance));
 }
 
 void MiniGame1Manager::LevelFailed() {
@@ -494,7 +496,8 @@ void MiniGame1Manager::LevelFailed() {
     Show(homeButtonsLevelFailed, false);
     Write(levelFailedCash, "CASH " + std::to_string(cashRequiredForPower / 2));
     Write(doubleCashLevelFailedCash, "CASH " + std::to_string(cashRequiredForPower));
-    FillStandings(multiplayerNamesTextLevelFailed, multiplayerDistanceTextLevelFailed);
+    // The player's row is how far the last ball went, short of the target.
+    FillStandings(multiplayerNamesTextLevelFailed, multiplayerDistanceTextLevelFailed, static_cast<int>(distance));
 }
 
 // --- leaving ---

@@ -163,8 +163,9 @@ private:
     void RefreshPowerLabels();
     void RefreshBounceLabels();
     void SetFace(int avatar);
+    // The four rows of a result card; `you` is the metres on the player's own row.
     void FillStandings(const std::vector<engine::Ref<engine::Text>>& names,
-                       const std::vector<engine::Ref<engine::Text>>& distances);
+                       const std::vector<engine::Ref<engine::Text>>& distances, int you);
     void AdvanceAvatar();
     engine::Sequence Crowd();
     engine::Animator* BatsmanAnimator() const;

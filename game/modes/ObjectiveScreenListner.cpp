@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/ads/AdController.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
@@ -134,6 +135,8 @@ engine::Sequence ObjectiveScreenListner::Countdown() {
     if (MenuManager* menu = MenuManager::instance.get())
         if (menu->_hudManager) menu->_hudManager->PauseButtonHandler(true);
     SetBallTip(true);
+    // The medium rectangle never stays over the batting.
+    if (AdController* ads = AdController::instance.get()) ads->hideNativeBannerAd();
     // Last: hiding the screen ends this sequence.
     gameObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "game/modes/ResultNavigation.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
@@ -36,6 +37,8 @@ void ToMenus(engine::World& world, int from, std::initializer_list<int> show) {
     if (ScreenManager* screens = MenuManager::Screens()) {
         for (int id : show) screens->ShowPanel(id);
         screens->HidePanel(from);
+        // The match's display goes with the match: the menus never draw over it.
+        screens->HidePanel(ScreenId::kInMatch);
         screens->HidePanel(ScreenId::kWorldRank);
         screens->HidePanel(ScreenId::kInningsSummary);
     }
@@ -54,6 +57,7 @@ void ShowAd() {
     ++Constants::rateUsCounter;
     const int n = Constants::rateUsCounter;
     if (n % 2 == 0 && n <= kLastRatingScreen && Constants::GetPref(PrefKeys::RateKey) == 0) {
+        engine::Trace::Event("rate_prompt", {{"from", "result"}});
         if (AdController::instance) AdController::instance->PromptRateMenu(false);
         return;
     }

@@ -105,6 +105,8 @@ void SingleWicketMatchListner::AddCoins() {
     // The balance may have changed since Play: the fee is tested again as it is taken.
     if (!Coins::Debit(matchFee, "single_wicket_fee")) {
         draw_ = {};
+        // The next Play draws again from the first step.
+        count = 0;
         ReadyToPlay();
         if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kInsufficientCoins);
         return;

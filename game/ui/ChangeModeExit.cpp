@@ -20,6 +20,8 @@ void LeaveInningsFor(int destination, int popup) {
     if (ScreenManager* screens = MenuManager::Screens()) {
         screens->ShowPanel(ScreenId::kMainMenu);
         screens->HidePanel(ScreenId::kPause);
+        // The match's display goes with the match: the menus never draw over it.
+        screens->HidePanel(ScreenId::kInMatch);
         screens->ShowPanel(destination);
         screens->HidePanel(popup);
     }

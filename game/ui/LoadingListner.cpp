@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/economy/CustomizationScreenListner.h"
 #include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
@@ -23,6 +24,10 @@ void LoadingListner::Update() {
 }
 
 void LoadingListner::Load() {
+    // The opponent of the coming match wears a kit drawn on the customization screen.
+    if (ScreenManager* screens = MenuManager::Screens())
+        if (engine::GameObject* items = screens->GetScreenStatus(ScreenId::kCustomization))
+            if (auto* listner = items->GetComponent<CustomizationScreenListner>()) listner->SelectedOpponent();
     load_ = world().scenes().LoadSceneAsync(Constants::sceneName);
     if (load_) return;
     engine::log::Error("The loading screen cannot open '" + Constants::sceneName + "'; back to the main menu");

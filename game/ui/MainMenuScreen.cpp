@@ -96,7 +96,10 @@ void MainMenuScreen::MiniGame() {
         if (menu->battingSlider) menu->battingSlider->SetActive(false);
     Hide(ScreenId::kInMatch);
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("main_menu", kMiniGameMusicVolume);
-    MenuEntry::ShowLoading(SceneName::kMiniGame, ScreenId::kMainMenu);
+    // The opponent search comes first: it names the three rivals of the result cards and
+    // then goes on to the loading screen, which loads the mini game.
+    Hide(ScreenId::kMainMenu);
+    Show(ScreenId::kMultiplayerMatchmaking);
 }
 
 void MainMenuScreen::Practice() {

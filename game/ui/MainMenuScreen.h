@@ -48,7 +48,7 @@ public:
     void ExhibitionMatchButtonPressed();  // analytics; the tile opens match selection
     void SingleWicketButtonPressed();
     void BeatYourBest();
-    void MiniGame();
+    void MiniGame();  // the opponent search (22), which goes on into the mini game
     void Practice();
     void NoAdsButtonPressed();
     void StatisticsButtonClicked();

@@ -57,8 +57,11 @@ void WorldRankScreen::OnEnable() {
     Show(playerName, PlayerName::Stored());
     upgradeNumber = engine::Random::Range(minUpgradeNumber, maxUpgradeNumber);
     upgradeRank = engine::Random::Range(minUpgradeRank, maxUpgradeRank);
-    Show(upgradeRankText, std::to_string(SaturatingAdd(Rank(), upgradeRank)));
-    Show(upgradeRankTextDouble, std::to_string(SaturatingAdd(2 * static_cast<int64_t>(Rank()), 2 * upgradeRank)));
+    // A climb raises the rank by its gain less the two steps it never takes: the buttons
+    // offer the rank each climb ends on.
+    Show(upgradeRankText, std::to_string(SaturatingAdd(Rank(), upgradeRank - kStepsNotTaken)));
+    Show(upgradeRankTextDouble, std::to_string(SaturatingAdd(2 * static_cast<int64_t>(Rank()),
+                                                             2 * static_cast<int64_t>(upgradeRank) - kStepsNotTaken)));
     SetActive(upgradeRankButton, true);
     SetActive(upgradeRankButtonWatchAd, true);
     FillRanks();
@@ -98,6 +101,7 @@ void WorldRankScreen::Sound(const char* id) {
 void WorldRankScreen::UpgradeRank() {
     if (climbing_) return;
     climbing_ = true;
+    rankBefore_ = Rank();
     SetActive(upgradeRankButton, false);
     SetActive(upgradeRankButtonWatchAd, false);
     AnalyticsManager::Instance()->ButtonClicked(str + "RankButton");
@@ -132,7 +136,7 @@ void WorldRankScreen::ChangeNumber() {
 }
 
 void WorldRankScreen::ChangeRank() {
-    if (count >= upgradeRank - 2) {
+    if (count >= upgradeRank - kStepsNotTaken) {
         count = 0;
         CancelInvoke("ChangeRank");
         Invoke("Waiting", kBadgeAfter);
@@ -146,7 +150,8 @@ void WorldRankScreen::ChangeRank() {
 
 void WorldRankScreen::Waiting() {
     SetActive(rankPlus, true);
-    Show(rankPlusText, "+" + std::to_string(upgradeRank - 2));
+    // The ranks the climb really gained.
+    Show(rankPlusText, "+" + std::to_string(static_cast<int64_t>(Rank()) - rankBefore_));
     SetActive(vfx, true);
     if (allRankBars.size() > 2 && allRankBars[2])
         if (auto* animator = allRankBars[2]->GetComponent<engine::Animator>()) animator->SetTrigger("Play");

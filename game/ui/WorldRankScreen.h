@@ -24,6 +24,8 @@ public:
     static constexpr float kNumberStep = 0.05f;
     static constexpr float kRankStep = 0.01f;
     static constexpr float kBadgeAfter = 0.5f;
+    // The rank steps stop this many short of `upgradeRank`.
+    static constexpr int kStepsNotTaken = 2;
 
     std::vector<std::string> names;  // pool of rival names
     int upgradeRank = 0;
@@ -75,4 +77,5 @@ private:
     void FillNames();
     void Sound(const char* id);
     bool climbing_ = false;
+    int rankBefore_ = 0;  // stored "Rank" when the climb began
 };

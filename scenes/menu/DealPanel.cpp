@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiFactory.h"
 #include "game/economy/CustomizationScreenListner.h"
@@ -34,19 +36,31 @@ const char* const kDealContents[] = {
 const int kDealBat[] = {6, 8, 8};
 const int kDealKit[] = {11, 13, 13};
 
-// The page shown among the deal pages; pages whose deal is gone are skipped.
+// The page shown among the deal pages. A page whose deal is gone (its offer hidden) is
+// skipped; the arrows show while more than one page is left to page through.
 struct Pager {
     std::vector<Ref<GameObject>> pages;
+    std::vector<Ref<GameObject>> arrows;  // the container and both arrows
     int open = 0;
+
+    // step 0 opens on the first deal not taken; -1 and 1 page back and on.
     void Show(int step) {
         const int n = static_cast<int>(pages.size());
+        const int from = step == 0 ? 0 : open + step;
+        const int direction = step < 0 ? -1 : 1;
         for (int tries = 0; tries < n; ++tries) {
-            open = ((open + step) % n + n) % n;
-            if (pages[static_cast<size_t>(open)] && (step == 0 || Usable(open))) break;
-            if (step == 0) step = 1;
+            const int i = ((from + direction * tries) % n + n) % n;
+            if (Usable(i)) {
+                open = i;
+                break;
+            }
         }
         for (int i = 0; i < n; ++i)
             if (pages[static_cast<size_t>(i)]) pages[static_cast<size_t>(i)]->SetActive(i == open);
+        int left = 0;
+        for (int i = 0; i < n; ++i) left += Usable(i) ? 1 : 0;
+        for (const Ref<GameObject>& arrow : arrows)
+            if (arrow) arrow->SetActive(left > 1);
     }
     bool Usable(int i) const {
         const auto& page = pages[static_cast<size_t>(i)];
@@ -55,6 +69,26 @@ struct Pager {
             if (child->gameObject().name() == "Offer" && !child->gameObject().activeSelf()) return false;
         return true;
     }
+};
+
+// On the deal panel: each time it opens, by the DEALS button or by the tutorial, it
+// opens on the first deal not taken. Once more at the end of that frame: the deals
+// may hide the ones taken and the arrows after the panel opened.
+class DealPager : public engine::Component {
+public:
+    std::shared_ptr<Pager> pager;
+    void OnEnable() override {
+        if (pager) pager->Show(0);
+        settle_ = true;
+    }
+    void LateUpdate() override {
+        if (!settle_) return;
+        settle_ = false;
+        if (pager) pager->Show(0);
+    }
+
+private:
+    bool settle_ = false;
 };
 
 GameObject& DealPage(GameObject& card, RewardedAdCounterDeal& deals, int index) {
@@ -119,6 +153,8 @@ void BuildDealPanel(GameObject& screen, CustomizationScreenListner& listner) {
     deals.arrowButtonBase = &arrows;
     deals.PreviousBtn = &previous.gameObject();
     deals.nextBtn = &next.gameObject();
+    pager->arrows = {&arrows, &previous.gameObject(), &next.gameObject()};
+    base.AddComponent<DealPager>().pager = pager;
 
     Ref<GameObject> baseRef(base);
     Button& close =
@@ -127,13 +163,11 @@ void BuildDealPanel(GameObject& screen, CustomizationScreenListner& listner) {
         if (baseRef) baseRef->SetActive(false);
     });
     Ref<RewardedAdCounterDeal> dealsRef(deals);
-    open.onClick.AddListener([baseRef, pager, dealsRef] {
+    open.onClick.AddListener([baseRef, dealsRef] {
         if (!baseRef) return;
         baseRef->SetActive(true);
         if (dealsRef) dealsRef->Deal1Btn();
-        pager->Show(0);
     });
-    pager->Show(0);
     base.SetActive(false);
 }
 

@@ -145,6 +145,20 @@ TEST(SingleWicket, ABalanceSpentDuringTheDrawIsTestedAgainAtTheStakeAndNoMatchSt
     EXPECT_FALSE(s.Shown(ScreenId::kLoading));
     EXPECT_EQ(Constants::selectedMode, "Chellenges");
     EXPECT_EQ(s.loads["Gameplay"], 0);
+
+    // Topped up, the next Play draws an opponent again and the match starts.
+    s.prefs.SetInt(PrefKeys::TotalCash, 100);
+    s.screens->HidePanel(ScreenId::kInsufficientCoins);
+    ASSERT_TRUE(s.Click("SingleWicketPlay"));
+    s.Seconds(0.5);
+    EXPECT_GT(s.listner->count, 0);
+    EXPECT_LT(s.listner->count, s.listner->stepsToPlay) << "the draw runs again from its first picture";
+    s.Seconds(s.DrawSeconds() - 0.5);
+    EXPECT_EQ(s.listner->count, s.listner->stepsToPlay + 1);
+    EXPECT_EQ(s.prefs.GetInt(PrefKeys::TotalCash, -1), 0);
+    s.Seconds(SingleWicketMatchListner::kLoadingTextDelay + SingleWicketMatchListner::kStartMatchDelay + 0.1);
+    EXPECT_TRUE(s.Shown(ScreenId::kLoading));
+    EXPECT_EQ(Constants::selectedMode, "SingleWicket");
 }
 
 TEST(SingleWicket, TheDrawStepOfThePlayersOwnIndexRepeatsThePreviousPicture) {

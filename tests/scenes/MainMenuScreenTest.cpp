@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/SpinningWheelController.h"
+#include "game/minigame/MiniGameMultiplayer.h"
 #include "game/ui/MainMenuScreen.h"
 #include "tests/scenes/HubWorld.h"
 
@@ -79,16 +80,41 @@ TEST(MainMenu, PracticeOpensTheActivityScene) {
     EXPECT_FALSE(h.Shown(ScreenId::kMainMenu));
 }
 
-TEST(MainMenu, AMiniGameThatCannotLoadLeavesThePlayerOnTheMenu) {
+TEST(MainMenu, TheMiniGameGoesThroughTheOpponentSearchAndOneThatCannotLoadLeavesThePlayerOnTheMenu) {
     HubWorld h;
     ASSERT_TRUE(h.Click("MiniGameButton"));
-    EXPECT_EQ(Constants::sceneName, "Mini Game");
-    EXPECT_TRUE(h.Shown(ScreenId::kLoading));
+    EXPECT_TRUE(h.Shown(ScreenId::kMultiplayerMatchmaking));
+    EXPECT_FALSE(h.Shown(ScreenId::kMainMenu));
+    EXPECT_FALSE(h.Shown(ScreenId::kLoading));
     EXPECT_FALSE(h.menu->battingSlider->activeSelf());
+    // Three opponents found, then the loading screen (the search takes at most 9.5 s).
+    bool loading = false;
+    for (int step = 0; step < 100 && !loading; ++step) {
+        h.Seconds(0.1);
+        loading = h.Shown(ScreenId::kLoading);
+    }
+    ASSERT_TRUE(loading);
+    EXPECT_FALSE(h.Shown(ScreenId::kMultiplayerMatchmaking));
+    EXPECT_EQ(Constants::sceneName, "Mini Game");
+    for (const std::string* name : {&Constants::opponent1Name, &Constants::opponent2Name, &Constants::opponent3Name})
+        EXPECT_FALSE(name->empty());
     h.Seconds(2);
     EXPECT_FALSE(h.Shown(ScreenId::kLoading));
     EXPECT_TRUE(h.Shown(ScreenId::kMainMenu));
     EXPECT_EQ(h.world.scenes().activeSceneName(), "MainMenu");
+}
+
+TEST(MainMenu, BackFromTheOpponentSearchReturnsToTheMenu) {
+    HubWorld h;
+    ASSERT_TRUE(h.Click("MiniGameButton"));
+    h.Seconds(1);
+    h.On<MiniGameMultiplayer>(ScreenId::kMultiplayerMatchmaking).PauseButtonPressed();
+    EXPECT_TRUE(h.Shown(ScreenId::kMainMenu));
+    EXPECT_FALSE(h.Shown(ScreenId::kMultiplayerMatchmaking));
+    h.Seconds(12);
+    EXPECT_FALSE(h.Shown(ScreenId::kLoading));
+    EXPECT_TRUE(h.Click("MiniGameButton")) << "the tile leads to the search again";
+    EXPECT_TRUE(h.Shown(ScreenId::kMultiplayerMatchmaking));
 }
 
 TEST(MainMenu, TheWheelButtonOpensThePrizeWheelOverTheMenu) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/Constants.h"
+#include "game/minigame/MiniGame1Manager.h"
 #include "game/minigame/MiniGameMultiplayer.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
@@ -40,6 +44,33 @@ TEST(Matchmaking, ADrawSettlesOnePastTheLastAvatarShown) {
     EXPECT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame);
 }
 
+TEST(Matchmaking, TheMiniGameTileSearchesFirstAndTheResultCardsNameTheOpponentsFound) {
+    Search s;
+    engine::Random::Seed(5);
+    s.screens->ShowPanel(ScreenId::kMainMenu);
+    engine::Button* tile = nullptr;
+    for (engine::Button* b : MenuManager::instance->gameObject().GetComponentsInChildren<engine::Button>(true))
+        if (b->name() == "MiniGameButton") tile = b;
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->Click());
+    EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMultiplayerMatchmaking)->activeSelf());
+    s.t.Seconds(12);
+    ASSERT_EQ(s.t.world.scenes().activeSceneName(), SceneName::kMiniGame);
+    ASSERT_TRUE(MiniGame1Manager::instance);
+    MiniGame1Manager& game = *MiniGame1Manager::instance;
+    game.LevelComplete();
+    game.LevelFailed();
+    const std::string found[] = {Constants::opponent1Name, Constants::opponent2Name, Constants::opponent3Name};
+    for (const auto* card : {&game.multiplayerNamesText, &game.multiplayerNamesTextLevelFailed}) {
+        ASSERT_EQ(card->size(), 4u);
+        for (size_t row = 1; row < 4; ++row) {
+            EXPECT_FALSE(found[row - 1].empty()) << row;
+            EXPECT_EQ((*card)[row]->text, found[row - 1]) << row;
+        }
+    }
+    for (size_t row = 1; row < 4; ++row) EXPECT_FALSE(game.multiplayerDistanceTextLevelFailed[row]->text.empty());
+}
+
 TEST(Matchmaking, LeavingTheScreenCallsTheSearchOff) {
     Search s;
     for (float leaveAfter : {0.5f, 5.0f, 7.9f}) {
@@ -70,6 +101,7 @@ TEST(ChangeModePopups, PlayLeavesTheInningsForTheirModeOverTheMainMenu) {
         SCOPED_TRACE(c.popup);
         Search s;
         Constants::totalRuns = 17;
+        s.screens->ShowPanel(ScreenId::kInMatch);
         s.screens->ShowPanel(ScreenId::kPause);
         s.screens->ShowPanel(c.popup);
         s.t.world.clock().SetTimeScale(0);
@@ -83,6 +115,7 @@ TEST(ChangeModePopups, PlayLeavesTheInningsForTheirModeOverTheMainMenu) {
         EXPECT_EQ(Constants::totalRuns, 0);
         EXPECT_FALSE(popup->activeSelf());
         EXPECT_FALSE(s.screens->GetScreenStatus(ScreenId::kPause)->activeSelf());
+        EXPECT_FALSE(s.screens->GetScreenStatus(ScreenId::kInMatch)->activeSelf()) << "the match's display goes too";
         EXPECT_TRUE(s.screens->GetScreenStatus(ScreenId::kMainMenu)->activeSelf());
         EXPECT_TRUE(s.screens->GetScreenStatus(c.destination)->activeSelf());
         s.t.Frames(3);

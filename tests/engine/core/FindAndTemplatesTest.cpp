@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -41,7 +43,8 @@ TEST(Templates, InstantiateBuildsAReadyObjectAtAPlace) {
     });
     auto& parent = t.Object("Bowler");
     parent.transform().SetPosition({0, 0, 10});
-    engine::GameObject* ball = engine::Templates::Instantiate(t.world, "Ball", {0, 2, 0}, engine::kIdentity, &parent.transform());
+    engine::GameObject* ball =
+        engine::Templates::Instantiate(t.world, "Ball", {0, 2, 0}, engine::kIdentity, &parent.transform());
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->transform().parent(), &parent.transform());
     EXPECT_NEAR(ball->transform().position().y, 2.0f, 1e-5f);
@@ -59,6 +62,28 @@ TEST(Resources, LoadByNameAndType) {
     EXPECT_EQ(*engine::Resources::Load<std::string>("clip"), "bat hit");
     EXPECT_FALSE(engine::Resources::Load<int>("clip"));
     EXPECT_FALSE(engine::Resources::Load<std::string>("none"));
+}
+
+TEST(Random, DrawsForLooksNeverShiftTheSeededStreamAndRepeatWithTheSeed) {
+    std::vector<int> plain, looks;
+    engine::Random::Seed(7);
+    for (int i = 0; i < 20; ++i) plain.push_back(engine::Random::Range(0, 1000));
+    for (int round = 0; round < 2; ++round) {
+        engine::Random::Seed(7);
+        std::vector<int> mixed, drawn;
+        for (int i = 0; i < 20; ++i) {
+            drawn.push_back(engine::Random::LooksRange(0, 1000));
+            mixed.push_back(engine::Random::Range(0, 1000));
+        }
+        EXPECT_EQ(mixed, plain);
+        if (round == 0) looks = drawn;
+        EXPECT_EQ(drawn, looks) << "the same seed dresses things the same";
+        for (int v : drawn) {
+            EXPECT_GE(v, 0);
+            EXPECT_LT(v, 1000);
+        }
+    }
+    EXPECT_EQ(engine::Random::LooksRange(4, 4), 4);
 }
 
 TEST(Random, IntegerRangeExcludesUpperFloatRangeIncludesBoth) {
@@ -83,7 +108,8 @@ TEST(Random, IntegerRangeExcludesUpperFloatRangeIncludesBoth) {
 TEST(Random, SameSeedSameDraws) {
     auto draw = [] {
         std::vector<float> v;
-        for (int i = 0; i < 20; ++i) v.push_back(engine::Random::Range(0.0f, 1.0f) + static_cast<float>(engine::Random::Range(0, 100)));
+        for (int i = 0; i < 20; ++i)
+            v.push_back(engine::Random::Range(0.0f, 1.0f) + static_cast<float>(engine::Random::Range(0, 100)));
         return v;
     };
     engine::Random::Seed(42);

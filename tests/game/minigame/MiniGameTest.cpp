@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -209,6 +210,29 @@ TEST_F(MiniGameShot, ShortBallsBringTheNextDeliveryUntilTheFourth) {
     EXPECT_TRUE(fourth.IsInvoking("LevelFailed"));
     t.Seconds(4.5);
     EXPECT_TRUE(game->levelFailedPopup->activeSelf());
+}
+
+TEST_F(MiniGameShot, TheFailedCardShowsHowFarTheLastBallWentAndTheRivalsShortOfTheTarget) {
+    Constants::opponent1Name = "Kabir";
+    Constants::opponent2Name = "Rohan";
+    Constants::opponent3Name = "";  // not found: its row stays empty
+    game->totalDistance = 60;
+    game->isGrounded = true;
+    game->levelFailedCount = 3;
+    BallAt(40.5f);  // the fourth, short
+    t.Seconds(4.5);
+    ASSERT_TRUE(game->levelFailedPopup->activeSelf());
+    const auto& names = game->multiplayerNamesTextLevelFailed;
+    const auto& metres = game->multiplayerDistanceTextLevelFailed;
+    ASSERT_EQ(metres.size(), 4u);
+    EXPECT_EQ(names[0]->text, "You");
+    EXPECT_EQ(metres[0]->text, "40M");
+    EXPECT_EQ(names[1]->text, "Kabir");
+    const int rival = std::stoi(metres[1]->text);
+    EXPECT_GE(rival, 60 - 11);
+    EXPECT_LE(rival, 60 - 3);
+    EXPECT_EQ(names[2]->text, "Rohan");
+    EXPECT_EQ(metres[3]->text, "");
 }
 
 TEST_F(MiniGameShot, NoRaceIsRunUntilTheTargetIsMeasured) {

@@ -23,6 +23,7 @@
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
+#include "tests/support/AdWorld.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -227,6 +228,42 @@ TEST(ObjectiveScreen, StoppedCountdownNeverStartsTheBowling) {
     m.At(t0, 4.35);
     EXPECT_EQ(m.BowlingStarts(), 1);
     EXPECT_FALSE(m.ScreenShown());
+}
+
+// The canvas over an advert root whose house network fills the medium rectangle.
+struct CountdownOverAdverts : testing_support::AdWorld {
+    static constexpr const char* kMRec = "unit-mrec";
+    CountdownOverAdverts() {
+        settings.AddUnit("mrec", kMRec, services::AdFormat::MRec);
+        house->Configure(settings, {{"BEAT YOUR BEST", "How far can you go?"}});
+        controller->MRECBannerAdUnitId = kMRec;
+        prefs.SetInt(PrefKeys::TutorialManager, 5);
+        scenes::BuildMenuRoot(world);
+        Start();
+        MenuManager::instance->CancelInvoke();
+        screens = MenuManager::Screens();
+    }
+    bool MRecUp() const { return house->bannerVisible(kMRec); }
+    ScreenManager* screens = nullptr;
+};
+
+TEST(ObjectiveScreen, TheCountdownTakesTheMediumRectangleDownAsTheBowlingStarts) {
+    CountdownOverAdverts w;
+    Constants::selectedMode = "Chellenges";
+    Constants::totalBalls = 6;
+    Constants::totalTarget = 12;
+    w.controller->showNativeBannerAd();
+    w.Seconds(0.7);
+    ASSERT_TRUE(w.MRecUp());
+    w.screens->ShowPanel(ScreenId::kObjective);
+    auto* objective = w.screens->GetScreenStatus(ScreenId::kObjective)->GetComponent<ObjectiveScreenListner>();
+    objective->OkButtonPressed();
+    w.Seconds(2);
+    EXPECT_TRUE(w.MRecUp()) << "still up while the count runs";
+    w.Seconds(3);
+    EXPECT_FALSE(w.screens->GetScreenStatus(ScreenId::kObjective)->activeSelf());
+    EXPECT_FALSE(w.MRecUp());
+    EXPECT_FALSE(w.controller->isMRECBannerAdShowing);
 }
 
 }  // namespace

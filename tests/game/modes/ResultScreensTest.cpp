@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "game/gameplay/Constants.h"
@@ -167,6 +168,7 @@ TEST(ResultScreens, ButtonsLeadWhereTheySayAndLeaveNoMatchBehind) {
         Results r;
         Constants::sceneName = "Gameplay";
         Constants::selectedMode = "Chellenges";
+        r.screens->ShowPanel(ScreenId::kInMatch);  // the match's display, under the result
         r.Open(c.screen);
         if (c.screen == ScreenId::kBeatYourBestResult) r.ButtonOn(c.screen, "NoThanksButton")->Click();
         // The match had another result screen on its way, and the match is frozen.
@@ -187,11 +189,26 @@ TEST(ResultScreens, ButtonsLeadWhereTheySayAndLeaveNoMatchBehind) {
             if (c.shown2 >= 0) EXPECT_TRUE(r.Showing(c.shown2));
             EXPECT_FALSE(r.Showing(c.screen));
             EXPECT_FALSE(r.Showing(ScreenId::kWorldRank));
+            EXPECT_FALSE(r.Showing(ScreenId::kInMatch)) << "the menus never draw over the match's display";
         }
         r.Seconds(8);
         EXPECT_EQ(r.Showing(ScreenId::kLevelFailed), c.screen == ScreenId::kLevelFailed && c.shown < 0)
             << "the pending result never pops up";
     }
+}
+
+TEST(ResultScreens, TheSecondFourthAndSixthAskForARatingAndSayWhereFrom) {
+    Results r;
+    std::vector<size_t> prompted;  // after which result screens of the run
+    for (size_t n = 1; n <= 8; ++n) {
+        const size_t before = r.Events("rate_prompt").size();
+        r.screens->ShowPanel(ScreenId::kLevelFailed);
+        r.Seconds(0.5);
+        r.screens->HidePanel(ScreenId::kLevelFailed);
+        if (r.Events("rate_prompt").size() > before) prompted.push_back(n);
+    }
+    EXPECT_EQ(prompted, (std::vector<size_t>{2, 4, 6}));
+    for (const auto& prompt : r.Events("rate_prompt")) EXPECT_EQ(prompt["from"], "result");
 }
 
 TEST(ResultScreens, EverySummaryButtonOpensTheInningsSummary) {

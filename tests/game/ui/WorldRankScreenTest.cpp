@@ -1,4 +1,5 @@
-// The world-rank climb: the board as it opens, the free and the advert climb's numbers,
+// The world-rank climb: the board as it opens, the free and the advert climb's numbers
+// (each button offering the rank its climb ends on),
 // the position that never goes below 1 on the board, and the rank that stops at the
 // 32-bit limit.
 #include <gtest/gtest.h>
@@ -41,8 +42,9 @@ TEST(WorldRank, TheFirstShowingReadsRanksFromZeroAndPositionsFrom10099) {
     EXPECT_EQ(b.Column(b.rank().rankList), "0 1 2 3 4 ");
     EXPECT_EQ(b.Column(b.rank().numberList), "10099 10098 10097 10096 10095 ");
     EXPECT_EQ(b.rank().playerName->text, "ASHA");
-    EXPECT_EQ(b.rank().upgradeRankText->text, "5");
-    EXPECT_EQ(b.rank().upgradeRankTextDouble->text, "10");
+    // A gain of 5 climbs 3 ranks for free, and 2 x 5 less 2 for the advert.
+    EXPECT_EQ(b.rank().upgradeRankText->text, "3");
+    EXPECT_EQ(b.rank().upgradeRankTextDouble->text, "8");
     EXPECT_FALSE(b.rank().crossBtn->activeSelf());
     for (const auto& name : b.rank().nameList) EXPECT_FALSE(name->text.empty());
 }
@@ -64,6 +66,9 @@ TEST(WorldRank, AClimbLowersThePositionRaisesTheRankAndEndsWithTheBadge) {
         b.prefs.SetInt(PrefKeys::Rank, c.rankBefore);
         b.prefs.SetInt(PrefKeys::Number, 5000);
         b.screens->ShowPanel(ScreenId::kWorldRank);
+        // The button pressed names the rank the climb ends on.
+        const std::string offered = (c.advert ? b.rank().upgradeRankTextDouble : b.rank().upgradeRankText)->text;
+        EXPECT_EQ(offered, std::to_string(c.rankAfter));
         if (c.advert) {
             Constants::whichAd = WorldRankScreen::kRewardKind;
             MenuManager::instance->GaveRewardToUser();
@@ -134,6 +139,18 @@ TEST(WorldRank, TheAdvertClimbStopsAtTheLargest32BitRank) {
     EXPECT_EQ(b.rank().upgradeRank, kMax);
     b.Seconds(6);
     EXPECT_EQ(b.Stored(PrefKeys::Rank), kMax) << "saturated, never wrapped round";
+}
+
+TEST(WorldRank, AtTheLargestRankTheButtonAndTheBadgeShowWhatTheClimbReallyReaches) {
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    Board b(6, 1);  // four rank steps offered
+    b.prefs.SetInt(PrefKeys::Rank, kMax - 1);
+    b.screens->ShowPanel(ScreenId::kWorldRank);
+    EXPECT_EQ(b.rank().upgradeRankText->text, std::to_string(kMax));
+    b.rank().UpgradeRank();
+    b.Seconds(6);
+    EXPECT_EQ(b.Stored(PrefKeys::Rank), kMax);
+    EXPECT_EQ(b.rank().rankPlusText->text, "+1");
 }
 
 }  // namespace
