@@ -2,12 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <limits>
 #include <memory>
+
+#include "engine/save/PrefRows.h"
 
 namespace engine {
 namespace {
@@ -23,46 +20,6 @@ struct Connection {
         sqlite3_close_v2(db);
     }
 };
-
-// A WAL file in a folder SQLite may not write to reads only as an immutable file.
-std::string ImmutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    const int bytes = sqlite3_column_bytes(stmt, column);
-    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
-}
-
-std::optional<PrefValue> RowValue(sqlite3_stmt* stmt) {
-    const std::string kind = ColumnText(stmt, 0);
-    const int type = sqlite3_column_type(stmt, 1);
-    if (kind == PrefKindName(PrefKind::String) && (type == SQLITE_TEXT || type == SQLITE_BLOB))
-        return PrefValue(ColumnText(stmt, 1));
-    if (type != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
-    if (kind == PrefKindName(PrefKind::Int) && number >= std::numeric_limits<int32_t>::min() &&
-        number <= std::numeric_limits<int32_t>::max())
-        return PrefValue(static_cast<int32_t>(number));
-    if (kind == PrefKindName(PrefKind::Float) && number >= 0 && number <= std::numeric_limits<uint32_t>::max()) {
-        const auto bits = static_cast<uint32_t>(number);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        return PrefValue(f);
-    }
-    return std::nullopt;
-}
 
 // Opens the file read-only and runs the lookup's first step.
 int Look(Connection& c, const std::string& name, int flags, std::string_view key) {
@@ -88,7 +45,7 @@ std::optional<PrefValue> ReadSavedPref(const std::string& path, std::string_view
         // The WAL's index cannot be opened beside the file (a read-only folder): the file
         // alone is whole once its writer has closed it.
         c = std::make_unique<Connection>();
-        const int again = Look(*c, ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, key);
+        const int again = Look(*c, prefrows::ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, key);
         if (again == SQLITE_ROW || again == SQLITE_DONE) rc = again;
     }
     if (rc == SQLITE_DONE) return std::nullopt;
@@ -97,7 +54,7 @@ std::optional<PrefValue> ReadSavedPref(const std::string& path, std::string_view
                   (c->db ? std::string(sqlite3_errmsg(c->db)) : std::string(sqlite3_errstr(rc))) + ")";
         return std::nullopt;
     }
-    return RowValue(c->stmt);
+    return prefrows::RowValue(c->stmt, 0);
 }
 
 }  // namespace engine

@@ -13,16 +13,19 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/save/PrefRows.h"
 #include "engine/save/PrivateDbFile.h"
 
 namespace engine {
 namespace {
 
 using namespace dbfile;
+using prefrows::ColumnText;
+using prefrows::ImmutableUri;
 
 namespace fs = std::filesystem;
 
@@ -36,61 +39,14 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
-// A read-only WAL database in a folder SQLite cannot write to opens only as an
-// immutable file: file:<path, percent-encoded>?immutable=1.
-std::string ImmutableUri(const std::string& path) {
-    std::string uri = "file:";
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
-        }
-    }
-    return uri + "?immutable=1";
-}
-
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-// Text from a column, keeping any bytes it holds (embedded NULs included).
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    int bytes = sqlite3_column_bytes(stmt, column);
-    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
-}
-
 // Binds text without SQLite turning an empty view's null pointer into NULL.
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-bool ReadRow(sqlite3_stmt* stmt, PrefValue& value) {
-    const std::string kind = ColumnText(stmt, 1);
-    const int type = sqlite3_column_type(stmt, 2);
-    if (kind == PrefKindName(PrefKind::String) && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-        value = ColumnText(stmt, 2);
-        return true;
-    }
-    if (type != SQLITE_INTEGER) return false;
-    const sqlite3_int64 number = sqlite3_column_int64(stmt, 2);
-    if (kind == PrefKindName(PrefKind::Int) && number >= std::numeric_limits<int32_t>::min() &&
-        number <= std::numeric_limits<int32_t>::max()) {
-        value = static_cast<int32_t>(number);
-        return true;
-    }
-    if (kind == PrefKindName(PrefKind::Float) && number >= 0 && number <= std::numeric_limits<uint32_t>::max()) {
-        const auto bits = static_cast<uint32_t>(number);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        value = f;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -257,9 +213,8 @@ SqlitePrefStore::Outcome SqlitePrefStore::Load(std::string& reason) {
     if (rc != SQLITE_OK) return fail(rc);
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         std::string key = ColumnText(select.stmt, 0);
-        PrefValue value;
-        if (ReadRow(select.stmt, value))
-            cache_.Put(key, std::move(value));
+        if (std::optional<PrefValue> value = prefrows::RowValue(select.stmt, 1))
+            cache_.Put(key, std::move(*value));
         else
             log::Warning("Preferences file " + path_ + ": ignored the unreadable value of key \"" + key + "\"");
     }
