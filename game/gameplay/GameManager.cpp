@@ -25,6 +25,7 @@
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
+#include "game/gameplay/FollowCameraBounds.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
@@ -500,6 +501,10 @@ void GameManager::SwitchToBallFollowCamera() {
     if (ballFollowCamera) {
         ballFollowCamera->SetActive(true);
         ballFollowCamera->transform().SetRotation(engine::kIdentity);
+        // A cut: the camera starts behind the ball, not where the last ball left it,
+        // and within its bounds from the first picture.
+        if (auto* follow = ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->SnapToTarget();
+        if (auto* bounds = ballFollowCamera->GetComponent<FollowCameraBounds>()) bounds->Apply();
     }
 }
 
