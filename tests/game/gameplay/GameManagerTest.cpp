@@ -84,7 +84,7 @@ TEST(ShotGrading, ASwingAfterTheBallHasGoneByIsTooLate) {
             t.game->ShotTheBall();
             const auto grades = t.Events("grade");
             ASSERT_EQ(grades.size(), 1u);
-            EXPECT_EQ(grades[0]["grade"], c.grade);
+            EXPECT_EQ(grades[0]["grade"].get<std::string>(), c.grade);
             t.Seconds(0.1);
             // A missed swing leaves the ball to fly on: no shot either way but the timed one.
             EXPECT_EQ(t.Events("shot").size(), std::string(c.grade) == "PERFECT" ? 1u : 0u);
