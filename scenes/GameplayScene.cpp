@@ -17,10 +17,11 @@
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/CutSceneManager.h"
-#include "game/gameplay/DisableIt.h"
 #include "game/gameplay/DirectionManager.h"
+#include "game/gameplay/DisableIt.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
+#include "game/gameplay/FollowCameraBounds.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
@@ -67,7 +68,8 @@ GameObject& BuildBall(engine::World& world) {
     Part(world, "Trail", PrimitiveType::Sphere, Color::Hex(0xfff2b0), {0, 0, 0}, Vec3(kBallRadius * 3.2f), &ball)
         .gameObject()
         .SetActive(false);
-    Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball).groundShadow = true;
+    Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball).groundShadow =
+        true;
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetMass(kBallMass);
     body.SetDrag(kBallDrag);
@@ -123,6 +125,11 @@ void BuildGameplay(engine::World& world) {
     GameObject& followCamera = Point(world, "Ball Follow Camera", kMainCameraWorld);
     followCamera.AddComponent<engine::Camera>().fieldOfView = 55;
     followCamera.AddComponent<engine::FollowCamera>();
+    // After the follow: it corrects the pose the follow chose.
+    auto& followBounds = followCamera.AddComponent<FollowCameraBounds>();
+    followBounds.standsRadius = kFollowCameraRadius;
+    followBounds.playerClearance = kFollowCameraPlayerClearance;
+    followBounds.minHeight = kFollowCameraMinHeight;
     followCamera.SetActive(false);
 
     GameObject& batsman = BuildBatsman(world);
@@ -172,13 +179,13 @@ void BuildGameplay(engine::World& world) {
     detector.distanceDetectorPoint = Point(world, "Distance Detector Point", kMeasuringPoint);
     TriggerBox(world, "Missed Ball Collider", "MissedBallCollider", kMissedZoneCentre, kMissedZoneSize);
 
-    GameObject& batHit = Part(world, "Bat Hit VFX", PrimitiveType::Sphere, Color::Hex(0xfff6c0), kBatPoint, Vec3(0.25f))
-                             .gameObject();
+    GameObject& batHit =
+        Part(world, "Bat Hit VFX", PrimitiveType::Sphere, Color::Hex(0xfff6c0), kBatPoint, Vec3(0.25f)).gameObject();
     batHit.AddComponent<DisableIt>(kHitEffectSeconds);
     batHit.SetActive(false);
-    GameObject& ballHit = Part(world, "Ball Hit VFX", PrimitiveType::Disc, Color::Hex(0xe8d9b0), {0, 0.025f, -5},
-                               Vec3(0.6f))
-                              .gameObject();
+    GameObject& ballHit =
+        Part(world, "Ball Hit VFX", PrimitiveType::Disc, Color::Hex(0xe8d9b0), {0, 0.025f, -5}, Vec3(0.6f))
+            .gameObject();
     ballHit.AddComponent<DisableIt>(kHitEffectSeconds);
     ballHit.SetActive(false);
     GameObject& cheerLeader = world.CreateObject("Cheer Leader");
@@ -186,6 +193,13 @@ void BuildGameplay(engine::World& world) {
         Part(world, "Dancer", PrimitiveType::Capsule, Color::Hex(0xe8407a),
              {-6 + 4 * static_cast<float>(i), 0.85f, kBoundaryRadius - 3}, {0.35f, 0.85f, 0.35f}, &cheerLeader);
     cheerLeader.SetActive(false);
+
+    // Everyone standing on the field, for the follow camera to keep clear of.
+    followBounds.players = {batsman, bowler.bowler};
+    if (fielding.keeper) followBounds.players.emplace_back(fielding.keeper);
+    for (const auto& fielder : fielding.manager->allFielders) followBounds.players.push_back(fielder);
+    for (size_t i = 0; i < cheerLeader.transform().childCount(); ++i)
+        followBounds.players.emplace_back(cheerLeader.transform().GetChild(i).gameObject());
 
     GameObject& gameRoot = world.CreateObject("Game Manager");
     auto& game = gameRoot.AddComponent<GameManager>();

@@ -83,7 +83,8 @@ engine::Sequence BallManager::Steps() {
 }
 
 void BallManager::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Boundary")) Boundary();
+    // Only a ball still in play: one over the rope already, or gathered, scores nothing more.
+    if (other.gameObject().CompareTag("Boundary") && gameObject().CompareTag("Ball")) Boundary();
 }
 
 void BallManager::Boundary() {

@@ -41,7 +41,10 @@ void CameraShake::Awake() {
 
 void CameraShake::Start() {
     cameraTempPosition = cameraTransform;
-    if (engine::Transform* camera = Camera()) orignalCameraPos = camera->localPosition();
+    if (engine::Transform* camera = Camera()) {
+        orignalCameraPos = camera->localPosition();
+        orignalCameraRotation = camera->localRotation();
+    }
 }
 
 engine::Transform* CameraShake::Camera() const {
@@ -78,6 +81,13 @@ void CameraShake::Update() {
 }
 
 void CameraShake::OnDisable() { ResetCameraShaking(); }
+
+void CameraShake::StopShaking() {
+    CancelInvoke("wait");
+    canShake = false;
+    _shakeTimer = 0;
+    if (engine::Transform* camera = Camera()) camera->SetLocalRotation(orignalCameraRotation);
+}
 
 void CameraShake::ResetCameraShaking() {
     if (engine::Transform* camera = Camera()) camera->SetLocalPosition({CurrentX(), kRestHeight, kRestDepth});

@@ -1,7 +1,8 @@
 #pragma once
 // Shakes the main camera when the bat strikes the ball. The shake runs only while
-// the camera is active: the switch to the ball-following camera pauses it, and it
-// carries on for the time left once the main camera is shown again.
+// the camera is active: the switch to the ball-following camera pauses it. A shake
+// still going when the next ball comes is stopped (StopShaking): the batsman faces
+// every delivery from a camera at rest.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -14,10 +15,11 @@ public:
     static constexpr float kSettledPitch = 9.05f;                // degrees, once the shake is over
     static constexpr float kShakeDelay = 0.06f;                  // seconds from the strike to the first jolt
 
-    engine::Ref<engine::GameObject> cameraTransform;     // the camera (this object when unset)
+    engine::Ref<engine::GameObject> cameraTransform;  // the camera (this object when unset)
     engine::Vec3 orignalCameraPos{0};
-    float shakeDuration = 2;                             // seconds
-    float shakeAmount = 0.7f;                            // metres of jolt at most, each axis
+    engine::Quat orignalCameraRotation = engine::kIdentity;  // local, recorded at start with the position
+    float shakeDuration = 2;                                 // seconds
+    float shakeAmount = 0.7f;                                // metres of jolt at most, each axis
     bool canShake = false;
     float _shakeTimer = 0;                               // seconds of shaking left
     engine::Ref<engine::GameObject> cameraTempPosition;  // whose x the shake follows
@@ -31,6 +33,9 @@ public:
 
     void ShakeCamera();
     void ResetCameraShaking();
+    // Ends any shake, pending or under way, and turns the camera back to the way it
+    // looked at start; where it stands is the caller's (the next ball puts it back).
+    void StopShaking();
     void wait();
 
 private:

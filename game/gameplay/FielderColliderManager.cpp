@@ -80,6 +80,15 @@ void FielderColliderManager::Update() {
 }
 
 void FielderColliderManager::Gather() {
+    // The ball is in his hands: it stops, and like a ball over the rope it is out of
+    // play, so rolling on over the rope it cannot score again as a boundary.
+    if (engine::GameObject* ball = target.get()) {
+        ball->SetTag("Untagged");
+        if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
+            body->SetVelocity(engine::Vec3(0));
+            body->SetAngularVelocity(engine::Vec3(0));
+        }
+    }
     isRun = false;
     Constants::isFielderRunning = false;
     if (FieldngManager* fielding = FieldngManager::instance.get()) fielding->ResetFieldersAnimation();

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <exception>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <stdexcept>
 #include <utility>
-
-#include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -26,6 +25,7 @@
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
+#include "game/gameplay/FollowCameraBounds.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/PrefKeys.h"
@@ -128,7 +128,8 @@ void GameManager::Start() {
     // countdown runs on game time.
     engine::Time::SetTimeScale(1);
     SetNotch(false);
-    if (Constants::GetPref(PrefKeys::TutorialManager) != TutorialStep::kFirstRun) {
+    tutorialInnings = Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun;
+    if (!tutorialInnings) {
         if (stump) stump->SetActive(true);
         if (ScreenManager* screens = Screens()) screens->ShowPanel(ScreenId::kObjective);
         Constants::ResetGameplayScene();
@@ -151,6 +152,11 @@ ShotGrade GameManager::Grade(float d, bool f) {
     if (f && d >= 1.0f) return ShotGrade::Perfect;
     if (f && d > 0) return ShotGrade::Late;
     return ShotGrade::TooEarly;
+}
+
+ShotGrade GameManager::Grade(const StrikeReading& reading) {
+    if (reading.passed) return ShotGrade::Late;
+    return Grade(reading.d, reading.inZone);
 }
 
 const char* GameManager::BannerText(ShotGrade grade) {
@@ -197,6 +203,7 @@ GameManager::StrikeReading GameManager::ReadStrike() {
     engine::GameObject* point = _distanceDetector ? _distanceDetector->distanceDetectorPoint.get() : nullptr;
     if (ball && point) {
         reading.ballDistance = glm::distance(ball->transform().position(), point->transform().position());
+        reading.passed = PastThePoint(ball->transform().position());
         if (auto* body = ball->GetComponent<engine::Rigidbody>())
             reading.approachSpeed =
                 ApproachSpeed(ball->transform().position(), body->velocity(), point->transform().position());
@@ -216,11 +223,13 @@ GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
     if (!point || !at) {
         reading.d = detector ? detector->distance : 100.0f;
         reading.inZone = Constants::isFindDistance;
+        if (ball) reading.passed = PastThePoint(ball->transform().position());
         return reading;
     }
     const engine::Vec3 m = point->transform().position();
     reading.d = glm::distance(*at, m);
     reading.ballDistance = reading.d;
+    reading.passed = PastThePoint(*at);
     // In the zone at that moment: entered by then (the entry is reported at the end of
     // the step it happened in), and not yet gone by into the missed-ball zone.
     reading.inZone = detector->enteredAt >= 0 && strikeTime >= detector->enteredAt - engine::Time::fixedDeltaTime() &&
@@ -230,6 +239,15 @@ GameManager::StrikeReading GameManager::ReadAt(double strikeTime) const {
     const std::optional<engine::Vec3> after = history->PositionAt(strikeTime + step / 2);
     if (before && after) reading.approachSpeed = ApproachSpeed(*at, (*after - *before) / static_cast<float>(step), m);
     return reading;
+}
+
+bool GameManager::PastThePoint(const engine::Vec3& ball) const {
+    const engine::GameObject* point = _distanceDetector ? _distanceDetector->distanceDetectorPoint.get() : nullptr;
+    const engine::GameObject* release = _directionManager ? _directionManager->ballBowlingPosition.get() : nullptr;
+    if (!point || !release) return false;
+    const engine::Vec3 m = point->transform().position();
+    const engine::Vec3 down = m - release->transform().position();  // the way the ball is bowled
+    return glm::dot(ball - m, down) > 0;
 }
 
 void GameManager::ScheduleShot(const char* shot, double strikeTime) {
@@ -331,7 +349,7 @@ void GameManager::ShotTheBall() {
     }
     const StrikeReading reading = ReadStrike();
     const float d = reading.d;
-    const ShotGrade grade = Grade(d, reading.inZone);
+    const ShotGrade grade = Grade(reading);
     timingOffsetMs_ = TimingFeedback::OffsetMs(reading.ballDistance, reading.approachSpeed);
     InningsLog::Graded(static_cast<int>(grade));
     engine::Trace::Event("grade", {{"grade", BannerText(grade)}, {"d", d}});
@@ -483,11 +501,17 @@ void GameManager::SwitchToBallFollowCamera() {
     if (ballFollowCamera) {
         ballFollowCamera->SetActive(true);
         ballFollowCamera->transform().SetRotation(engine::kIdentity);
+        // A cut: the camera starts behind the ball, not where the last ball left it,
+        // and within its bounds from the first picture.
+        if (auto* follow = ballFollowCamera->GetComponent<engine::FollowCamera>()) follow->SnapToTarget();
+        if (auto* bounds = ballFollowCamera->GetComponent<FollowCameraBounds>()) bounds->Apply();
     }
 }
 
 void GameManager::SwitchToMainCamera() {
     if (mainCamera) {
+        // The last shot's shake is over: the next ball is watched from the batting pose.
+        if (auto* shake = mainCamera->GetComponent<CameraShake>()) shake->StopShaking();
         mainCamera->transform().SetLocalPosition(mainCameraLocal);
         mainCamera->SetActive(true);
     }

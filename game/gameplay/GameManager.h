@@ -68,6 +68,9 @@ public:
     // Game seconds when the joystick was let go for the swing under way; -1: none.
     double swingStartedAt = -1;
     bool wicketDown = false;  // a wicket has ended the innings; ResetBeatYourBest carries it on
+    // This innings began at the tutorial's first step: it is the tutorial's own innings,
+    // endless, rather than a match that a tutorial left half-way resumes in.
+    bool tutorialInnings = false;
 
     GameManager();
 
@@ -92,7 +95,11 @@ public:
         float approachSpeed = 0;
         float ballDistance = 100;  // metres from the point to where the ball really was
         double strikeTime = 0;     // game seconds of the strike moment
+        bool passed = false;       // the ball had already gone by the measuring point
     };
+    // The grade of a strike: by the distance table, except that a ball which has already
+    // gone by the batsman can only be late.
+    static ShotGrade Grade(const StrikeReading& reading);
     // The reading the next swing's strike gets now, by the setting in force.
     StrikeReading ReadStrike();
 
@@ -140,6 +147,8 @@ public:
 
 private:
     StrikeReading ReadAt(double strikeTime) const;
+    // Whether a ball at `ball` is beyond the measuring point on its way from the bowler.
+    bool PastThePoint(const engine::Vec3& ball) const;
     void ShowTimingFeedback() const;
     // The graded shot 0.05 s after the strike: by name on game time, or with precise
     // timing at the first physics step from the strike moment + 0.05 s.

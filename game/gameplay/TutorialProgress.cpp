@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/FieldngManager.h"
@@ -27,6 +28,12 @@ void Banner(const char* text) {
 
 void NextBallMark() {
     if (HudManager* hud = MenuManager::Hud()) hud->BallFillingTutorial();
+}
+
+void ShowHint(MenuManager& menu, const char* hint) {
+    if (!menu.tutorialPlaySHotText) return;
+    if (auto* text = menu.tutorialPlaySHotText->GetComponent<engine::Text>()) text->text = hint;
+    menu.tutorialPlaySHotText->SetActive(true);
 }
 
 void ShowBallTip(GameManager& game) {
@@ -58,7 +65,7 @@ void SliderStepDone() {
     }
     if (game) SetActive(game->Bowler, true);
     SetStep(TutorialStep::kSliderDone);
-    if (menu) SetActive(menu->tutorialPlaySHotText, true);
+    if (menu) ShowHint(*menu, kTapToBowlHint);
     if (game) ShowBallTip(*game);
     if (FieldngManager* fielding = FieldngManager::instance.get()) fielding->EnableFielders();
     if (menu) SetActive(menu->battingSlider, false);
@@ -71,13 +78,20 @@ void FirstTap(GameManager& game) {
         SetActive(menu->battingSlider, true);
         SetActive(menu->fixedJoystickTutorial, false);
         SetActive(menu->fixedJoystickForGameplay, true);
+        // The hint moves on from the tap to the swing, in the tutorial's own innings only.
+        if (game.tutorialInnings) ShowHint(*menu, kPlayShotHint);
     }
     Banner("EXCELLENT");
     NextBallMark();
-    game.StartBowling();
+    // Only the tutorial's own innings waits for this tap to bowl, and only it is endless.
+    // A match the tutorial resumes in is bowling already (its countdown started it) and
+    // keeps its balls and its target.
+    if (game.tutorialInnings) game.StartBowling();
     SetStep(TutorialStep::kBowling);
-    Constants::totalBalls = kTutorialInnings;
-    Constants::totalTarget = kTutorialInnings;
+    if (game.tutorialInnings) {
+        Constants::totalBalls = kTutorialInnings;
+        Constants::totalTarget = kTutorialInnings;
+    }
     OfferSkipButton(1);
     ReportStep("Tutoiral_Step2");
 }
@@ -86,8 +100,9 @@ void Completed(GameManager& game) {
     HudManager* hud = MenuManager::Hud();
     if (hud) SetActive(hud->skipTutorialBtn, false);
     SetActive(game.stump, true);
-    // The step is not 0 any more: the normal beat-your-best display.
-    if (hud) hud->HudUIBeatYourBest();
+    // The step is not 0 any more: the tutorial's innings goes on with the normal
+    // beat-your-best display; a match it resumed in already shows its own.
+    if (hud && game.tutorialInnings) hud->HudUIBeatYourBest();
     if (MenuManager* menu = MenuManager::instance.get()) SetActive(menu->tutorialPlaySHotText, false);
     SetStep(TutorialStep::kCompleted);
     Banner("TUTORIAL COMPLETED");

@@ -7,6 +7,11 @@ class GameManager;
 
 namespace TutorialProgress {
 
+// The hint under the batsman while the tutorial waits for the player: the tap that
+// bowls, then the swing at the first ball.
+inline constexpr const char* kTapToBowlHint = "TAP THE JOYSTICK TO BOWL";
+inline constexpr const char* kPlayShotHint = "LET GO OF THE JOYSTICK TO PLAY YOUR SHOT";
+
 int Step();
 // Stores the step and traces {"ev":"tutorial","step":N}.
 void SetStep(int step);
@@ -18,7 +23,9 @@ void OfferSkipButton(int moment);
 
 // 0 -> 1: the batsman was moved across the crease with the batting slider.
 void SliderStepDone();
-// 1 -> 2: the first tap; it bowls the first delivery instead of grading a swing.
+// 1 -> 2: the first tap; it bowls the first delivery instead of grading a swing. In a
+// match the tutorial resumes in (GameManager::tutorialInnings false) the match bowls
+// and keeps its own innings.
 void FirstTap(GameManager& game);
 // 2 -> 3: the first struck ball (perfect, good or okay). The shot then goes on as usual.
 void Completed(GameManager& game);

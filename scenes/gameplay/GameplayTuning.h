@@ -11,8 +11,8 @@ inline constexpr float kHalfPitch = kStumpsApart / 2;
 inline constexpr float kPitchWidth = 3.05f;
 inline constexpr float kPitchLength = 22.0f;
 inline constexpr float kPitchTop = 0.02f;
-inline constexpr float kPoppingCrease = 1.22f;  // in front of the stumps
-inline constexpr float kBoundaryRadius = 65.0f; // the rope, from the pitch's centre
+inline constexpr float kPoppingCrease = 1.22f;   // in front of the stumps
+inline constexpr float kBoundaryRadius = 65.0f;  // the rope, from the pitch's centre
 inline constexpr float kStandsRadius = 82.0f;
 
 // --- the ball ---
@@ -27,7 +27,7 @@ inline constexpr float kBallMass = 1.1f;
 // through its spin, so slow shots die in the outfield while a ball in the air flies on.
 inline constexpr float kBallDrag = 0.05f;
 inline constexpr float kBallAngularDrag = 1.0f;
-inline constexpr float kBallBounce = 0.45f;     // ball and turf together
+inline constexpr float kBallBounce = 0.45f;  // ball and turf together
 inline constexpr float kTurfFriction = 0.3f;
 
 // --- the delivery ---
@@ -84,6 +84,12 @@ inline constexpr float kWicketTriggerMargin = 0.02f;
 inline constexpr engine::Vec3 kMainCameraWorld{0, 4.0f, -19.5f};
 inline constexpr engine::Vec3 kMainCameraLocal{10.68f, 17.92f, -10.57f};
 inline constexpr engine::Vec3 kCameraAim{0, 0.6f, 1.5f};
+// The ball-following camera stays this far from the pitch's centre: beyond the rope,
+// short of the sight screens (at the rope + 4 m) and of the stands' terraces.
+inline constexpr float kFollowCameraRadius = kBoundaryRadius + 2;
+// Metres it keeps from a player's body, and its lowest height over the turf.
+inline constexpr float kFollowCameraPlayerClearance = 4;
+inline constexpr float kFollowCameraMinHeight = 1.2f;
 
 // --- the bowler's run-up ---
 inline constexpr float kRunUpStartZ = 24.0f;

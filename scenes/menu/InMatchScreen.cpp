@@ -321,7 +321,8 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     menu.battingSlider = controls.battingSlider;
     menu._loftListner = controls.loft;
 
-    UiRect& hint = Anchored(screen, "TutorialPlayShotText", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 150), Vec2(640, 44));
+    // Along the bottom edge, below the batsman's crease: the hint never hides where he stands.
+    UiRect& hint = Anchored(screen, "TutorialPlayShotText", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 34), Vec2(640, 44));
     Text& hintText = hint.gameObject().AddComponent<Text>();
     hintText.text = "LET GO OF THE JOYSTICK TO PLAY YOUR SHOT";
     hintText.fontSize = theme::kBodyFontSize;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +10,7 @@
 #include "app/MatchSetup.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "game/gameplay/CameraShake.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
@@ -60,6 +64,9 @@ TEST(GameplayInnings, SameSeedSameInnings) {
     Constants::ballNumber = 0;
     Constants::totalBoundaries = 0;
     Constants::isFindDistance = Constants::isBallPlayed = Constants::isBallGrounded = false;
+    // The batting joystick's last aim, and its wait after the last swing of the first innings.
+    Constants::waitForNextShot = false;
+    Constants::directionAngleForShot = 0;
     GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;
     PlayInnings(7, 6, &b);
     ASSERT_FALSE(a.empty());
@@ -82,6 +89,43 @@ TEST(GameplayInnings, MainCameraComesBackToWhereTheSceneBuiltIt) {
     game.SwitchToMainCamera();
     EXPECT_EQ(game.mainCamera->transform().localPosition(), home);
     EXPECT_TRUE(game.mainCamera->activeSelf());
+}
+
+// A struck ball shakes the main camera. However much of the shake was left, the next
+// ball is watched from the batting pose: back in place, turned as the scene built it,
+// and still through the bowler's whole run-up.
+TEST(GameplayInnings, TheNextRunUpIsWatchedFromTheSettledBattingCamera) {
+    struct Case {
+        const char* what;
+        double shownFor;  // seconds the main camera shook before the follow camera took over; -1: never
+    };
+    const Case cases[] = {{"the follow camera took over mid-shake", 0.35}, {"the whole shake seen", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestWorld t;
+        t.prefs.SetInt(PrefKeys::TutorialManager, 5);
+        testing_support::BuildMatch(t);
+        t.Frames(1);
+        GameManager& game = *GameManager::instance;
+        engine::Transform& camera = game.mainCamera->transform();
+        const engine::Vec3 home = camera.localPosition();
+        const engine::Quat pose = camera.localRotation();
+        auto* shake = game.mainCamera->GetComponent<CameraShake>();
+        ASSERT_NE(shake, nullptr);
+        shake->ShakeCamera();
+        if (c.shownFor >= 0) {
+            t.Seconds(c.shownFor);
+            game.SwitchToBallFollowCamera();
+        }
+        t.Seconds(3);  // the struck ball's flight and the wait for the next ball
+        game.PrepareNextDelivery();
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            t.Frames(1);
+            ASSERT_TRUE(game.mainCamera->activeInHierarchy());
+            ASSERT_LT(glm::distance(camera.localPosition(), home), 1e-4f) << "frame " << frame;
+            ASSERT_GT(std::abs(glm::dot(camera.localRotation(), pose)), 1 - 1e-6f) << "frame " << frame;
+        }
+    }
 }
 
 // A match entered from a frozen scene (left from its pause, or with a popup up) starts

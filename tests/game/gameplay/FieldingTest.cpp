@@ -7,8 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/gameplay/BallManager.h"
 #include "game/gameplay/FielderColliderManager.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/ui/MenuManager.h"
@@ -153,6 +155,31 @@ TEST(Fielding, OneGatherStopsEveryChasingFielder) {
     EXPECT_EQ(t.At(2), third);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.Model(i).IsInState("Idle")) << i;
     EXPECT_EQ(t.CommentaryIds().size(), 1u);
+}
+
+// A gathered ball is the fielder's: it stops in his hands, no one chases it any more,
+// and one gathered on the rope that then rolls over it scores no boundary as well.
+TEST(Fielding, AGatheredBallIsOutOfPlayAndScoresNoBoundaryAfterwards) {
+    Fielding t;
+    engine::GameObject& rope = t.Object("Boundary");
+    rope.SetTag("Boundary");
+    rope.transform().SetPosition({0, -50, 0});  // out of the way: the exit is reported by hand
+    auto& volume = rope.AddComponent<engine::BoxCollider>();
+    volume.SetTrigger(true);
+    auto& ballManager = t.ball->AddComponent<BallManager>();
+    t.Chase(0);
+    t.ball->transform().SetPosition(t.At(0) + Vec3{0.2f, 0, 0});
+    t.body->SetVelocity({0, 0, 0.5f});
+    t.StillFrame();
+    ASSERT_FALSE(Constants::isFielderRunning);
+    EXPECT_EQ(t.body->velocity(), Vec3(0));
+    EXPECT_EQ(t.ball->tag(), "Untagged");
+    ballManager.OnTriggerExit(volume);
+    std::vector<std::string> outcomes;
+    for (const auto& e : t.Events("outcome")) outcomes.push_back(e["kind"]);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"fielded"}));
+    t.Chase(1);
+    EXPECT_FALSE(t.fielders[1]->isRun);
 }
 
 TEST(Fielding, BallGoneMidChaseLeavesHimStanding) {

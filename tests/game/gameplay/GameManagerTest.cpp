@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/render/Environment.h"
 #include "tests/game/gameplay/GameplayFixture.h"
@@ -19,14 +20,13 @@ struct GradeCase {
 
 TEST(ShotGrading, DistanceBandsAndTheirBoundaries) {
     const GradeCase cases[] = {
-        {5.0f, true, ShotGrade::TooEarly}, {3.5f, true, ShotGrade::TooEarly}, {3.49f, true, ShotGrade::Okay},
-        {2.8f, true, ShotGrade::Okay},     {2.79f, true, ShotGrade::Good},    {2.0f, true, ShotGrade::Good},
-        {1.99f, true, ShotGrade::Perfect}, {1.0f, true, ShotGrade::Perfect},  {0.99f, true, ShotGrade::Late},
-        {0.01f, true, ShotGrade::Late},    {0.0f, true, ShotGrade::TooEarly}, {1.5f, false, ShotGrade::TooEarly},
+        {5.0f, true, ShotGrade::TooEarly},  {3.5f, true, ShotGrade::TooEarly}, {3.49f, true, ShotGrade::Okay},
+        {2.8f, true, ShotGrade::Okay},      {2.79f, true, ShotGrade::Good},    {2.0f, true, ShotGrade::Good},
+        {1.99f, true, ShotGrade::Perfect},  {1.0f, true, ShotGrade::Perfect},  {0.99f, true, ShotGrade::Late},
+        {0.01f, true, ShotGrade::Late},     {0.0f, true, ShotGrade::TooEarly}, {1.5f, false, ShotGrade::TooEarly},
         {0.5f, false, ShotGrade::TooEarly},
     };
-    for (const GradeCase& c : cases)
-        EXPECT_EQ(GameManager::Grade(c.d, c.f), c.grade) << "d=" << c.d << " f=" << c.f;
+    for (const GradeCase& c : cases) EXPECT_EQ(GameManager::Grade(c.d, c.f), c.grade) << "d=" << c.d << " f=" << c.f;
 }
 
 TEST(ShotGrading, TapOutsideTheZoneWithABallInFlightIsTooEarlyAndForgetsTheDistance) {
@@ -44,6 +44,53 @@ TEST(ShotGrading, TapOutsideTheZoneWithABallInFlightIsTooEarlyAndForgetsTheDista
     EXPECT_TRUE(t.Events("shot").empty());
 }
 
+// Once the ball has gone by the batsman a swing can only be late, however far it has
+// gone and whether the measuring zone still has it or not; before it arrives a swing is
+// early. The same with the swing timed at its input (precise timing) as without.
+TEST(ShotGrading, ASwingAfterTheBallHasGoneByIsTooLate) {
+    struct Case {
+        const char* where;
+        float z;   // the ball's place down the pitch; the measuring point is at -9
+        float vz;  // m/s
+        bool inZone;
+        const char* grade;
+    };
+    const Case cases[] = {
+        {"on its way, short of the zone", 0, -17, false, "TOO EARLY"},
+        {"in the perfect window", -7.5f, -1, true, "PERFECT"},
+        {"just past the point, still in the zone", -10.05f, -1, true, "TOO LATE"},
+        {"gone by into the missed-ball zone", -11.5f, -17, false, "TOO LATE"},
+        {"far behind, still rolling", -40, -5, false, "TOO LATE"},
+        {"at rest behind the keeper", -30, 0, false, "TOO LATE"},
+    };
+    for (bool precise : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.where) + (precise ? ", precise timing" : ""));
+            GameplayFixture t;
+            if (precise) t.prefs.SetInt(PrefKeys::PreciseTiming, 1);
+            engine::GameObject& point = t.Object("Point");
+            point.transform().SetPosition({0, 0.5f, -9});
+            t.detector->distanceDetectorPoint = point;
+            engine::GameObject* ball =
+                engine::Templates::Instantiate(t.world, "Ball", {0, 0.5f, c.z}, engine::kIdentity);
+            auto* body = ball->GetComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetDrag(0);
+            body->SetVelocity({0, 0, c.vz});
+            t.game->ballClone = t.game->ballCloneToDestroy = ball;
+            Constants::isFindDistance = c.inZone;
+            t.detector->enteredAt = c.inZone ? 0 : -1;
+            t.Frames(2);
+            t.game->ShotTheBall();
+            const auto grades = t.Events("grade");
+            ASSERT_EQ(grades.size(), 1u);
+            EXPECT_EQ(grades[0]["grade"].get<std::string>(), c.grade);
+            t.Seconds(0.1);
+            // A missed swing leaves the ball to fly on: no shot either way but the timed one.
+            EXPECT_EQ(t.Events("shot").size(), std::string(c.grade) == "PERFECT" ? 1u : 0u);
+        }
+}
+
 TEST(ShotGrading, TapWithNoBallOnlySwipes) {
     GameplayFixture t;
     t.game->ShotTheBall();
@@ -58,7 +105,7 @@ struct ForceCase {
     bool loft;
     int forwardMin, forwardMax;  // inclusive
     int upMin, upMax;
-    const char* clip;  // expected commentary, "" for none
+    const char* clip;       // expected commentary, "" for none
     int six, four, missed;  // indices afterwards, all starting at 1
 };
 

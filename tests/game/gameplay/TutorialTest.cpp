@@ -2,7 +2,9 @@
 // with what it shows and hides, the skip button's moments and the skip itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/gameplay/BattingSliderManager.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchModes.h"
@@ -35,7 +42,9 @@ namespace {
 // A fresh install entering its first innings: the menu's tutorial button, the
 // beat-your-best display set-up, then the batting scene.
 struct TutorialMatch : testing_support::TestWorld {
-    explicit TutorialMatch(int step = TutorialStep::kFirstRun) {
+    // `mode`'s innings, with its ball limit and (when given) its target, as its menu entry sets them.
+    explicit TutorialMatch(int step = TutorialStep::kFirstRun, MatchMode mode = MatchMode::BeatYourBest,
+                           std::optional<int> target = std::nullopt) {
         engine::Trace::OpenMemory();
         if (step != TutorialStep::kFirstRun) prefs.SetInt(PrefKeys::TutorialManager, step);
         engine::GameObject& root = scenes::BuildMenuRoot(world);
@@ -45,9 +54,10 @@ struct TutorialMatch : testing_support::TestWorld {
         hud = menu->_hudManager.get();
         ui = menu->_gameplayUIManager.get();
         screens = menu->_screenManager.get();
-        Constants::selectedMode = Rules(MatchMode::BeatYourBest).id;
+        Constants::selectedMode = Rules(mode).id;
+        Constants::totalBalls = Rules(mode).balls;
         if (step == TutorialStep::kFirstRun) menu->PlayTutorial();
-        EnterMode(*hud, ModeEntry::FromMenu);
+        EnterMode(*hud, ModeEntry::FromMenu, target);
         scenes::BuildGameplay(world);
         Frames(2);
         game = GameManager::instance.get();
@@ -284,6 +294,99 @@ TEST(Tutorial, TheNextBattingSceneStartsFromTheStoredStep) {
         t.Tap();
         EXPECT_EQ(t.Step(), TutorialStep::kBowling);
     }
+}
+
+// The hint under the batsman says what the step asks for: tap to bowl, then let go to
+// swing. Wherever the window puts it, it leaves the batsman's crease in sight.
+TEST(Tutorial, TheHintSaysWhatEachStepAsksAndLeavesTheCreaseClear) {
+    TutorialMatch t;
+    t.MoveBatsmanAcross();
+    ASSERT_EQ(t.Step(), TutorialStep::kSliderDone);
+    ASSERT_TRUE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+    auto* hint = t.menu->tutorialPlaySHotText->GetComponent<engine::Text>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text, TutorialProgress::kTapToBowlHint);
+
+    // The crease at the batsman's end, from the stumps to the popping crease across the
+    // return creases, as the main camera shows it (window pixels, y down).
+    auto* camera = t.game->mainCamera->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    float top = h, bottom = 0, left = w, right = 0;
+    for (float x : {-1.6f, 1.6f})
+        for (float z : {-10.06f, -8.84f}) {
+            const engine::Vec3 p = camera->WorldToScreenPoint({x, 0.02f, z}, w, h);
+            ASSERT_GT(p.z, 0);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            left = std::min(left, p.x), right = std::max(right, p.x);
+        }
+    const engine::Rect r = t.menu->tutorialPlaySHotText->GetComponent<engine::UiRect>()->ScreenRect();
+    const engine::Vec2 a = engine::Screen::ToWindow({r.x, r.y}),
+                       b = engine::Screen::ToWindow({r.x + r.width, r.y + r.height});
+    const float hintTop = std::min(a.y, b.y), hintBottom = std::max(a.y, b.y);
+    const float hintLeft = std::min(a.x, b.x), hintRight = std::max(a.x, b.x);
+    const bool overlaps = hintLeft < right && hintRight > left && hintTop < bottom && hintBottom > top;
+    EXPECT_FALSE(overlaps) << "hint " << hintLeft << ".." << hintRight << " x " << hintTop << ".." << hintBottom
+                           << ", crease " << left << ".." << right << " x " << top << ".." << bottom;
+    // Inside the window.
+    EXPECT_GE(hintTop, 0);
+    EXPECT_LE(hintBottom, h);
+
+    t.Tap();
+    ASSERT_EQ(t.Step(), TutorialStep::kBowling);
+    EXPECT_TRUE(TutorialMatch::Shown(t.menu->tutorialPlaySHotText));
+    EXPECT_EQ(hint->text, TutorialProgress::kPlayShotHint);
+}
+
+// A tutorial left after its slider step resumes in the next match, whatever it is. That
+// match keeps its own innings: the first tap moves the tutorial on without making the
+// innings endless or bowling a second ball, and the first struck ball completes the
+// tutorial without swapping the match's display for beat-your-best's.
+TEST(Tutorial, AMatchTheTutorialResumesInKeepsItsBallsTargetAndDisplay) {
+    TutorialMatch t(TutorialStep::kSliderDone, MatchMode::Chellenges, 12);
+    ASSERT_EQ(Constants::totalBalls, 6);
+    ASSERT_EQ(Constants::totalTarget, 12);
+    EXPECT_TRUE(t.screens->GetScreenStatus(ScreenId::kObjective)->activeSelf());
+    // The objective's countdown starts the bowling; the tap comes during the first ball.
+    t.game->StartBowling();
+    ASSERT_TRUE(t.WaitForDelivery());
+    t.Tap();
+    EXPECT_EQ(t.Step(), TutorialStep::kBowling);
+    EXPECT_EQ(Constants::totalBalls, 6);
+    EXPECT_EQ(Constants::totalTarget, 12);
+    // No second run-up: the bowler is not asked to bowl again while his ball is in play.
+    auto* bowler = t.game->Bowler->GetComponent<engine::Animator>();
+    ASSERT_NE(bowler, nullptr);
+    EXPECT_FALSE(bowler->IsTriggerSet("FastBowl"));
+    t.Strike(&GameManager::PerfectShot);
+    ASSERT_EQ(t.Step(), TutorialStep::kCompleted);
+    EXPECT_EQ(t.BannerText(), "PERFECT");
+    EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForChellenges));
+    EXPECT_FALSE(TutorialMatch::Shown(t.hud->hudForBeatYourBest));
+    EXPECT_EQ(Constants::totalBalls, 6);
+    EXPECT_EQ(Constants::totalTarget, 12);
+}
+
+// The same match played through by the bot is decided on its six balls or its target.
+TEST(Tutorial, AChallengeTheTutorialResumesInIsDecided) {
+    engine::Random::Seed(5);
+    TutorialMatch t(TutorialStep::kSliderDone, MatchMode::Chellenges, 12);
+    auto& bot = t.Object("Batting Bot").AddComponent<app::BattingBot>();
+    bot.skill = 0.8f;
+    bot.balls = 6;
+    for (int frame = 0; frame < 60 * 120 && !t.world.quitRequested(); ++frame) t.Frames(1);
+    int deliveries = 0;
+    std::string status;
+    for (const auto& line : engine::Trace::Lines()) {
+        auto j = nlohmann::json::parse(line);
+        if (j["ev"] == "delivery") deliveries = std::max(deliveries, j["ball"].get<int>());
+        if (j["ev"] == "status") status = j["status"];
+    }
+    EXPECT_GE(t.Step(), TutorialStep::kCompleted);
+    EXPECT_LE(deliveries, 6);
+    EXPECT_TRUE(status == "won" || status == "lost") << "status '" << status << "' after " << deliveries;
+    EXPECT_TRUE(Constants::matchDecided);
+    EXPECT_TRUE(TutorialMatch::Shown(t.hud->hudForChellenges));
 }
 
 // The batting bot does the tutorial as a player would, through the same controls.
