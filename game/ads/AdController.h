@@ -1,4 +1,5 @@
 #pragma once
+// Local: runs on the advert service interface (local stand-in HouseAds); MaxSdkKey is only a name, no vendor SDK.
 // The one advert controller, on the persistent advert root. A screen that wants an advert
 // sets AdConstants::currentState and calls ChangeState(); the controller maps the state to
 // an advert kind and runs that kind's flow: load, retry with back-off, availability with a

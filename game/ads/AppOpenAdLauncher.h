@@ -1,4 +1,5 @@
 #pragma once
+// Local: the vendor-named namespace VelqAdmobOpenAds runs on the local app-open stand-in (services/ads); no vendor SDK.
 // Listens to the app-open service's application state and asks for an app-open advert
 // each time the game comes back to the foreground (unless it comes back from one of the
 // game's own full-screen adverts).

@@ -1,4 +1,5 @@
 #pragma once
+// Local: AnalyticsType::FIREBASE means the local analytics stand-in (services/analytics); no vendor SDK.
 // The advert side of the analytics, on the advert root: it starts the analytics service
 // and the crash reports, reports every advert shown or banner loaded and every paid
 // impression (to the analytics service or the custom-event service, by a setting), and

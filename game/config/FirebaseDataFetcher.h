@@ -1,4 +1,5 @@
 #pragma once
+// Local: despite its name it reads the local remote-configuration stand-in (services/config); no vendor SDK.
 // Makes the remote values usable by the game: each tracked value is copied into its
 // variable record and mirrored in the stored preferences under its own key (so the next
 // launch knows it before any fetch), and the game-switch record is written into Constants

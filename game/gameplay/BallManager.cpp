@@ -65,6 +65,7 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
         if (UIManager* ui = Interface()) ui->GetScoreFromMissedBall();
         SetEnabled(false);
         Commentary("missed_ball" + std::to_string(GameManager::missed));
+        // Four missed-ball clips, played in turn (as GameManager counts them).
         GameManager::missed = GameManager::missed >= 4 ? 1 : GameManager::missed + 1;
     }
 }
@@ -94,6 +95,8 @@ void BallManager::Boundary() {
     const int runs = Constants::isBallGrounded ? 4 : 6;
     Outcome(runs == 4 ? "four" : "six", runs);
     UIManager* ui = Interface();
+    // Cheerleaders on every second boundary, unless even six runs more could reach the
+    // target: a boundary that may win the match goes straight on to its result.
     const bool celebrate = Constants::totalBoundaries % 2 == 0 && Constants::totalRuns + 6 < Constants::totalTarget &&
                            Constants::isCheerLeader;
     if (celebrate) {

@@ -26,7 +26,7 @@ void BowlerAnimationManager::ball() {
     transform().SetEulerAngles(bowlerRotation);
     if (ballInHand) ballInHand->SetActive(true);
     CancelInvoke("ad");
-    Invoke("ad", 1);
+    Invoke("ad", 1);  // a second after the bowler is back at his mark
 }
 
 void BowlerAnimationManager::Reset() {
@@ -34,6 +34,7 @@ void BowlerAnimationManager::Reset() {
 }
 
 void BowlerAnimationManager::ad() {
+    // Six deliveries make an over: the over-completed popup, when the remote switch is on.
     if (Constants::ballCountForOverAd == 6 && Constants::isOverAdJson) {
         Constants::ballCountForOverAd = 0;
         Constants::gameOverAd = false;

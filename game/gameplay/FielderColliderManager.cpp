@@ -125,6 +125,8 @@ void FielderColliderManager::Wait() {
 }
 
 void FielderColliderManager::CheckIsShowPopup() {
+    // From the fifth ball of a beat-your-best innings: the world rank or the challenges
+    // popup, drawn at random, over a frozen match.
     if (Constants::ballNumber <= 4 || !IsMode(MatchMode::BeatYourBest)) return;
     const int screen = engine::Random::Range(ScreenId::kWorldRank, ScreenId::kChallengesPopup + 1);
     if (MenuManager* menu = MenuManager::instance.get())

@@ -191,6 +191,7 @@ float ApproachSpeed(const engine::Vec3& ball, const engine::Vec3& velocity, cons
 GameManager::StrikeReading GameManager::ReadStrike() {
     const double now = engine::Time::time();
     // A release whose swing never struck (no ball, a reset) does not time a later one.
+    // 0.25 s of grace beyond the swing's lead: an older release is not this strike's.
     const bool timed = swingStartedAt >= 0 && now - swingStartedAt <= swingLead + 0.25;
     const double strikeTime = timed ? swingStartedAt + swingLead : now;
     swingStartedAt = -1;
@@ -311,14 +312,17 @@ void GameManager::StartBowling() {
 
 void GameManager::BallBowling() {
     if (!_directionManager || !_directionManager->ballBowlingPosition) return;
+    // The delivery's pace, a little different every ball.
     const float k = engine::Random::Range(1.15f, 1.2f);
     const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
     engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
     if (!ball) return;
     const engine::Vec3 p = bowlingPitchPoint ? bowlingPitchPoint->transform().position() : b;
     if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
+        // k N s per metre of the way to the pitching point, and a fixed 0.81 k N s up: a gentle
+        // loop that lands short of the aimed point (see scenes/gameplay/GameplayTuning.h).
         body->AddForce({k * (p.x - b.x), k * 0.81f, k * (p.z - b.z)}, engine::ForceMode::Impulse);
-        body->AddTorque(ball->transform().up() * 50.0f);
+        body->AddTorque(ball->transform().up() * 50.0f);  // spins it about its up axis for one step
     }
     ballClone = ball;
     ballCloneToDestroy = ball;
@@ -357,7 +361,7 @@ void GameManager::ShotTheBall() {
         case ShotGrade::Okay:
             shotIndicationForCommentary = "Ok";
             PlayShotSound();
-            FollowBall(15, 3.5f);
+            FollowBall(15, 3.5f);  // metres behind and above the ball: the better the shot, the further back
             ScheduleShot("OkayShot", reading.strikeTime);
             break;
         case ShotGrade::Good:
@@ -431,6 +435,9 @@ void GameManager::PlayShotSound() {
     }
 }
 
+// The grade's multiplier on the shot table's forces (GameplayTuning.h): at full strength
+// a perfect shot carries 80-90 m, over the rope; a good one lands about 28 m out and runs
+// on; an okay one gets about the table's own forces, some 9 m/s off the bat.
 void GameManager::PerfectShot() { StrikeBall(ShotGrade::Perfect, 2.5f, 2.8f); }
 void GameManager::GoodShot() { StrikeBall(ShotGrade::Good, 1.7f, 1.9f); }
 void GameManager::OkayShot() { StrikeBall(ShotGrade::Okay, 1.0f, 1.2f); }
@@ -455,7 +462,7 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         const engine::Vec3 up = ball->transform().up();
         body->AddForce(forward * (static_cast<float>(dm.forwardForce) * m));
         body->AddForce(up * (static_cast<float>(dm.upForce) * m));
-        body->AddTorque(up * m);
+        body->AddTorque(up * m);  // a little spin about its up axis, as strong as the multiplier
         Sound("hit_ball");
         SetPauseButton(false);
         if (UIManager* ui = Interface()) ui->RunsSlider(true);
@@ -485,7 +492,7 @@ void GameManager::LateShot() { MissBall(ShotGrade::Late); }
 void GameManager::MissBall(ShotGrade grade) {
     Sound("bat_swipe");
     Constants::isFindDistance = false;
-    if (_distanceDetector) _distanceDetector->distance = 100;
+    if (_distanceDetector) _distanceDetector->distance = 100;  // metres: no ball measured, beyond every grade
     Banner(BannerText(grade));
     ShowTimingFeedback();
     ballClone.reset();
@@ -637,7 +644,7 @@ void GameManager::PlayerCelebrate() {
         sound->PlaySound("crowd_clapping");
     }
     Banner("YOU WON");
-    PlayCutscene(engine::Random::Range(1, 3));
+    PlayCutscene(engine::Random::Range(1, 3));  // scene 1 or 2: the batsman's two win celebrations
 }
 
 void GameManager::PlayerDisoppoint() { PlayCutscene(kBatsmanDisappointment); }

@@ -1,4 +1,5 @@
 #pragma once
+// Local: VelqAdmobOpenAds is only a vendor-sounding namespace; nothing here needs a vendor SDK.
 // A single-instance component base for the app-open advert launcher. Unlike
 // GenericSingletonClass it locks around lookup and creation and refuses to create
 // anything once an instance has been destroyed (the app is quitting).

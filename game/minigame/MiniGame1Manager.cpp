@@ -354,6 +354,7 @@ void MiniGame1Manager::Bowling() {
         const Vec3 from = ball->transform().position();
         const Vec3 tip = tipPosition ? tipPosition->transform().position() : from;
         const float p = ballBowlPower;
+        // As on the batting ground: p N s per metre towards the tip, a fixed 0.81 p N s up.
         body->AddForce({(tip.x - from.x) * p, p * 0.81f, (tip.z - from.z) * p}, engine::ForceMode::Impulse);
         body->AddTorque(ball->transform().up() * 100.0f, engine::ForceMode::Force);
     }
@@ -385,13 +386,14 @@ void MiniGame1Manager::Shot() {
     // A power stored below 0 (an old save) strikes nothing backwards.
     const int power = std::max(0, StoredPower());
     fForce = static_cast<float>(power);
-    uForce = static_cast<float>(power / 7);
+    uForce = static_cast<float>(power / 7);  // the lift: a seventh of the stored power, and 200 N more below
     Show(distanceImage, true);
     ball->transform().SetEulerAngles({0, static_cast<float>(Constants::directionAngleForShot), 0});
     if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
         const Vec3 force =
             ball->transform().forward() * (fForce * 0.5f) + ballPosition->transform().up() * (uForce + 200.0f);
         body->AddForce(force, engine::ForceMode::Force);
+        // A hard spin about the ball's own sideways axis.
         body->AddRelativeTorque(engine::axis::Right * 9999.0f, engine::ForceMode::Force);
     }
     engine::Trace::Event(

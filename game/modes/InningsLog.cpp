@@ -28,7 +28,7 @@ void Scored(int runs, bool boundary, const engine::Vec3& at, const engine::Vec3&
     if (runs <= 0) return;
     const float dx = at.x - crease.x, dz = at.z - crease.z;
     Shot shot;
-    shot.angleDegrees = std::atan2(dx, dz) * 57.29578f;
+    shot.angleDegrees = std::atan2(dx, dz) * 57.29578f;  // degrees per radian
     shot.metres = std::sqrt(dx * dx + dz * dz);
     shot.runs = runs;
     shot.four = boundary && runs == 4;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kSixBalls = 6;
 constexpr int kFiveOversBalls = 30;
-// Beat-your-best has no limit a player could reach.
+// Beat-your-best has no limit a player could reach: only a wicket ends the innings. The
+// objective screen shows both figures as they are.
 constexpr int kBeatYourBestBalls = 1000090;
 constexpr int kBeatYourBestTarget = 10000000;
 // A challenge entered without a level plays the first level's target.

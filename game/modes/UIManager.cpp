@@ -249,6 +249,8 @@ void UIManager::SetShotNumber(float x, float y) {
     Constants::shortNumber = s;
     DirectionManager* direction = nullptr;
     if (GameManager* game = GameManager::instance.get()) direction = game->_directionManager.get();
+    // The two weakest bands have no shot-table row: their drive and lift (newtons, before
+    // the grade's multiplier) are set here, a soft push that stays in the infield.
     if (s < 0.2f) {
         Constants::shortNumber = 0.2f;
         if (direction) {

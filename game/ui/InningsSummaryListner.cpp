@@ -72,7 +72,7 @@ void InningsSummaryListner::DrawWheel(const InningsLog::Innings& innings) {
 
 void InningsSummaryListner::Mark(const WagonWheel::Line& line, const std::string& name) {
     const float length = line.reach * wheelRadius;
-    const float a = line.angleDegrees * 0.01745329f;
+    const float a = line.angleDegrees * 0.01745329f;  // radians per degree
     const engine::Vec2 end(std::sin(a) * length, std::cos(a) * length);
     engine::Image& mark = engine::UiFactory::CreateImage(wheel->gameObject(), name, end, engine::Vec2(kMarkSize));
     mark.sprite = engine::Sprite::Circle("summary_mark");

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in HouseAds (no vendor SDK).
 // The advert-mediation service the game shows its adverts through. The game sees only this
 // interface: a consent switch, the key, initialisation, and per ad unit load / ready / show,
 // with every outcome reported back as an AdEvent on the main thread by the frame loop.

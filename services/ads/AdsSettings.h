@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in's settings: the house adverts need no vendor SDK; the key and unit ids are only names.
 // How the house-advert service behaves, unit by unit, and the key and unit ids the game
 // uses. Read from the --ads-config JSON file over the built-in defaults:
 //   {"sdk_key": "...",

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in HouseAds (no vendor SDK).
 // The second advert service: full-screen adverts shown when the player comes back to the
 // game, and the application-state notification they are shown on. Loads and every advert
 // callback are delivered later on the main thread by the frame loop, never inside the call.

@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in: the advert services (mediation and app-open) on this machine; needs no vendor SDK.
 // The advert service as it works on this machine: a house-advert network that fills
 // every unit with a card for one of the game's own modes or items. Loads answer after
 // the unit's latency; a shown advert covers the game window, holds the world's game

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interfaces; their implementation here is the local stand-in LocalAnalytics (no vendor SDK).
 // The two outside analytics services the game reports to: the analytics service
 // (named events with typed parameters) and the custom-event service (named events with
 // a dictionary of values). The game sees only these interfaces.

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in LocalAnalytics (no vendor SDK).
 // The crash-report switch of the analytics service family: whether crash reports are
 // collected this run. The game sees only this interface.
 namespace services {

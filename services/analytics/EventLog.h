@@ -1,4 +1,5 @@
 #pragma once
+// Part of the local analytics stand-in (LocalAnalytics); needs no vendor SDK.
 // The durable, append-only log of analytics events: its own SQLite file beside the save
 // store (or a database in memory for runs that keep their save in memory).
 //

@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in: the analytics, custom-event and crash-report services; needs no vendor SDK.
 // The analytics and custom-event services as they work on this machine: every event is
 // written to the durable event log (service "analytics" or "custom") and to the match
 // trace as {"ev":"analytics","service":..,"name":..,"params":{..}}. While collection is

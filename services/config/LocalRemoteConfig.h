@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in: the remote-configuration service, read from a file; needs no vendor SDK or network.
 // The remote-configuration service as it works on this machine: a fetch reads the JSON
 // document (RemoteConfigFile.h) and answers after its latency, on the main thread by the
 // frame loop. No document, or one that does not read, is a failed fetch (reason Error)

@@ -1,4 +1,5 @@
 #pragma once
+// Part of the local remote-configuration stand-in (LocalRemoteConfig); needs no vendor SDK.
 // The document the local remote-configuration service reads its values from, and where
 // it is looked for. A JSON object:
 //   {"values": {"Game_Settings": {"Is_OverAd": true, "StepToSkip": 2}, "Device_Settings": {...}},

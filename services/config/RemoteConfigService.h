@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in LocalRemoteConfig (no vendor SDK).
 // The remote-configuration service the game takes its tuning switches and advert
 // settings from: defaults, fetch, activate, every value, and how the last fetch went.
 // The game sees only this interface; values are texts the game reads as it needs

@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in: the store's in-app review; needs no vendor SDK.
 // The in-app review as it works on this machine: the request is recorded in the trace
 // ({"ev":"review","op":"request"|"launch","ok":..}) and a short thank-you card shows.
 #include "engine/core/Ref.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in LocalReview (no vendor SDK).
 // The store's in-app review service: request a review flow, then launch it. Both answer
 // later, on the main thread by the frame loop, with whether they worked.
 #include <functional>

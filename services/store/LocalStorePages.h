@@ -1,4 +1,5 @@
 #pragma once
+// Local stand-in: the store-page opener; needs no vendor SDK.
 // The store pages on this machine: every request goes to the trace as
 // {"ev":"store_page","page":..,"url":..,"opened":..}; with opening on, the address is
 // handed to the desktop's URL opener (never a shell). Tests and headless runs only

@@ -1,4 +1,5 @@
 #pragma once
+// The game's own interface; its implementation here is the local stand-in LocalStorePages (no vendor SDK).
 // Opens a page of the application store: the game's own page, or the maker's list of
 // games. The address is the service's own, never text from outside.
 #include <string>
