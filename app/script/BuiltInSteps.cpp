@@ -81,30 +81,19 @@ private:
 
 // --- until-screen N [SECONDS] ---
 
-class UntilScreen final : public Step {
+class UntilScreen final : public WaitWithin {
 public:
     UntilScreen(int screen, double seconds)
-        : screen_(screen), seconds_(seconds), realTime_(seconds + kRealTimeOverGameTime) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        const double now = world.clock().time();
-        if (startedAt_ < 0) startedAt_ = now;
-        const bool outOfRealTime = realTime_.Expired(world);
-        if (Showing(screen_)) return StepState::Done;
-        if (outOfRealTime) {
-            why = realTime_.GaveUp("screen " + std::to_string(screen_) + " did not show", world);
-            return StepState::Failed;
-        }
-        if (now - startedAt_ < seconds_) return StepState::Running;
-        why = "screen " + std::to_string(screen_) + " did not show within " + std::to_string(seconds_) +
-              " s of game time";
-        return StepState::Failed;
-    }
+        : WaitWithin(seconds, "screen " + std::to_string(screen) + " did not show",
+                     "screen " + std::to_string(screen) + " did not show within"),
+          screen_(screen) {}
 
 private:
+    StepState Look(engine::World&, std::string&) override {
+        return Showing(screen_) ? StepState::Done : StepState::Running;
+    }
+
     int screen_;
-    double seconds_;
-    double startedAt_ = -1;
-    RealTimeLimit realTime_;
 };
 
 // --- wait SECONDS (real frame time, so it also passes while the game is frozen) ---
