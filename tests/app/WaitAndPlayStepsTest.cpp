@@ -1,9 +1,11 @@
 // The steps that wait a number of seconds of game time for something (until-screen,
-// until-button, until-wheel-stops), stepped by hand in a world of their own.
+// until-button, until-wheel-stops) and the steps that play a scene with a bot (bat,
+// drill, mini), each family stepped by hand in a world of its own.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/script/ScriptStep.h"
@@ -56,6 +58,37 @@ TEST(WaitWithinSteps, GiveUpOnceTheirGameTimeHasGoneByAndSayWhatDidNotHappen) {
         EXPECT_EQ(TickUntilEnd(*step, t, 600, why, ticked), StepState::Failed);
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(ticked, c.lastFrame);
+    }
+}
+
+TEST(PlaySteps, TakeOneSkillFromZeroToOneAndSayWhichStepRefusedIt) {
+    for (const char* name : {"bat", "drill", "mini"}) {
+        SCOPED_TRACE(name);
+        for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+                 {}, {"1.5"}, {"-0.1"}, {"fast"}, {"1", "2"}, {"nan"}, {"inf"}, {"0.5x"}, {"1e-400"}}) {
+            std::string error;
+            EXPECT_EQ(Parse(name, words, error), nullptr) << (words.empty() ? "" : words[0]);
+            EXPECT_EQ(error, std::string(name) + " needs a skill from 0 to 1 (usage: " + name + " SKILL)");
+        }
+        for (const char* skill : {"0", "1", "0.35"}) {
+            std::string error;
+            EXPECT_NE(Parse(name, {skill}, error), nullptr) << skill << ": " << error;
+        }
+    }
+}
+
+TEST(PlaySteps, WaitForTheirSceneWithoutPuttingABotIn) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"bat", "Script Batting Bot"}, {"drill", "Script Drill Bot"}, {"mini", "Script Mini Game Bot"}};
+    for (const auto& [name, bot] : steps) {
+        SCOPED_TRACE(name);
+        testing_support::TestWorld t;
+        std::string error, why;
+        std::unique_ptr<Step> step = Parse(name, {"0.8"}, error);
+        ASSERT_NE(step, nullptr) << error;
+        int ticked = 0;
+        EXPECT_EQ(TickUntilEnd(*step, t, 120, why, ticked), StepState::Running) << why;
+        EXPECT_EQ(t.world.Find(bot), nullptr) << "no bot without its scene";
     }
 }
 
