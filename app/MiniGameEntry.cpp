@@ -3,33 +3,24 @@
 #include "app/MiniGameBot.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Constants.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace app {
 
-void MiniGameEntry::LateUpdate() {
-    if (entered_ || world().scenes().activeSceneName() != SceneName::kMainMenu || world().scenes().loadPending())
-        return;
-    ScreenManager* screens = MenuManager::Screens();
-    if (!screens) return;
-    entered_ = true;
-    screens->HidePanel(ScreenId::kMainMenu);
+void MiniGameEntry::Enter(ScreenManager& screens) {
     if (viaSearch) {
-        screens->ShowPanel(ScreenId::kMultiplayerMatchmaking);
+        screens.ShowPanel(ScreenId::kMultiplayerMatchmaking);
         return;
     }
     // Straight to the loading screen, which loads Constants::sceneName.
     Constants::sceneName = SceneName::kMiniGame;
-    screens->ShowPanel(ScreenId::kLoading);
+    screens.ShowPanel(ScreenId::kLoading);
 }
 
 MiniGameEntry& LaunchMiniGame(engine::World& world, std::optional<float> bot) {
-    world.scenes().LoadScene(SceneName::kAdsInitializer);
-    auto& object = world.CreateObject("Mini Game Entry");
-    world.DontDestroyOnLoad(object);
+    engine::GameObject& object = StartTowards(world, "Mini Game Entry");
     auto& entry = object.AddComponent<MiniGameEntry>();
     if (bot) {
         auto& player = object.AddComponent<MiniGameBot>();

@@ -5,22 +5,16 @@
 // search instead.
 #include <optional>
 
-#include "engine/core/Component.h"
-
-namespace engine {
-class World;
-}
+#include "app/EntryFromMenu.h"
 
 namespace app {
 
-class MiniGameEntry : public engine::Component {
+class MiniGameEntry : public EntryFromMenu {
 public:
     bool viaSearch = false;  // through the opponent search (screen 22)
-    void LateUpdate() override;
-    bool entered() const { return entered_; }
 
 private:
-    bool entered_ = false;
+    void Enter(ScreenManager& screens) override;
 };
 
 // Enters the mini game on the way the player would; no entry when `entry` is false

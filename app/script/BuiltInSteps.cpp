@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/BattingBot.h"
+#include "app/script/PlayStep.h"
 #include "app/script/ScriptStep.h"
 #include "app/script/Waiting.h"
 #include "engine/core/KeyNames.h"
@@ -81,30 +82,19 @@ private:
 
 // --- until-screen N [SECONDS] ---
 
-class UntilScreen final : public Step {
+class UntilScreen final : public WaitWithin {
 public:
     UntilScreen(int screen, double seconds)
-        : screen_(screen), seconds_(seconds), realTime_(seconds + kRealTimeOverGameTime) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        const double now = world.clock().time();
-        if (startedAt_ < 0) startedAt_ = now;
-        const bool outOfRealTime = realTime_.Expired(world);
-        if (Showing(screen_)) return StepState::Done;
-        if (outOfRealTime) {
-            why = realTime_.GaveUp("screen " + std::to_string(screen_) + " did not show", world);
-            return StepState::Failed;
-        }
-        if (now - startedAt_ < seconds_) return StepState::Running;
-        why = "screen " + std::to_string(screen_) + " did not show within " + std::to_string(seconds_) +
-              " s of game time";
-        return StepState::Failed;
-    }
+        : WaitWithin(seconds, "screen " + std::to_string(screen) + " did not show",
+                     "screen " + std::to_string(screen) + " did not show within"),
+          screen_(screen) {}
 
 private:
+    StepState Look(engine::World&, std::string&) override {
+        return Showing(screen_) ? StepState::Done : StepState::Running;
+    }
+
     int screen_;
-    double seconds_;
-    double startedAt_ = -1;
-    RealTimeLimit realTime_;
 };
 
 // --- wait SECONDS (real frame time, so it also passes while the game is frozen) ---
@@ -125,46 +115,21 @@ private:
 
 // --- bat SKILL ---
 
-class Bat final : public Step {
+class Bat final : public PlayStep<BattingBot> {
 public:
-    explicit Bat(float skill) : skill_(skill) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        if (realTime_.Expired(world)) {
-            why = realTime_.GaveUp(bot_ ? "the innings was not decided" : "the batting scene did not come up", world);
-            if (bot_) world.Destroy(bot_->gameObject());
-            return StepState::Failed;
-        }
-        if (!bot_) {
-            // The batting scene must be up and started: its start may open the objective
-            // screen, whose OK then begins the bowling.
-            if (!GameManager::instance) {
-                gameSeen_ = false;
-                return StepState::Running;
-            }
-            if (!gameSeen_) {
-                gameSeen_ = true;
-                return StepState::Running;
-            }
-            engine::GameObject& object = world.CreateObject("Script Batting Bot");
-            world.DontDestroyOnLoad(object);
-            BattingBot& bot = object.AddComponent<BattingBot>();
-            bot.skill = skill_;
-            bot.balls = Constants::totalBalls;
-            bot.quitWhenOver = false;
-            bot.waitForObjective = Showing(ScreenId::kObjective);
-            bot_ = &bot;
-            return StepState::Running;
-        }
-        if (!bot_->over()) return StepState::Running;
-        world.Destroy(bot_->gameObject());
-        return StepState::Done;
-    }
+    explicit Bat(float skill)
+        : PlayStep(skill,
+                   {"Script Batting Bot", true, "the batting scene did not come up", "the innings was not decided"}) {}
 
 private:
-    float skill_;
-    bool gameSeen_ = false;
-    engine::Ref<BattingBot> bot_;
-    RealTimeLimit realTime_{kRealTimeToPlay};
+    // Its start may open the objective screen, whose OK then begins the bowling.
+    bool SceneUp() const override { return GameManager::instance != nullptr; }
+    void Ready(BattingBot& bot) override {
+        bot.balls = Constants::totalBalls;
+        bot.quitWhenOver = false;
+        bot.waitForObjective = Showing(ScreenId::kObjective);
+    }
+    bool Over(const BattingBot& bot) const override { return bot.over(); }
 };
 
 // --- key NAME: down for one frame, up the next ---
@@ -285,14 +250,7 @@ void AddBuiltInSteps(StepRegistry& registry) {
         }
         return std::make_unique<Wait>(*seconds);
     });
-    registry.Add("bat", "bat SKILL", [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
-        const std::optional<double> skill = args.words.size() == 1 ? Number(args.words[0]) : std::nullopt;
-        if (!skill || *skill < 0 || *skill > 1) {
-            error = "bat needs a skill from 0 to 1";
-            return nullptr;
-        }
-        return std::make_unique<Bat>(static_cast<float>(*skill));
-    });
+    registry.Add("bat", "bat SKILL", PlayParser<Bat>("bat"));
     registry.Add("key", "key NAME", [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
         const std::optional<engine::Key> key =
             args.words.size() == 1 ? engine::KeyFromName(args.words[0]) : std::nullopt;

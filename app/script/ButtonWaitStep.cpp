@@ -21,32 +21,21 @@ bool Named(const engine::Button& button, const std::string& name) {
     return false;
 }
 
-class UntilButton final : public Step {
+class UntilButton final : public WaitWithin {
 public:
     UntilButton(double seconds, std::string name)
-        : seconds_(seconds), name_(std::move(name)), realTime_(seconds + kRealTimeOverGameTime) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        // Game time, as until-screen waits: it stands still while the game is frozen.
-        const double now = world.clock().time();
-        if (startedAt_ < 0) startedAt_ = now;
-        const bool outOfRealTime = realTime_.Expired(world);
-        for (engine::Button* button : world.FindObjectsOfType<engine::Button>())
-            if (button->IsInteractable() && Named(*button, name_)) return StepState::Done;
-        if (outOfRealTime) {
-            why = realTime_.GaveUp("no active button named or labelled \"" + name_ + "\" showed", world);
-            return StepState::Failed;
-        }
-        if (now - startedAt_ < seconds_) return StepState::Running;
-        why = "no active button named or labelled \"" + name_ + "\" within " + std::to_string(seconds_) +
-              " s of game time";
-        return StepState::Failed;
-    }
+        : WaitWithin(seconds, "no active button named or labelled \"" + name + "\" showed",
+                     "no active button named or labelled \"" + name + "\" within"),
+          name_(std::move(name)) {}
 
 private:
-    double seconds_;
+    StepState Look(engine::World& world, std::string&) override {
+        for (engine::Button* button : world.FindObjectsOfType<engine::Button>())
+            if (button->IsInteractable() && Named(*button, name_)) return StepState::Done;
+        return StepState::Running;
+    }
+
     std::string name_;
-    double startedAt_ = -1;
-    RealTimeLimit realTime_;
 };
 
 }  // namespace

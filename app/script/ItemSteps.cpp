@@ -46,32 +46,20 @@ private:
     std::function<std::string()> act_;
 };
 
-class UntilWheelStops final : public Step {
+class UntilWheelStops final : public WaitWithin {
 public:
-    explicit UntilWheelStops(double seconds) : seconds_(seconds), realTime_(seconds + kRealTimeOverGameTime) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        const double now = world.clock().time();
-        if (startedAt_ < 0) startedAt_ = now;
-        const bool outOfRealTime = realTime_.Expired(world);
+    explicit UntilWheelStops(double seconds)
+        : WaitWithin(seconds, "the wheel did not stop turning", "the wheel was still turning after") {}
+
+private:
+    StepState Look(engine::World&, std::string& why) override {
         SpinningWheelController* wheel = SpinningWheelController::instance.get();
         if (!wheel) {
             why = "the prize wheel is not open";
             return StepState::Failed;
         }
-        if (!wheel->spinning()) return StepState::Done;
-        if (outOfRealTime) {
-            why = realTime_.GaveUp("the wheel did not stop turning", world);
-            return StepState::Failed;
-        }
-        if (now - startedAt_ < seconds_) return StepState::Running;
-        why = "the wheel was still turning after " + std::to_string(seconds_) + " s of game time";
-        return StepState::Failed;
+        return wheel->spinning() ? StepState::Running : StepState::Done;
     }
-
-private:
-    double seconds_;
-    double startedAt_ = -1;
-    RealTimeLimit realTime_;
 };
 
 std::string ShowScreen(int id) {

@@ -1,13 +1,11 @@
 #include "app/script/MiniGameSteps.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/MiniGameBot.h"
 #include "app/MiniGameEntry.h"
+#include "app/script/PlayStep.h"
 #include "app/script/ScriptStep.h"
 #include "app/script/Waiting.h"
 #include "engine/core/World.h"
@@ -45,41 +43,14 @@ private:
     RealTimeLimit realTime_{kRealTimeForMenus};
 };
 
-class Mini final : public Step {
+class Mini final : public PlayStep<MiniGameBot> {
 public:
-    explicit Mini(float skill) : skill_(skill) {}
-    StepState Tick(engine::World& world, std::string& why) override {
-        if (realTime_.Expired(world)) {
-            why = realTime_.GaveUp(bot_ ? "the visit did not end" : "the mini game did not come up", world);
-            if (bot_) world.Destroy(bot_->gameObject());
-            return StepState::Failed;
-        }
-        if (!bot_) {
-            // The scene must be up and started.
-            if (!MiniGame1Manager::instance) {
-                sceneSeen_ = false;
-                return StepState::Running;
-            }
-            if (!sceneSeen_) {
-                sceneSeen_ = true;
-                return StepState::Running;
-            }
-            engine::GameObject& object = world.CreateObject("Script Mini Game Bot");
-            MiniGameBot& bot = object.AddComponent<MiniGameBot>();
-            bot.skill = skill_;
-            bot_ = &bot;
-            return StepState::Running;
-        }
-        if (!bot_->over()) return StepState::Running;
-        world.Destroy(bot_->gameObject());
-        return StepState::Done;
-    }
+    explicit Mini(float skill)
+        : PlayStep(skill, {"Script Mini Game Bot", false, "the mini game did not come up", "the visit did not end"}) {}
 
 private:
-    float skill_;
-    bool sceneSeen_ = false;
-    engine::Ref<MiniGameBot> bot_;
-    RealTimeLimit realTime_{kRealTimeToPlay};
+    bool SceneUp() const override { return MiniGame1Manager::instance != nullptr; }
+    bool Over(const MiniGameBot& bot) const override { return bot.over(); }
 };
 
 }  // namespace
@@ -92,17 +63,7 @@ void AddMiniGameSteps(StepRegistry& registry) {
         }
         return std::make_unique<Search>();
     });
-    registry.Add("mini", "mini SKILL", [](const StepArguments& args, std::string& error) -> std::unique_ptr<Step> {
-        errno = 0;
-        char* end = nullptr;
-        const std::string text = args.words.size() == 1 ? args.words[0] : std::string();
-        const double skill = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(skill) || skill < 0 || skill > 1) {
-            error = "mini needs a skill from 0 to 1";
-            return nullptr;
-        }
-        return std::make_unique<Mini>(static_cast<float>(skill));
-    });
+    registry.Add("mini", "mini SKILL", PlayParser<Mini>("mini"));
 }
 
 }  // namespace app::script

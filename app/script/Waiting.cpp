@@ -78,6 +78,27 @@ std::string RealTimeLimit::GaveUp(const std::string& what, engine::World& world)
            SecondsText(world.clock().time() - gameStart_) + " s of game time went by); " + WhatTheGameShows(world);
 }
 
+WaitWithin::WaitWithin(double seconds, std::string missed, std::string late)
+    : seconds_(seconds),
+      missed_(std::move(missed)),
+      late_(std::move(late)),
+      realTime_(seconds + kRealTimeOverGameTime) {}
+
+StepState WaitWithin::Tick(engine::World& world, std::string& why) {
+    // Game time: it stands still while the game is frozen, which the real-time limit covers.
+    const double now = world.clock().time();
+    if (startedAt_ < 0) startedAt_ = now;
+    const bool outOfRealTime = realTime_.Expired(world);
+    if (const StepState looked = Look(world, why); looked != StepState::Running) return looked;
+    if (outOfRealTime) {
+        why = realTime_.GaveUp(missed_, world);
+        return StepState::Failed;
+    }
+    if (now - startedAt_ < seconds_) return StepState::Running;
+    why = late_ + " " + std::to_string(seconds_) + " s of game time";
+    return StepState::Failed;
+}
+
 std::string WhatTheGameShows(engine::World& world) {
     std::vector<std::string> parts;
     std::string screens;

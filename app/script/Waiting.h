@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/script/ScriptStep.h"
+
 namespace engine {
 class World;
 }
@@ -44,6 +46,28 @@ private:
     double limit_ = 0;
     double gameStart_ = 0;
     std::optional<std::chrono::steady_clock::time_point> start_;
+};
+
+// A step that waits up to SECONDS of game time for something (until-screen, until-button,
+// until-wheel-stops), and gives up after SECONDS + kRealTimeOverGameTime of real time too.
+class WaitWithin : public Step {
+public:
+    StepState Tick(engine::World& world, std::string& why) final;
+
+protected:
+    // What the failures say: `missed` with the real-time account ("screen 19 did not show"),
+    // or `late` and the game time ("screen 19 did not show within" 60 s of game time).
+    WaitWithin(double seconds, std::string missed, std::string late);
+    // Done once what the step waits for is so, Failed (with `why`) once it cannot be,
+    // Running while it may yet come. Both clocks are running by the first look.
+    virtual StepState Look(engine::World& world, std::string& why) = 0;
+
+private:
+    double seconds_;
+    std::string missed_;
+    std::string late_;
+    double startedAt_ = -1;
+    RealTimeLimit realTime_;
 };
 
 // What the game shows now: the registry screens up, a rating dialog, a revive offer or an

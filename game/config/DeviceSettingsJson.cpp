@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "engine/core/JsonText.h"
-#include "game/config/RemoteValue.h"
+#include "game/config/JsonFields.h"
 
 namespace device_settings {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json_fields::Json;
 
 class ReadError : public std::runtime_error {
 public:
@@ -47,102 +47,84 @@ bool ParseEnum(std::string_view text, const std::array<const char*, N>& names, E
     return true;
 }
 
-// The value under `key`, or null when it is missing or null.
-const Json* Find(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
-}
-
-[[noreturn]] void Wrong(const std::string& where, const char* key, const char* kind) {
-    throw ReadError(where + "." + key + " is not " + kind);
-}
-
-void Int(const Json& o, const char* key, int& out, const std::string& where) {
-    const Json* v = Find(o, key);
-    if (!v) return;
-    if (v->is_number_unsigned())
-        out = remote::ToInt(static_cast<double>(v->get<uint64_t>()), 0);
-    else if (v->is_number_integer())
-        out = remote::ToInt(static_cast<double>(v->get<int64_t>()), 0);
-    else if (v->is_number())
-        out = remote::ToInt(v->get<double>(), 0);
-    else
-        Wrong(where, key, "a number");
-}
-
-void Bool(const Json& o, const char* key, bool& out, const std::string& where) {
-    const Json* v = Find(o, key);
-    if (!v) return;
-    if (!v->is_boolean()) Wrong(where, key, "true or false");
-    out = v->get<bool>();
-}
+// A key of the wrong kind stops the reading, named by where it is
+// ("settings.androidSettings[0].os is not a text"); a null key is a missing one.
+class Strict final : public json_fields::Policy {
+public:
+    explicit Strict(std::string where) : Policy(json_fields::Null::Missing), where(std::move(where)) {}
+    [[noreturn]] void Wrong(const char* key, const char* kind) const override {
+        throw ReadError(where + "." + key + " is not " + kind);
+    }
+    const std::string where;
+};
 
 // Enumerations travel as texts; a bare whole number is taken as its text too.
-void EnumText(const Json& o, const char* key, std::string& out, const std::string& where) {
-    const Json* v = Find(o, key);
+void EnumText(const Json& o, const char* key, std::string& out, const Strict& at) {
+    const Json* v = json_fields::Find(o, key, at.null());
     if (!v) return;
     if (v->is_string())
         out = v->get<std::string>();
     else if (v->is_number_integer())
         out = v->dump();
     else
-        Wrong(where, key, "a text");
+        at.Wrong(key, "a text");
 }
 
-const Json* Object(const Json& o, const char* key, const std::string& where) {
-    const Json* v = Find(o, key);
-    if (v && !v->is_object()) Wrong(where, key, "an object");
+const Json* Object(const Json& o, const char* key, const Strict& at) {
+    const Json* v = json_fields::Find(o, key, at.null());
+    if (v && !v->is_object()) at.Wrong(key, "an object");
     return v;
 }
 
-void LowMemory(const Json& o, const char* key, DeviceLowMemorySettings& out, const std::string& where) {
-    const Json* v = Object(o, key, where);
+void LowMemory(const Json& o, const char* key, DeviceLowMemorySettings& out, const Strict& at) {
+    const Json* v = Object(o, key, at);
     if (!v) return;
-    const std::string at = where + "." + key;
-    Bool(*v, "lowEndDevice", out.lowEndDevice, at);
-    Bool(*v, "limitAds", out.limitAds, at);
+    const Strict in(at.where + "." + key);
+    json_fields::Bool(*v, "lowEndDevice", out.lowEndDevice, in);
+    json_fields::Bool(*v, "limitAds", out.limitAds, in);
 }
 
-void Hardware(const Json& o, DeviceHardwareSettings& out, const std::string& where) {
-    Int(o, "threshold_SystemMemory", out.threshold_SystemMemory, where);
-    LowMemory(o, "onLowMemorySettings", out.onLowMemorySettings, where);
-    Int(o, "threshold_GraphicsMemory", out.threshold_GraphicsMemory, where);
-    LowMemory(o, "onlowGraphicsMemorySettings", out.onlowGraphicsMemorySettings, where);
-    Int(o, "threshold_BatteryLevel", out.threshold_BatteryLevel, where);
-    LowMemory(o, "onLowBatterySettings", out.onLowBatterySettings, where);
+void Hardware(const Json& o, DeviceHardwareSettings& out, const Strict& at) {
+    json_fields::Int(o, "threshold_SystemMemory", out.threshold_SystemMemory, at);
+    LowMemory(o, "onLowMemorySettings", out.onLowMemorySettings, at);
+    json_fields::Int(o, "threshold_GraphicsMemory", out.threshold_GraphicsMemory, at);
+    LowMemory(o, "onlowGraphicsMemorySettings", out.onlowGraphicsMemorySettings, at);
+    json_fields::Int(o, "threshold_BatteryLevel", out.threshold_BatteryLevel, at);
+    LowMemory(o, "onLowBatterySettings", out.onLowBatterySettings, at);
 }
 
 void Profile(const Json& o, const char* key, AdsControl& out) {
-    const Json* v = Object(o, key, "settings");
+    const Json* v = Object(o, key, Strict("settings"));
     if (!v) return;
-    const std::string at = std::string("settings.") + key;
-    Int(*v, "AdDelay", out.AdDelay, at);
-    Int(*v, "firstAppOpenAdSession", out.firstAppOpenAdSession, at);
-    Bool(*v, "showAppOpenAfterEveryAd", out.showAppOpenAfterEveryAd, at);
-    Bool(*v, "banner", out.banner, at);
-    Bool(*v, "adaptiveBanner", out.adaptiveBanner, at);
-    Bool(*v, "native", out.native, at);
-    Bool(*v, "staticAd", out.staticAd, at);
-    Bool(*v, "interstitialAd", out.interstitialAd, at);
-    Bool(*v, "RewardedAd", out.RewardedAd, at);
-    Bool(*v, "RewardedInterstitialAd", out.RewardedInterstitialAd, at);
-    Bool(*v, "ApplovinAppOpenAd", out.ApplovinAppOpenAd, at);
-    Bool(*v, "AdmobAppOpenAd", out.AdmobAppOpenAd, at);
+    const Strict at(std::string("settings.") + key);
+    json_fields::Int(*v, "AdDelay", out.AdDelay, at);
+    json_fields::Int(*v, "firstAppOpenAdSession", out.firstAppOpenAdSession, at);
+    json_fields::Bool(*v, "showAppOpenAfterEveryAd", out.showAppOpenAfterEveryAd, at);
+    json_fields::Bool(*v, "banner", out.banner, at);
+    json_fields::Bool(*v, "adaptiveBanner", out.adaptiveBanner, at);
+    json_fields::Bool(*v, "native", out.native, at);
+    json_fields::Bool(*v, "staticAd", out.staticAd, at);
+    json_fields::Bool(*v, "interstitialAd", out.interstitialAd, at);
+    json_fields::Bool(*v, "RewardedAd", out.RewardedAd, at);
+    json_fields::Bool(*v, "RewardedInterstitialAd", out.RewardedInterstitialAd, at);
+    json_fields::Bool(*v, "ApplovinAppOpenAd", out.ApplovinAppOpenAd, at);
+    json_fields::Bool(*v, "AdmobAppOpenAd", out.AdmobAppOpenAd, at);
 }
 
 void Rules(const Json& o, const char* key, std::vector<DeviceJson>& out) {
-    const Json* v = Find(o, key);
+    const Strict settings("settings");
+    const Json* v = json_fields::Find(o, key, settings.null());
     if (!v) return;
-    if (!v->is_array()) Wrong("settings", key, "an array");
+    if (!v->is_array()) settings.Wrong(key, "an array");
     for (size_t i = 0; i < v->size(); ++i) {
         const Json& entry = (*v)[i];
-        const std::string at = std::string("settings.") + key + "[" + std::to_string(i) + "]";
-        if (!entry.is_object()) throw ReadError(at + " is not an object");
+        const Strict at(std::string("settings.") + key + "[" + std::to_string(i) + "]");
+        if (!entry.is_object()) throw ReadError(at.where + " is not an object");
         DeviceJson rule;
         EnumText(entry, "os", rule.os, at);
         if (const Json* hw = Object(entry, "deviceHardware", at))
-            Hardware(*hw, rule.deviceHardware, at + ".deviceHardware");
-        Int(entry, "threshold_BatteryLevel", rule.threshold_BatteryLevel, at);
+            Hardware(*hw, rule.deviceHardware, Strict(at.where + ".deviceHardware"));
+        json_fields::Int(entry, "threshold_BatteryLevel", rule.threshold_BatteryLevel, at);
         out.push_back(std::move(rule));
     }
 }
@@ -185,15 +167,6 @@ Json RulesJson(const std::vector<Device>& devices) {
     return out;
 }
 
-bool ParseRoot(std::string_view text, Json& root, std::string& error) {
-    if (!engine::json::Parse(text, root, error, engine::json::kMaxDepth, remote::kMaxJsonBytes)) return false;
-    if (!root.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const char* Name(AndroidOS os) {
@@ -214,10 +187,10 @@ bool Parse(std::string_view text, DeviceType& out) { return ParseEnum(text, kDev
 
 bool ReadJson(std::string_view text, DeviceSettingsJson& out, std::string& error) {
     Json root;
-    if (!ParseRoot(text, root, error)) return false;
+    if (!json_fields::ParseObject(text, root, error)) return false;
     try {
         DeviceSettingsJson s;
-        EnumText(root, "platform", s.platform, "settings");
+        EnumText(root, "platform", s.platform, Strict("settings"));
         Rules(root, "androidSettings", s.androidSettings);
         Rules(root, "iosSettings", s.iosSettings);
         Profile(root, "allDevicesSettings", s.allDevicesSettings);
@@ -285,9 +258,9 @@ std::string Write(const DeviceSettings& s) {
 
 bool ReadLowEndDevices(std::string_view text, LowEndDevicesRoot& out, std::string& error) {
     Json root;
-    if (!ParseRoot(text, root, error)) return false;
+    if (!json_fields::ParseObject(text, root, error)) return false;
     LowEndDevicesRoot r;
-    if (const Json* devices = Find(root, "Devices")) {
+    if (const Json* devices = json_fields::Find(root, "Devices", json_fields::Null::Missing)) {
         if (!devices->is_array()) {
             error = "Devices is not an array";
             return false;

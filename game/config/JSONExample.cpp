@@ -1,61 +1,41 @@
 #include "game/config/JSONExample.h"
 
-#include "engine/core/JsonText.h"
-#include "game/config/RemoteValue.h"
+#include "game/config/JsonFields.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// A key of the wrong kind (null among them) is named in the warnings and read on.
+class Noted final : public json_fields::Policy {
+public:
+    explicit Noted(std::string& warnings) : Policy(json_fields::Null::WrongKind), warnings_(warnings) {}
+    void Wrong(const char* key, const char* kind) const override {
+        if (!warnings_.empty()) warnings_ += "; ";
+        warnings_ += std::string(key) + " is not " + kind;
+    }
 
-void Warn(std::string& warnings, const char* key, const char* kind) {
-    if (!warnings.empty()) warnings += "; ";
-    warnings += std::string(key) + " is not " + kind;
-}
-
-void ReadInt(const Json& root, const char* key, int& out, std::string& warnings) {
-    auto it = root.find(key);
-    if (it == root.end()) return;
-    if (it->is_number_integer() && it->is_number_unsigned())
-        out = remote::ToInt(static_cast<double>(it->get<uint64_t>()), 0);
-    else if (it->is_number_integer())
-        out = remote::ToInt(static_cast<double>(it->get<int64_t>()), 0);
-    else if (it->is_number())
-        out = remote::ToInt(it->get<double>(), 0);
-    else
-        Warn(warnings, key, "a number");
-}
-
-void ReadBool(const Json& root, const char* key, bool& out, std::string& warnings) {
-    auto it = root.find(key);
-    if (it == root.end()) return;
-    if (it->is_boolean())
-        out = it->get<bool>();
-    else
-        Warn(warnings, key, "true or false");
-}
+private:
+    std::string& warnings_;
+};
 
 }  // namespace
 
 bool JSONExample::Read(std::string_view text, JSONExample& out, std::string& error, std::string& warnings) {
-    Json root;
-    if (!engine::json::Parse(text, root, error, engine::json::kMaxDepth, remote::kMaxJsonBytes)) return false;
-    if (!root.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    json_fields::Json root;
+    if (!json_fields::ParseObject(text, root, error)) return false;
     warnings.clear();
+    const Noted noted(warnings);
     JSONExample r;
-    ReadInt(root, "StepToSkip", r.StepToSkip, warnings);
-    ReadInt(root, "BoundaryCount", r.BoundaryCount, warnings);
-    ReadBool(root, "Is_SkipTutorial", r.Is_SkipTutorial, warnings);
-    ReadBool(root, "Is_BoundaryAd", r.Is_BoundaryAd, warnings);
-    ReadBool(root, "Is_OverAd", r.Is_OverAd, warnings);
-    ReadBool(root, "Is_StaticAd", r.Is_StaticAd, warnings);
-    ReadBool(root, "Is_CheerLeader", r.Is_CheerLeader, warnings);
-    ReadBool(root, "Is_ChangeModePopup", r.Is_ChangeModePopup, warnings);
-    ReadBool(root, "Is_Commentary", r.Is_Commentary, warnings);
-    ReadBool(root, "Is_English", r.Is_English, warnings);
-    ReadBool(root, "Is_Hindi", r.Is_Hindi, warnings);
+    json_fields::Int(root, "StepToSkip", r.StepToSkip, noted);
+    json_fields::Int(root, "BoundaryCount", r.BoundaryCount, noted);
+    json_fields::Bool(root, "Is_SkipTutorial", r.Is_SkipTutorial, noted);
+    json_fields::Bool(root, "Is_BoundaryAd", r.Is_BoundaryAd, noted);
+    json_fields::Bool(root, "Is_OverAd", r.Is_OverAd, noted);
+    json_fields::Bool(root, "Is_StaticAd", r.Is_StaticAd, noted);
+    json_fields::Bool(root, "Is_CheerLeader", r.Is_CheerLeader, noted);
+    json_fields::Bool(root, "Is_ChangeModePopup", r.Is_ChangeModePopup, noted);
+    json_fields::Bool(root, "Is_Commentary", r.Is_Commentary, noted);
+    json_fields::Bool(root, "Is_English", r.Is_English, noted);
+    json_fields::Bool(root, "Is_Hindi", r.Is_Hindi, noted);
     out = r;
     return true;
 }

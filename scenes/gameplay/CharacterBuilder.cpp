@@ -65,23 +65,14 @@ GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at
 }
 
 std::shared_ptr<AnimatorController> BatsmanController() {
-    auto stance = std::make_shared<AnimationClip>("Stance", 1.0f, true);
-    stance->Euler("Arms", 0, {0, 0, 0}).Euler("Arms/Bat", 0, {0, 0, -12});
-    auto swing = std::make_shared<AnimationClip>("Shot", kSwingSeconds);
-    swing->Euler("Arms", 0, {0, 0, 0})
-        .Euler("Arms", kSwingStrike, {0, -80, 0})
-        .Euler("Arms", kSwingSeconds, {0, -140, 0})
-        .Euler("Arms/Bat", 0, {-100, 0, -12})
-        .Euler("Arms/Bat", kSwingStrike, {-20, 0, -12})
-        .Euler("Arms/Bat", kSwingSeconds, {40, 0, -12})
-        .Event(kSwingStrike, "PlayShot");
-    auto c = std::make_shared<AnimatorController>();
+    Swing swing;
+    swing.seconds = kSwingSeconds;
+    swing.strike = kSwingStrike;
+    auto c = BatsmanSwingController(swing);
     c->AddFloat("Blend");
     c->AddBool("Batting");
     c->AddTrigger("Disoppoint");
     c->AddTrigger("Celebrate");
-    c->AddState("Stance", stance);
-    c->AddState("Shot", swing);
     c->AddTransition("Stance", "Shot").When("Batting");
     c->AddTransition("Shot", "Stance").WhenNot("Batting").Blend(0.2f);
     return c;
@@ -98,6 +89,24 @@ std::shared_ptr<AnimatorController> BowlerController() {
 }
 
 }  // namespace
+
+std::shared_ptr<AnimatorController> BatsmanSwingController(const Swing& s) {
+    auto stance = std::make_shared<AnimationClip>("Stance", 1.0f, true);
+    stance->Euler("Arms", 0, {0, 0, 0}).Euler("Arms/Bat", 0, {0, 0, -12});
+    auto shot = std::make_shared<AnimationClip>("Shot", s.seconds);
+    shot->Euler("Arms", 0, {0, 0, 0})
+        .Euler("Arms", s.strike, {0, -80, 0})
+        .Euler("Arms", s.seconds, {0, s.armsEndYaw, 0})
+        .Euler("Arms/Bat", 0, {-100, 0, -12})
+        .Euler("Arms/Bat", s.strike, {-20, 0, -12})
+        .Euler("Arms/Bat", s.seconds, {s.batEndPitch, 0, -12})
+        .Event(s.strike, s.strikeEvent);
+    if (s.endEvent) shot->Event(s.seconds, s.endEvent);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Stance", stance);
+    c->AddState("Shot", shot);
+    return c;
+}
 
 std::shared_ptr<AnimatorController> BowlerRunUpController(const RunUp& r) {
     const Vec3 start{r.x, 0, r.startZ};

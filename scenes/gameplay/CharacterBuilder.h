@@ -20,6 +20,19 @@ struct BowlerObjects {
 };
 BowlerObjects BuildBowler(engine::World& world);
 
+// A batsman's graph with its two states, "Stance" (looping) and "Shot", the swing from
+// the back-lift through the ball (`strikeEvent` at `strike`) to the follow-through; the
+// caller adds the parameters and the transitions between them.
+struct Swing {
+    float seconds = 0;  // the whole swing
+    float strike = 0;   // start to the bat on the ball
+    float armsEndYaw = -140;
+    float batEndPitch = 40;
+    const char* strikeEvent = "PlayShot";
+    const char* endEvent = nullptr;  // called as the swing ends, when given
+};
+std::shared_ptr<engine::AnimatorController> BatsmanSwingController(const Swing& swing);
+
 // A bowler's graph: "Idle" and a run-up state of its own name that runs from `startZ` to the
 // crease, releases at `seconds` (calling `releaseEvent`) and follows through.
 struct RunUp {

@@ -1,6 +1,5 @@
 #include "scenes/minigame/MiniGameWorld.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
@@ -17,7 +16,6 @@
 namespace scenes::minigame {
 namespace {
 
-using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::Color;
 using engine::GameObject;
@@ -51,22 +49,16 @@ GameObject& Ball(engine::World& world, const char* name, float mass, bool struck
 }
 
 std::shared_ptr<AnimatorController> BatsmanGraph() {
-    auto stance = std::make_shared<AnimationClip>("Stance", 1.0f, true);
-    stance->Euler("Arms", 0, {0, 0, 0}).Euler("Arms/Bat", 0, {0, 0, -12});
-    auto swing = std::make_shared<AnimationClip>("Shot", kSwingSeconds);
-    swing->Euler("Arms", 0, {0, 0, 0})
-        .Euler("Arms", kSwingStrike, {0, -80, 0})
-        .Euler("Arms", kSwingSeconds, {0, -150, 0})
-        .Euler("Arms/Bat", 0, {-100, 0, -12})
-        .Euler("Arms/Bat", kSwingStrike, {-20, 0, -12})
-        .Euler("Arms/Bat", kSwingSeconds, {50, 0, -12})
-        .Event(kSwingStrike, "Shot")
-        .Event(kSwingSeconds, "ResetBatsman");
-    auto c = std::make_shared<AnimatorController>();
+    gameplay::Swing swing;
+    swing.seconds = kSwingSeconds;
+    swing.strike = kSwingStrike;
+    swing.armsEndYaw = -150;
+    swing.batEndPitch = 50;
+    swing.strikeEvent = "Shot";
+    swing.endEvent = "ResetBatsman";
+    auto c = gameplay::BatsmanSwingController(swing);
     c->AddTrigger("Shot");
     c->AddTrigger("Idle");
-    c->AddState("Stance", stance);
-    c->AddState("Shot", swing);
     c->AddTransition("Stance", "Shot").When("Shot");
     c->AddTransition("Shot", "Stance").When("Idle").Blend(0.2f);
     return c;
