@@ -50,4 +50,7 @@ void Resume();
 
 const Innings& Current();
 
+// No innings at all, as in a new process (a fresh world in the tests).
+void Forget();
+
 }  // namespace InningsLog
