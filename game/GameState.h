@@ -1,8 +1,8 @@
 #pragma once
 // The game's process-wide state: the shared match fields (Constants), the advert fields
 // (AdConstants), the counters and hooks kept in statics, and the `instance` handles the
-// managers publish. The game never resets them; a test that builds a fresh world does, so
-// every world starts as a new process would.
+// managers publish. The game never resets them; the test harness does before every test
+// case, so cases run one after another in one process each start as a new process would.
 #include <functional>
 
 namespace GameState {

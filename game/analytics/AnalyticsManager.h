@@ -37,7 +37,7 @@ public:
     static const std::string& AppVersion();
     // Whether the analytics service has said it is ready (its start-up callback came).
     static bool serviceReady() { return serviceReady_; }
-    // Not ready and no facade, as in a new process (a fresh world in the tests).
+    // Not ready and no facade, as in a new process (each test case starts so).
     static void ResetStatics() {
         serviceReady_ = false;
         instance.reset();

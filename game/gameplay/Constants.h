@@ -15,7 +15,7 @@ public:
     CRICKET_CONSTANTS_FIELDS(CRICKET_CONSTANTS_DECLARE)
 #undef CRICKET_CONSTANTS_DECLARE
 
-    // Every field above back to its new-process value (a fresh world in the tests).
+    // Every field above back to its new-process value (each test case starts so).
     static void ResetFields();
 
     // --- stored preferences (the same store every class reads with its own defaults) ---

@@ -28,8 +28,8 @@ inline constexpr std::array<std::string_view, 4> kModes = {"Chellenges", "BeatYo
                                                            "FiveOversMatch"};
 
 Figures Read(std::string_view mode);
-// Nothing of an innings counted or traced yet, as in a new process (a fresh world in the
-// tests). The stored figures stay.
+// Nothing of an innings counted or traced yet, as in a new process (each test case starts
+// so). The stored figures stay.
 void ForgetInnings();
 // Every mode's figures back to nothing.
 void Reset();

@@ -50,7 +50,7 @@ void Resume();
 
 const Innings& Current();
 
-// No innings at all, as in a new process (a fresh world in the tests).
+// No innings at all, as in a new process (each test case starts so).
 void Forget();
 
 }  // namespace InningsLog
