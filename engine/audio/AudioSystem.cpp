@@ -26,6 +26,11 @@ const char* ToString(AudioEvent::Kind kind) {
 
 void AudioSystem::SetPreferredOutput(AudioOutput output) { gPreferred = output; }
 AudioOutput AudioSystem::PreferredOutput() { return gPreferred; }
+void AudioSystem::ResetProcessState() {
+    gPreferred = AudioOutput::Silent;
+    gToldSilent = false;
+    SdlMixerBackend::ForgetFailedOpen();
+}
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
     if (gPreferred == AudioOutput::Device) {

@@ -26,6 +26,8 @@ public:
     // Read when a world's audio system is created; set it before building scenes.
     static void SetPreferredOutput(AudioOutput output);
     static AudioOutput PreferredOutput();
+    // The preference, the failed device and the once-told silence of a new process (tests).
+    static void ResetProcessState();
 
     // What this world actually plays through (Silent after a failed device).
     AudioOutput output() const { return output_; }

@@ -300,6 +300,13 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& whyNot) {
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());
 }
 
+void SdlMixerBackend::ForgetFailedOpen() {
+    Device& device = TheDevice();
+    if (device.users > 0) return;
+    device.failed = false;
+    device.failure.clear();
+}
+
 SdlMixerBackend::~SdlMixerBackend() {
     for (int channel : voices_) TheDevice().CloseVoice(channel);
     TheDevice().Release();

@@ -17,6 +17,9 @@ public:
     // The backend on the opened device, or null with `whyNot` set (no driver, no
     // device...). A device that failed to open is not tried again in this process.
     static std::unique_ptr<SdlMixerBackend> Open(std::string& whyNot);
+    // The next Open tries the device again, as in a new process (tests); nothing while a
+    // backend is open.
+    static void ForgetFailedOpen();
     ~SdlMixerBackend() override;
 
     int OpenVoice() override;

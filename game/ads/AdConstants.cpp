@@ -8,15 +8,9 @@
 using engine::PlayerPrefs;
 
 void AdConstants::Reset() {
-    currentState = States::OnGameOver;
-    isLowEndDevice = limitAds = false;
-    showBannerAd = showAdaptiveBannerAd = showNativeBannerAd = true;
-    showStaticAd = showInterstitialAd = showRewardedAd = showRewardedInterstitialAd = true;
-    showApplovinAppOpen = showAdmobAppOpen = true;
-    adDelay = 1;
-    sawRewarded = sawCompleteRewardedAd = isRewardedAdClosed = false;
-    IsAdWasShowing = false;
-    firstAppOpenSession = 0;
+#define CRICKET_AD_CONSTANTS_RESET(type, name, initial) name = initial;
+    CRICKET_AD_CONSTANTS_FIELDS(CRICKET_AD_CONSTANTS_RESET)
+#undef CRICKET_AD_CONSTANTS_RESET
 }
 
 bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt(PrefKeys::AdsKey, 1) == 1; }

@@ -3,6 +3,8 @@
 // and the stored advert switches ("ADS_KEY", "RATE_KEY", "CP_Menu", "GameSession").
 #include <string>
 
+#include "game/ads/AdConstantsFields.h"
+
 class AdConstants {
 public:
     enum class States : int {
@@ -19,36 +21,11 @@ public:
     };
     enum class RewardedAdsShowState : int { None = 0, Rewarded = 1, RewardedInterstitial = 2 };
 
-    static inline States currentState = States::OnGameOver;
-    static inline std::string packageName = "com.velqgames.cricket.powerhit";
-    static inline bool isInternetAvaialble = false;
-    static inline bool shouldShowRateMenu = false;
-    static inline bool isfirstTime = false;
-    static inline bool isLowEndDevice = false;
-    static inline bool limitAds = false;
-    static inline bool showBannerAd = true;
-    static inline bool showAdaptiveBannerAd = true;
-    static inline bool showNativeBannerAd = true;
-    static inline bool showStaticAd = true;
-    static inline bool showInterstitialAd = true;
-    static inline bool showRewardedAd = true;
-    static inline bool showRewardedInterstitialAd = true;
-    static inline bool showApplovinAppOpen = true;
-    static inline bool showAdmobAppOpen = true;
-    static inline int adDelay = 1;  // seconds between the close of an advert and the next of its kind
-    static inline bool sawRewarded = false;
-    static inline bool sawCompleteRewardedAd = false;
-    static inline bool isRewardedAdClosed = false;
-    static inline bool isInternetWorking = false;
-    static inline bool isInternetBeingChecked = false;
-    static inline int maxTryForInternet = 3;
-    static inline int curTryForInternet = 0;
-    static inline bool IsAdWasShowing = false;
-    static inline bool isUiOverNgui = false;
-    static inline bool showAppOpenAfterAd = false;
-    static inline int firstAppOpenSession = 0;
+#define CRICKET_AD_CONSTANTS_DECLARE(type, name, initial) static inline type name = initial;
+    CRICKET_AD_CONSTANTS_FIELDS(CRICKET_AD_CONSTANTS_DECLARE)
+#undef CRICKET_AD_CONSTANTS_DECLARE
 
-    // Back to the values of a new process (tests).
+    // Every field above back to its new-process value (tests).
     static void Reset();
 
     static bool shouldDisplayAds();

@@ -37,6 +37,11 @@ public:
     static const std::string& AppVersion();
     // Whether the analytics service has said it is ready (its start-up callback came).
     static bool serviceReady() { return serviceReady_; }
+    // Not ready and no facade, as in a new process (each test case starts so).
+    static void ResetStatics() {
+        serviceReady_ = false;
+        instance.reset();
+    }
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;

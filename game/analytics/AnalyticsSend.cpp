@@ -11,9 +11,12 @@ namespace {
 
 // A service that fails every event (a full disk) would otherwise fill the log: each
 // different failure is logged once, with the first event it cost.
-void LogOnce(const std::string& failure, const std::string& message) {
+std::set<std::string>& Logged() {
     static std::set<std::string> logged;
-    if (logged.insert(failure).second) engine::log::Error(message);
+    return logged;
+}
+void LogOnce(const std::string& failure, const std::string& message) {
+    if (Logged().insert(failure).second) engine::log::Error(message);
 }
 void LogOnce(const std::string& message) { LogOnce(message, message); }
 
@@ -50,5 +53,7 @@ bool SendCustom(std::string_view name, const services::EventDictionary& values) 
     }
     return Wrapped("Custom", name, [&] { service->SendEvent(name, values); });
 }
+
+void ForgetLoggedFailures() { Logged().clear(); }
 
 }  // namespace analytics

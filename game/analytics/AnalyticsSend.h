@@ -13,5 +13,7 @@ namespace analytics {
 bool Send(std::string_view name, const std::vector<services::EventParameter>& parameters = {});
 // To the custom-event service. True when it was taken.
 bool SendCustom(std::string_view name, const services::EventDictionary& values = {});
+// Every failure may be logged once more, as in a new process (each test case starts so).
+void ForgetLoggedFailures();
 
 }  // namespace analytics

@@ -15,6 +15,12 @@ void Constants::SetPrefsFloat(std::string_view key, float value) { PlayerPrefs::
 std::string Constants::GetPrefString(std::string_view key) { return PlayerPrefs::GetString(key, "YOU"); }
 void Constants::SetPrefsString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
 
+void Constants::ResetFields() {
+#define CRICKET_CONSTANTS_RESET(type, name, initial) name = initial;
+    CRICKET_CONSTANTS_FIELDS(CRICKET_CONSTANTS_RESET)
+#undef CRICKET_CONSTANTS_RESET
+}
+
 void Constants::ResetGameplayScene() {
     isWonSingleWicketMatch = false;
     matchDecided = false;

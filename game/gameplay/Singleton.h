@@ -10,12 +10,27 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
+#include "game/GameState.h"
 
 namespace VelqAdmobOpenAds {
 
 template <class T>
 class Singleton : public engine::Component {
 public:
+    // Every kind of singleton made in this process is forgotten with the rest of the game
+    // state (GameState::ResetAll).
+    Singleton() {
+        static const bool registered = (GameState::OnResetAll(&ResetStatics), true);
+        (void)registered;
+    }
+
+    // No instance, and creating one allowed again, as in a new process.
+    static void ResetStatics() {
+        std::lock_guard guard(_lock);
+        _instance.reset();
+        applicationIsQuitting = false;
+    }
+
     static T* Instance() {
         if (applicationIsQuitting) {
             engine::log::Warning("[Singleton] Instance '" + engine::FullTypeName<T>() +
@@ -28,14 +43,16 @@ public:
             _instance = world.FindObjectOfType<T>();
             if (world.FindObjectsOfType<T>().size() > 1) {
                 engine::log::Error(
-                    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
+                    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                    "Reopenning "
                     "the scene might fix it.");
             } else if (!_instance) {
                 engine::GameObject& obj = world.CreateObject("~" + engine::FullTypeName<T>());
                 _instance = &obj.AddComponent<T>();
                 world.DontDestroyOnLoad(obj);
                 engine::log::Info("[Singleton] An instance of " + engine::FullTypeName<T>() +
-                                  " is needed in the scene, so '" + obj.name() + "' was created to last the whole game.");
+                                  " is needed in the scene, so '" + obj.name() +
+                                  "' was created to last the whole game.");
             } else {
                 engine::log::Info("[Singleton] Using instance already created: " + _instance->gameObject().name());
             }

@@ -108,4 +108,9 @@ void InningsEnded() {
     gCounted = now;
 }
 
+void ForgetInnings() {
+    gCounted = InningsLog::Innings{};
+    gShotsTraced = 0;
+}
+
 }  // namespace CareerStats

@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, 4> kModes = {"Chellenges", "BeatYo
                                                            "FiveOversMatch"};
 
 Figures Read(std::string_view mode);
+// Nothing of an innings counted or traced yet, as in a new process (each test case starts
+// so). The stored figures stay.
+void ForgetInnings();
 // Every mode's figures back to nothing.
 void Reset();
 

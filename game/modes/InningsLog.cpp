@@ -15,6 +15,11 @@ void Begin(const std::string& mode) {
     gEndedOnce = false;
 }
 
+void Forget() {
+    gInnings = Innings{};
+    gEndedOnce = false;
+}
+
 void Faced(int ballNumber) { gInnings.balls = std::max(gInnings.balls, ballNumber); }
 
 void Graded(int grade) {

@@ -50,4 +50,7 @@ void Resume();
 
 const Innings& Current();
 
+// No innings at all, as in a new process (each test case starts so).
+void Forget();
+
 }  // namespace InningsLog

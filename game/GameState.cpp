@@ -1,0 +1,83 @@
+#include "game/GameState.h"
+
+#include <vector>
+
+#include "game/activity/ActivityManager.h"
+#include "game/activity/GamePlayManager.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdController.h"
+#include "game/ads/NativeAndroidRateDialogListener.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/analytics/AnalyticsSend.h"
+#include "game/analytics/VelqAnalysisManager.h"
+#include "game/config/FirebaseDataFetcher.h"
+#include "game/economy/ItemMaterials.h"
+#include "game/economy/MenuHandler.h"
+#include "game/economy/SpinningWheelController.h"
+#include "game/economy/WheelTime.h"
+#include "game/gameplay/Constants.h"
+#include "game/gameplay/FieldngManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/SoundManager.h"
+#include "game/minigame/MiniGame1Manager.h"
+#include "game/modes/CareerStats.h"
+#include "game/modes/CommentarySystem.h"
+#include "game/modes/InningsLog.h"
+#include "game/startup/PrivacyDialogeManager.h"
+#include "game/startup/StartupChain.h"
+#include "game/ui/MenuManager.h"
+
+namespace GameState {
+namespace {
+
+std::vector<std::function<void()>>& Extra() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+}  // namespace
+
+void OnResetAll(std::function<void()> reset) { Extra().push_back(std::move(reset)); }
+
+void ResetAll() {
+    // The shared fields, from their lists.
+    Constants::ResetFields();
+    AdConstants::Reset();
+
+    // Statics kept by single classes, at the values they are declared with.
+    GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;
+    ActivityManager::activityCount = ActivityManager::drillsEnded = ActivityManager::scenesStarted = 0;
+    SpinningWheelController::freeAvailable = false;
+    PrivacyDialogeManager::PrivacyAgreementState = PrivacyDialogeManager::PrivacyState::none;
+    NativeAndroidRateDialogListener::productName = "Cricket";
+    WheelTime::source = nullptr;
+    WheelTime::shiftSeconds = 0;
+    StartupChain::Reset();
+    ItemMaterials::Reset();
+    InningsLog::Forget();
+    CareerStats::ForgetInnings();
+    analytics::ForgetLoggedFailures();
+
+    // The advert controller's hooks and handle, and the app-open manager.
+    AdController::ResetStatics();
+    AnalyticsManager::ResetStatics();
+
+    // The published instances: none outlives its world.
+    ActivityManager::instance.reset();
+    GamePlayManager::instance.reset();
+    MenuManager::instance.reset();
+    FirebaseDataFetcher::Instance.reset();
+    MenuHandler::instance.reset();
+    SpinningWheelController::instance.reset();
+    CommentarySystem::instance.reset();
+    FieldngManager::instance.reset();
+    GameManager::instance.reset();
+    SoundManager::instance.reset();
+    VelqAnalysisManager::Instance.reset();
+    MiniGame1Manager::instance.reset();
+    NativeAndroidRateDialogListener::open.reset();
+
+    for (const auto& reset : Extra()) reset();
+}
+
+}  // namespace GameState

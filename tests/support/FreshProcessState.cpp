@@ -1,0 +1,29 @@
+// Every test case starts from the game state of a new process, as it does when ctest runs
+// it alone, so cases run one after another in one process (in any order) see no state
+// left by an earlier one: tests that use no world read the shared fields too. The engine's
+// own process-wide parts go back too: the audio device a test could not open is tried
+// again, no key is still held from the last test, and the screen has its default size.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Screen.h"
+#include "game/GameState.h"
+
+namespace {
+
+class FreshProcessState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        GameState::ResetAll();
+        engine::AudioSystem::ResetProcessState();
+        engine::Input::Reset();
+        engine::Screen::Reset();
+    }
+};
+
+const bool kInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
+    return true;
+}();
+
+}  // namespace
