@@ -2,10 +2,12 @@
 // it alone, so cases run one after another in one process (in any order) see no state
 // left by an earlier one: tests that use no world read the shared fields too. The engine's
 // own process-wide parts go back too: the audio device a test could not open is tried
-// again, no key is still held from the last test, and the screen has its default size.
+// again, no key is still held from the last test, the screen has its default size and the
+// device its measured facts and default settings (the graphics quality among them).
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/GameState.h"
@@ -18,6 +20,7 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
         engine::AudioSystem::ResetProcessState();
         engine::Input::Reset();
         engine::Screen::Reset();
+        engine::DeviceInfo::Reset();
     }
 };
 
