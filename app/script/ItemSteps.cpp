@@ -62,13 +62,6 @@ private:
     }
 };
 
-std::string ShowScreen(int id) {
-    ScreenManager* screens = MenuManager::Screens();
-    if (!screens) return "there is no screen registry";
-    screens->ShowPanel(id);
-    return {};
-}
-
 std::string OpenWheel() {
     if (!MenuHandler::instance) return "there is no menu to open the wheel from";
     return MenuHandler::instance->OpenSpinWheel_Listner() ? "" : "the wheel's template is missing";

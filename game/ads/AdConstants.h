@@ -1,4 +1,6 @@
 #pragma once
+// Local: the vendor-named switches here (showApplovinAppOpen, showAdmobAppOpen) only steer the
+// local app-open stand-in; no vendor SDK is needed.
 // The advert flags and placement state shared by every screen and the advert controller,
 // and the stored advert switches ("ADS_KEY", "RATE_KEY", "CP_Menu", "GameSession").
 #include <string>
