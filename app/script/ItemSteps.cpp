@@ -15,9 +15,7 @@
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelTime.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
-#include "game/ui/ScreenManager.h"
 
 namespace app::script {
 namespace {
