@@ -73,6 +73,7 @@ HudManager::HudManager() {
 // --- mode set-ups ---
 
 bool HudManager::ShowModePanel(Panel panel, Label total) {
+    drewFiveOversOpponent_ = false;
     if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
         ShowTutorialPanel();
         return false;
@@ -114,7 +115,7 @@ void HudManager::HudUIBeatYourBest() {
 
 void HudManager::HudUIFiveOvers() {
     if (ShowModePanel(&HudManager::hudForFiveOversMatch, &HudManager::fiveOversTotalRuns))
-        SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
+        drewFiveOversOpponent_ = SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
 }
 
 void HudManager::HudUISingleWicket() {
@@ -181,11 +182,11 @@ void HudManager::SetPlayerAvatarChellenges(int index) {
     Constants::SetPrefs(PrefKeys::SelectedOpponent, (index + 1) % n);
 }
 
-void HudManager::SetPlayerAvatarFiveOvers(int index) {
+bool HudManager::SetPlayerAvatarFiveOvers(int index) {
     const int n = PoolSize();
     if (n == 0) {
         engine::log::Error("HudManager has no player avatars to draw an opponent from");
-        return;
+        return false;
     }
     Show(playerAvatarImageFiveOvers, Avatar(index));
     Show(playerNameFiveOvers, PlayerName::Stored());
@@ -194,8 +195,7 @@ void HudManager::SetPlayerAvatarFiveOvers(int index) {
     const int opponent = (index + 1) % n;
     if (const std::string* name = NameAt(opponent)) Show(opponentNameFiveOvers, *name);
     Constants::SetPrefs(PrefKeys::SelectedOpponent, opponent);
-    Constants::totalTarget = engine::Random::Range(kFiveOversTargetMin, kFiveOversTargetMax + 1);
-    SetTargetRunsFiveOversMatch(Constants::totalTarget);
+    return true;
 }
 
 void HudManager::SetPlayerAvatarSingleWicket(int index, int opponentIndex) {

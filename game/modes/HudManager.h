@@ -22,9 +22,6 @@ class Animator;
 class HudManager : public engine::Component {
 public:
     static constexpr int kBallCells = 6;
-    // Five-overs targets are drawn from this inclusive range.
-    static constexpr int kFiveOversTargetMin = 35;
-    static constexpr int kFiveOversTargetMax = 74;
     static constexpr float kCountdownLeadIn = 0.8f;  // seconds before the "3"
     static constexpr float kCountdownStep = 1.0f;    // seconds each of "3", "2", "1", "START" stays
 
@@ -95,8 +92,11 @@ public:
     void SetTargetRunsFiveOversMatch(int runs);
     void SetTargetRunsSingleWicket(int runs);
     void SetPlayerAvatarChellenges(int index);
-    // Also draws the target into Constants::totalTarget.
-    void SetPlayerAvatarFiveOvers(int index);
+    // False when there is no avatar to draw the opponent from.
+    bool SetPlayerAvatarFiveOvers(int index);
+    // Whether the latest mode set-up drew a five-overs opponent: that draw is the one the
+    // five-overs target follows (none while the tutorial holds the display).
+    bool DrewFiveOversOpponent() const { return drewFiveOversOpponent_; }
     void SetPlayerAvatarSingleWicket(int index, int opponentIndex);
     void SetAlPlayerAvatarsFromGameplay(int index);
 
@@ -126,6 +126,7 @@ private:
     // The shared steps of every mode set-up: `panel` shows alone, its total label (if
     // any) reads 0. False when the first-run tutorial took over instead.
     bool ShowModePanel(Panel panel, Label total);
+    bool drewFiveOversOpponent_ = false;
     void ShowTutorialPanel();
     const engine::Sprite* Avatar(int index) const;
     const std::string* NameAt(int index) const;

@@ -17,6 +17,9 @@ constexpr int kBeatYourBestTarget = 10000000;
 // A challenge entered without a level plays the first level's target.
 constexpr int kFirstLevelTarget = 12;
 constexpr TargetRange kSingleWicketTargets{6, 19};
+constexpr TargetRange kFiveOversTargets{35, 74};
+
+int Draw(TargetRange range) { return engine::Random::Range(range.min, range.max + 1); }
 
 constexpr float kWonScreenDelay = 6.0f;
 constexpr float kLostScreenDelay = 5.0f;
@@ -42,6 +45,7 @@ constexpr ModeRules kModes[] = {
         .display = &HudManager::HudUIChellenges,
         .showTarget = &HudManager::SetTarget,
         .drawnTarget = std::nullopt,
+        .drawsTargetAfterOpponent = false,
         .showsBothSides = false,
         .showsPauseButton = true,
         .armsBestBadge = false,
@@ -63,6 +67,7 @@ constexpr ModeRules kModes[] = {
         .display = &HudManager::HudUIBeatYourBest,
         .showTarget = nullptr,
         .drawnTarget = std::nullopt,
+        .drawsTargetAfterOpponent = false,
         .showsBothSides = false,
         .showsPauseButton = false,
         .armsBestBadge = true,
@@ -84,6 +89,7 @@ constexpr ModeRules kModes[] = {
         .display = &HudManager::HudUISingleWicket,
         .showTarget = &HudManager::SetTargetRunsSingleWicket,
         .drawnTarget = kSingleWicketTargets,
+        .drawsTargetAfterOpponent = false,
         .showsBothSides = true,
         .showsPauseButton = false,
         .armsBestBadge = false,
@@ -92,7 +98,7 @@ constexpr ModeRules kModes[] = {
         .mode = MatchMode::FiveOversMatch,
         .id = "FiveOversMatch",
         .balls = kFiveOversBalls,
-        .target = std::nullopt,  // the display draws it
+        .target = std::nullopt,
         .ballCell = nullptr,
         .totalRuns = &HudManager::SetTotalRunsFiveOversMatch,
         .oversCounter = &HudManager::SetBallScoreFiveOversMatch,
@@ -104,7 +110,8 @@ constexpr ModeRules kModes[] = {
         .nextBall = kNextBallDelays,
         .display = &HudManager::HudUIFiveOvers,
         .showTarget = &HudManager::SetTargetRunsFiveOversMatch,
-        .drawnTarget = std::nullopt,
+        .drawnTarget = kFiveOversTargets,
+        .drawsTargetAfterOpponent = true,
         .showsBothSides = false,
         .showsPauseButton = false,
         .armsBestBadge = false,
@@ -142,10 +149,9 @@ void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
     if (!rules) return;
     if (rules->armsBestBadge) Constants::highScoreIndicationOnce = true;
     (hud.*rules->display)();
-    if (target)
-        Constants::totalTarget = *target;
-    else if (rules->drawnTarget)
-        Constants::totalTarget = engine::Random::Range(rules->drawnTarget->min, rules->drawnTarget->max + 1);
+    if (rules->drawnTarget && (rules->drawsTargetAfterOpponent ? hud.DrewFiveOversOpponent() : !target))
+        Constants::totalTarget = Draw(*rules->drawnTarget);
+    if (target) Constants::totalTarget = *target;
     if (rules->showTarget) (hud.*rules->showTarget)(Constants::totalTarget);
     if (rules->showsBothSides)
         hud.SetPlayerAvatarSingleWicket(Constants::GetPref(PrefKeys::SelectedPlayer),
@@ -154,4 +160,10 @@ void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
     // Entering from the menus arms the new-high-score sign for the records to come.
     if (rules->armsBestBadge && entry == ModeEntry::FromMenu && Constants::GetPref(PrefKeys::HighScoreOnce) == 1)
         Constants::SetPrefs(PrefKeys::HighScoreOnce, 2);
+}
+
+void DrawTarget(HudManager& hud, const ModeRules& rules) {
+    if (!rules.drawnTarget) return;
+    Constants::totalTarget = Draw(*rules.drawnTarget);
+    if (rules.showTarget) (hud.*rules.showTarget)(Constants::totalTarget);
 }

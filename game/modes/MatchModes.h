@@ -57,7 +57,10 @@ struct ModeRules {
     void (HudManager::*display)();             // the mode's panel, with its draws
     void (HudManager::*showTarget)(int runs);  // null: no target shown
     std::optional<TargetRange> drawnTarget;    // drawn on entry unless a target is given
-    bool showsBothSides;                       // the player's and the opponent's avatars and names
+    // The draw follows the opponent's, given target or not, and only when the display drew
+    // one: the five-overs panel draws its opponent first.
+    bool drawsTargetAfterOpponent;
+    bool showsBothSides;  // the player's and the opponent's avatars and names
     bool showsPauseButton;
     bool armsBestBadge;  // a fresh innings may show the badge again
 };
@@ -78,3 +81,7 @@ enum class ModeEntry { FromMenu, PlayAgain };
 // a mode that draws one, else the one the match state holds). The ball limit is left
 // as it is. An id that names no mode sets up nothing.
 void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target = std::nullopt);
+
+// A fresh draw of `rules`' target into the match state, shown on the display. No-op for a
+// mode that draws none.
+void DrawTarget(HudManager& hud, const ModeRules& rules);

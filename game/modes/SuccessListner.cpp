@@ -9,6 +9,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/LevelProgress.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
 #include "game/modes/ResultScreenBits.h"
@@ -75,7 +76,8 @@ void SuccessListner::GaveRewardtoUser() {
 
 void SuccessFiveOversListner::PrepareRestart() {
     if (HudManager* hud = MenuManager::Hud()) {
-        hud->SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
+        if (hud->SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer)))
+            DrawTarget(*hud, Rules(MatchMode::FiveOversMatch));
         hud->SetTotalRunsFiveOversMatch(0);
     }
 }

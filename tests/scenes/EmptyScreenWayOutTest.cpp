@@ -8,6 +8,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -62,8 +63,8 @@ TEST(EmptyScreens, ResultScreensPlayTheSameModeAgainWithAFreshDraw) {
         ASSERT_NE(again, nullptr);
         ASSERT_TRUE(again->Click());
         r.Frames(1);
-        EXPECT_GE(Constants::totalTarget, HudManager::kFiveOversTargetMin);
-        EXPECT_LE(Constants::totalTarget, HudManager::kFiveOversTargetMax);
+        EXPECT_GE(Constants::totalTarget, Rules(MatchMode::FiveOversMatch).drawnTarget->min);
+        EXPECT_LE(Constants::totalTarget, Rules(MatchMode::FiveOversMatch).drawnTarget->max);
         EXPECT_EQ(hud.fiveOversTarget->text, std::to_string(Constants::totalTarget));
         targets.insert(Constants::totalTarget);
     }

@@ -323,6 +323,7 @@ TEST(MenuRoot, InMatchScreenDrawsEachScoreboardOverTheGround) {
         {"in_match_five_overs.png",
          [&] {
              hud.HudUIFiveOvers();
+             hud.SetTargetRunsFiveOversMatch(52);
              Constants::oversCount = 0;
              for (int ball = 1; ball <= 9; ++ball) hud.SetBallScoreFiveOversMatch(ball);
              hud.SetTotalRunsFiveOversMatch(17);

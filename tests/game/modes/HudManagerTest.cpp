@@ -15,6 +15,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -142,14 +143,16 @@ TEST(HudManager, SkipTutorialButtonNeedsTheRemoteSwitchAndStepZero) {
 
 TEST(HudManager, FiveOversTargetIsDrawnAfreshWithinItsRangeOnEverySetUp) {
     Hud h;
+    Constants::selectedMode = "FiveOversMatch";
+    const TargetRange range = *Rules(MatchMode::FiveOversMatch).drawnTarget;
     engine::Random::Seed(7);
     std::set<int> seen;
     int repeats = 0, previous = -1;
     for (int i = 0; i < 2000; ++i) {
-        h.hud->HudUIFiveOvers();
+        EnterMode(*h.hud, ModeEntry::PlayAgain);
         const int target = Constants::totalTarget;
-        ASSERT_GE(target, HudManager::kFiveOversTargetMin);
-        ASSERT_LE(target, HudManager::kFiveOversTargetMax);
+        ASSERT_GE(target, range.min);
+        ASSERT_LE(target, range.max);
         ASSERT_EQ(h.hud->fiveOversTarget->text, std::to_string(target));
         seen.insert(target);
         repeats += target == previous;

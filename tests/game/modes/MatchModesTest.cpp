@@ -71,9 +71,49 @@ TEST(ModeEntry, SingleWicketDrawsItsTargetUnlessOneIsGivenAndShowsBothSides) {
     EXPECT_EQ(engine::Random::Range(0, 1000), next);
 }
 
+TEST(ModeEntry, FiveOversDrawsItsTargetFromTheModeTableRightAfterTheOpponent) {
+    const TargetRange range = *Rules(MatchMode::FiveOversMatch).drawnTarget;
+    EXPECT_EQ(range.min, 35);
+    EXPECT_EQ(range.max, 74);
+    Entry e("FiveOversMatch");
+    const int pool = static_cast<int>(e.hud->playerAvatars.size());
+    ASSERT_GT(pool, 0);
+    for (unsigned seed : {1u, 2u, 3u, 11u, 40u}) {
+        SCOPED_TRACE(seed);
+        engine::Random::Seed(seed);
+        engine::Random::Range(0, pool);  // the opponent's avatar
+        const int expected = engine::Random::Range(range.min, range.max + 1);
+        const int after = engine::Random::Range(0, 1000);
+        engine::Random::Seed(seed);
+        EnterMode(*e.hud, ModeEntry::PlayAgain);
+        EXPECT_EQ(Constants::totalTarget, expected);
+        EXPECT_EQ(e.hud->fiveOversTarget->text, std::to_string(expected));
+        EXPECT_EQ(engine::Random::Range(0, 1000), after) << "one opponent and one target drawn, in that order";
+    }
+}
+
+TEST(ModeEntry, FiveOversDrawsNoTargetWhileTheTutorialHoldsTheDisplay) {
+    Entry e("FiveOversMatch");
+    e.prefs.SetInt(PrefKeys::TutorialManager, 0);
+    Constants::totalTarget = 23;
+    engine::Random::Seed(5);
+    const int next = engine::Random::Range(0, 1000);
+    engine::Random::Seed(5);
+    EnterMode(*e.hud, ModeEntry::FromMenu);
+    EXPECT_EQ(Constants::totalTarget, 23);
+    EXPECT_EQ(engine::Random::Range(0, 1000), next);
+}
+
 TEST(ModeEntry, AGivenTargetReplacesTheFiveOversDraw) {
     Entry e("FiveOversMatch");
+    // The draw is still spent, as it always was, so the innings that follows plays the same.
+    engine::Random::Seed(6);
+    engine::Random::Range(0, static_cast<int>(e.hud->playerAvatars.size()));
+    engine::Random::Range(35, 75);
+    const int next = engine::Random::Range(0, 1000);
+    engine::Random::Seed(6);
     EnterMode(*e.hud, ModeEntry::FromMenu, 99);
+    EXPECT_EQ(engine::Random::Range(0, 1000), next);
     EXPECT_EQ(Constants::totalTarget, 99);
     EXPECT_EQ(e.hud->fiveOversTarget->text, "99");
     EXPECT_TRUE(e.hud->hudForFiveOversMatch->activeSelf());
