@@ -13,18 +13,15 @@ std::vector<std::string> ModeIds() {
 
 void SetUpInnings(const std::string& mode, std::optional<int> balls, std::optional<int> target) {
     if (const ModeRules* rules = FindMode(mode)) {
-        Constants::selectedMode = rules->id;
-        Constants::totalBalls = rules->balls;
-        if (rules->target) Constants::totalTarget = *rules->target;
+        SelectMode(*rules);
     } else if (mode.empty() && balls) {
         // No mode: a practice innings of exactly that many balls, played as beat your
         // best (no target in reach; a wicket is answered by the revive).
         const ModeRules& practice = Rules(MatchMode::BeatYourBest);
         Constants::selectedMode = practice.id;
-        Constants::totalBalls = *balls;
-        Constants::totalTarget = *practice.target;
+        SetInnings(*balls, practice.target);
     }
-    if (target) Constants::totalTarget = *target;
+    SetInnings(std::nullopt, target);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 
@@ -88,10 +89,7 @@ void FirstTap(GameManager& game) {
     // keeps its balls and its target.
     if (game.tutorialInnings) game.StartBowling();
     SetStep(TutorialStep::kBowling);
-    if (game.tutorialInnings) {
-        Constants::totalBalls = kTutorialInnings;
-        Constants::totalTarget = kTutorialInnings;
-    }
+    if (game.tutorialInnings) SetInnings(kTutorialInnings, kTutorialInnings);
     OfferSkipButton(1);
     ReportStep("Tutoiral_Step2");
 }

@@ -85,14 +85,14 @@ void LevelManager::PressedLevelButton(int index) {
     Constants::currentLevelNumber = index;
     Constants::selectedMode = Rules(MatchMode::Chellenges).id;
     Constants::ResetGameplayScene();
-    Constants::totalBalls = kChallengeBalls;
+    SetInnings(kChallengeBalls, std::nullopt);
     using State = AnalyticsManager::LevelStates;
     AnalyticsManager::Instance()->MatchPlayed(Constants::selectedMode, State::startedMatch);
     AnalyticsManager::Instance()->LevelsAnalytics(index, State::started);
 }
 
 void LevelManager::ScoreSettings(int score) {
-    Constants::totalTarget = score;
+    SetInnings(std::nullopt, score);
     if (HudManager* hud = MenuManager::Hud()) {
         hud->SetTarget(score);
         hud->HudUIChellenges();

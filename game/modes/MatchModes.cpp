@@ -144,14 +144,24 @@ bool IsMode(MatchMode mode) {
     return current && current->mode == mode;
 }
 
+void SetInnings(std::optional<int> balls, std::optional<int> target) {
+    if (balls) Constants::totalBalls = *balls;
+    if (target) Constants::totalTarget = *target;
+}
+
+void SelectMode(const ModeRules& rules) {
+    Constants::selectedMode = rules.id;
+    SetInnings(rules.balls, rules.target);
+}
+
 void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
     const ModeRules* rules = CurrentMode();
     if (!rules) return;
     if (rules->armsBestBadge) Constants::highScoreIndicationOnce = true;
     (hud.*rules->display)();
     if (rules->drawnTarget && (rules->drawsTargetAfterOpponent ? hud.DrewFiveOversOpponent() : !target))
-        Constants::totalTarget = Draw(*rules->drawnTarget);
-    if (target) Constants::totalTarget = *target;
+        SetInnings(std::nullopt, Draw(*rules->drawnTarget));
+    SetInnings(std::nullopt, target);
     if (rules->showTarget) (hud.*rules->showTarget)(Constants::totalTarget);
     if (rules->showsBothSides)
         hud.SetPlayerAvatarSingleWicket(Constants::GetPref(PrefKeys::SelectedPlayer),
@@ -164,6 +174,6 @@ void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
 
 void DrawTarget(HudManager& hud, const ModeRules& rules) {
     if (!rules.drawnTarget) return;
-    Constants::totalTarget = Draw(*rules.drawnTarget);
+    SetInnings(std::nullopt, Draw(*rules.drawnTarget));
     if (rules.showTarget) (hud.*rules.showTarget)(Constants::totalTarget);
 }

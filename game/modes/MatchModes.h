@@ -73,6 +73,15 @@ const ModeRules* FindMode(std::string_view id);
 const ModeRules* CurrentMode();
 bool IsMode(MatchMode mode);
 
+// The innings' limits, Constants::totalBalls and Constants::totalTarget, are written here
+// alone: by a mode's entry, a challenge level, the tutorial and a target's draw. A limit
+// left empty keeps its value.
+void SetInnings(std::optional<int> balls, std::optional<int> target);
+
+// Selects `rules`' mode and writes its own limits: its ball limit, and its fixed target
+// (a mode without one keeps the target for its entry to draw or be given).
+void SelectMode(const ModeRules& rules);
+
 // How a mode is entered: from the menus, or again from its result screen.
 enum class ModeEntry { FromMenu, PlayAgain };
 

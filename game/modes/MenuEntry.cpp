@@ -20,9 +20,7 @@ void ShowLoading(const std::string& sceneName, int leaving) {
 
 void EnterMatch(MatchMode mode, int leaving, std::optional<int> target) {
     const ModeRules& rules = Rules(mode);
-    Constants::selectedMode = rules.id;
-    Constants::totalBalls = rules.balls;
-    if (rules.target) Constants::totalTarget = *rules.target;
+    SelectMode(rules);
     if (HudManager* hud = MenuManager::Hud()) EnterMode(*hud, ModeEntry::FromMenu, target);
     AnalyticsManager::Instance()->MatchPlayed(rules.id, AnalyticsManager::LevelStates::startedMatch);
     ShowLoading(SceneName::kGameplay, leaving);

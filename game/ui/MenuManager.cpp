@@ -13,6 +13,7 @@
 #include "game/gameplay/TutorialProgress.h"
 #include "game/gameplay/TutorialSteps.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
@@ -87,8 +88,7 @@ void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec
 void MenuManager::GaveRewardToUser() { RewardDispatch::GaveRewardToUser(); }
 
 void MenuManager::PlayTutorial() {
-    Constants::totalBalls = kTutorialInnings;
-    Constants::totalTarget = kTutorialInnings;
+    SetInnings(kTutorialInnings, kTutorialInnings);
     TutorialProgress::SetStep(TutorialStep::kFirstRun);
 }
 
