@@ -18,7 +18,7 @@ void SetUpInnings(const std::string& mode, std::optional<int> balls, std::option
         // No mode: a practice innings of exactly that many balls, played as beat your
         // best (no target in reach; a wicket is answered by the revive).
         const ModeRules& practice = Rules(MatchMode::BeatYourBest);
-        Constants::selectedMode = practice.id;
+        SetSelectedMode(practice);
         SetInnings(*balls, practice.target);
     }
     SetInnings(std::nullopt, target);

@@ -2,7 +2,7 @@
 
 #include "app/MiniGameBot.h"
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
+#include "game/modes/MenuEntry.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
@@ -15,7 +15,7 @@ void MiniGameEntry::Enter(ScreenManager& screens) {
         return;
     }
     // Straight to the loading screen, which loads Constants::sceneName.
-    Constants::sceneName = SceneName::kMiniGame;
+    MenuEntry::ChooseScene(SceneName::kMiniGame);
     screens.ShowPanel(ScreenId::kLoading);
 }
 

@@ -11,6 +11,7 @@
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/SoundManager.h"
+#include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
@@ -142,7 +143,7 @@ void MiniGameMultiplayer::LoadScene() {
         if (menu->notchScreen) menu->notchScreen->SetActive(false);
         if (menu->battingSlider) menu->battingSlider->SetActive(false);
     }
-    Constants::sceneName = SceneName::kMiniGame;
+    MenuEntry::ChooseScene(SceneName::kMiniGame);
     if (ScreenManager* screens = MenuManager::Screens()) {
         for (int id :
              {ScreenId::kMainMenu, ScreenId::kInMatch, ScreenId::kMultiplayerMatchmaking, ScreenId::kMatchSelection})

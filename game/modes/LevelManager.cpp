@@ -12,6 +12,7 @@
 #include "game/modes/Level.h"
 #include "game/modes/LevelProgress.h"
 #include "game/modes/MatchModes.h"
+#include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/ScreenIds.h"
@@ -83,7 +84,7 @@ void LevelManager::NumberLevels() {
 
 void LevelManager::PressedLevelButton(int index) {
     Constants::currentLevelNumber = index;
-    Constants::selectedMode = Rules(MatchMode::Chellenges).id;
+    SetSelectedMode(Rules(MatchMode::Chellenges));
     Constants::ResetGameplayScene();
     SetInnings(kChallengeBalls, std::nullopt);
     using State = AnalyticsManager::LevelStates;
@@ -98,7 +99,7 @@ void LevelManager::ScoreSettings(int score) {
         hud->HudUIChellenges();
         hud->PauseButtonHandler(true);
     }
-    Constants::sceneName = SceneName::kGameplay;
+    MenuEntry::ChooseScene(SceneName::kGameplay);
 }
 
 void LevelManager::PlayLevel(int index, int score) {

@@ -149,8 +149,10 @@ void SetInnings(std::optional<int> balls, std::optional<int> target) {
     if (target) Constants::totalTarget = *target;
 }
 
+void SetSelectedMode(const ModeRules& rules) { Constants::selectedMode = rules.id; }
+
 void SelectMode(const ModeRules& rules) {
-    Constants::selectedMode = rules.id;
+    SetSelectedMode(rules);
     SetInnings(rules.balls, rules.target);
 }
 

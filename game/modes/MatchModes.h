@@ -78,6 +78,9 @@ bool IsMode(MatchMode mode);
 // left empty keeps its value.
 void SetInnings(std::optional<int> balls, std::optional<int> target);
 
+// Constants::selectedMode is written here alone.
+void SetSelectedMode(const ModeRules& rules);
+
 // Selects `rules`' mode and writes its own limits: its ball limit, and its fixed target
 // (a mode without one keeps the target for its entry to draw or be given).
 void SelectMode(const ModeRules& rules);

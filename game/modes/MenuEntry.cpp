@@ -10,8 +10,10 @@
 
 namespace MenuEntry {
 
+void ChooseScene(const std::string& sceneName) { Constants::sceneName = sceneName; }
+
 void ShowLoading(const std::string& sceneName, int leaving) {
-    Constants::sceneName = sceneName;
+    ChooseScene(sceneName);
     ScreenManager* screens = MenuManager::Screens();
     if (!screens) return;
     screens->HidePanel(leaving);

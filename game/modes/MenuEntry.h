@@ -9,6 +9,9 @@
 
 namespace MenuEntry {
 
+// Chooses the scene the loading screen loads next; Constants::sceneName is written here alone.
+void ChooseScene(const std::string& sceneName);
+
 // Shows the loading screen for `sceneName` (it loads the scene once it is up) and
 // hides `leaving`. No-op without a menu root.
 void ShowLoading(const std::string& sceneName, int leaving);
