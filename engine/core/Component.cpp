@@ -51,6 +51,10 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
     world().scheduler().Add(*this, name, world().clock().time() + delaySeconds, 0);
 }
 
+void Component::InvokeCall(std::function<void()> call, float delaySeconds) {
+    world().scheduler().Add(*this, std::move(call), world().clock().time() + delaySeconds);
+}
+
 void Component::InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds) {
     if (!HasMethod(name)) {
         log::Error("Trying to Invoke '" + std::string(name) + "' on '" + gameObject_->name() + "': no such operation");

@@ -84,6 +84,13 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
+    // A delayed call of one of this component's own operations, with no name: CancelInvoke(name)
+    // and IsInvoking(name) do not see it; CancelInvoke() and IsInvoking() do.
+    template <class C>
+    void Invoke(void (C::*method)(), float delaySeconds) {
+        C* self = static_cast<C*>(this);
+        InvokeCall([self, method] { (self->*method)(); }, delaySeconds);
+    }
 
     // Timed sequences. Starting one on an inactive object does nothing (a warning is logged).
     SequenceId StartSequence(Sequence sequence);
@@ -102,6 +109,8 @@ protected:
     }
 
 private:
+    void InvokeCall(std::function<void()> call, float delaySeconds);
+
     friend class GameObject;
     friend class World;
 

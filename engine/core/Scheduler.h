@@ -1,6 +1,8 @@
 #pragma once
-// Delayed calls by name, keyed by (component, operation name), on scaled game time.
+// Delayed calls on scaled game time: by name, keyed by (component, operation name), or
+// typed, which carry their call and answer to no name (only to cancelling them all).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@ class Component;
 class Scheduler {
 public:
     void Add(Component& owner, std::string_view name, double dueTime, float repeatSeconds);
+    void Add(Component& owner, std::function<void()> call, double dueTime);
     void Cancel(const Component& owner, std::string_view name);
     void CancelAll(const Component& owner);
     bool Has(const Component& owner, std::string_view name) const;
@@ -26,6 +29,7 @@ private:
     struct Entry {
         Component* owner;
         std::string name;
+        std::function<void()> call;  // set on a typed entry, which has no name
         double due;
         float repeat;
         uint64_t seq;

@@ -372,6 +372,13 @@ void AdController::OnFirebaseCompleteFetching(const std::map<std::string, std::s
     onFirebaseRemoteConfigSuccess.Raise(values);
 }
 
+bool AdController::Request(AdConstants::States state) {
+    AdConstants::currentState = state;
+    if (!instance) return false;
+    instance->ChangeState();
+    return true;
+}
+
 void AdController::ChangeState() {
     switch (AdConstants::currentState) {
         case AdConstants::States::OnGameOver:

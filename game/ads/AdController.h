@@ -1,7 +1,8 @@
 #pragma once
 // Local: runs on the advert service interface (local stand-in HouseAds); MaxSdkKey is only a name, no vendor SDK.
 // The one advert controller, on the persistent advert root. A screen that wants an advert
-// sets AdConstants::currentState and calls ChangeState(); the controller maps the state to
+// calls Request(state), which sets AdConstants::currentState and runs ChangeState() on the
+// live controller; the controller maps the state to
 // an advert kind and runs that kind's flow: load, retry with back-off, availability with a
 // per-kind cool-down, show, and the callbacks of the advert service, which it routes to the
 // kind by unit id. It reports to the game only through its hooks.
@@ -11,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ads/AdConstants.h"
 #include "game/ads/AdHook.h"
 #include "services/ads/AdService.h"
 
@@ -86,6 +88,9 @@ public:
 
     void StartAdController();
     void ChangeState();
+    // Puts the game in `state` and lets the live controller act on it; false when no
+    // controller is live (the state is set all the same).
+    static bool Request(AdConstants::States state);
     void ShowAd(AdType type);
     void LoadAd(AdType type);
 

@@ -259,10 +259,7 @@ void CustomizationScreenListner::WatchAd() { RewardedRequest::Ask("Free_200Coins
 
 void CustomizationScreenListner::GaveCashRewardToUser() { Coins::Credit(kFreeCoins, "Free_200Coins"); }
 
-void CustomizationScreenListner::wait() {
-    AdConstants::currentState = AdConstants::States::OnRewarded;
-    if (AdController::instance) AdController::instance->ChangeState();
-}
+void CustomizationScreenListner::wait() { AdController::Request(AdConstants::States::OnRewarded); }
 
 // --- hold to scroll ---
 

@@ -9,12 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/RewardKind.h"
 
 class ItemFillingManager : public engine::Component {
 public:
     static constexpr int kFirstBat = 1;
     static constexpr int kLastBat = 4;
-    static constexpr const char* kRewardKind = "FreeBatOnObjective";
+    static constexpr const char* kRewardKind = RewardKindName(RewardKind::FreeBatOnObjective);
 
     engine::Ref<engine::Image> itemIconImage;
     std::vector<engine::Sprite> batsSprite;  // indexed by bat number

@@ -17,26 +17,26 @@ namespace RewardDispatch {
 namespace {
 
 constexpr Row kRows[] = {
-    {"Free_200Coins", ScreenId::kCustomization, "CustomizationScreenListner", "GaveCashRewardToUser"},
-    {"UnlockItem", ScreenId::kCustomization, "CustomizationScreenListner", "GaveRewardToUser"},
-    {"Deals", ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
-    {"FreeDeals", ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
-    {"FreeStoreCoins", ScreenId::kStore, "RewardedAdCounter", "GaveRewardToUser"},
-    {"RemoveAds", ScreenId::kRemoveAdsCounterPopup, "RewardedAdCounterForRemoveAds", "GaveRewardToUser"},
-    {"InsufficientCoins", ScreenId::kInsufficientCoins, "InsufficientCoinsListner", "GaveRewardToUser"},
-    {"FreeBatOnObjective", ScreenId::kObjective, "ItemFillingManager", "GaveRewardToUser"},
-    {"NextLevelUnlocking", ScreenId::kLevelGrid, "LevelManager", "GaveRewardToUser"},
-    {"Revive", ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
-    {"DoubleCashBYB", ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
-    {"DoubleReward1", ScreenId::kFiveOversSuccess, "SuccessFiveOversListner", "GaveRewardtoUser"},
-    {"DoubleReward2", ScreenId::kChallengeSuccess, "SuccessListner", "GaveRewardtoUser"},
-    {"UpgradeRank", ScreenId::kWorldRank, "WorldRankScreen", "GaveRewardToUser"},
-    {"Power", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
-    {"Bounce", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
-    {"Avatar", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
-    {"DoubleCashMiniGame", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
-    {"DoubleCashMiniGameLevelFailed", kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
-    {SpinningWheelController::kRewardKind, kOpenWheel, "SpinningWheelController", "GaveRewardToUser"},
+    {RewardKind::Free200Coins, ScreenId::kCustomization, "CustomizationScreenListner", "GaveCashRewardToUser"},
+    {RewardKind::UnlockItem, ScreenId::kCustomization, "CustomizationScreenListner", "GaveRewardToUser"},
+    {RewardKind::Deals, ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
+    {RewardKind::FreeDeals, ScreenId::kCustomization, "RewardedAdCounterDeal", "GaveRewardToUser"},
+    {RewardKind::FreeStoreCoins, ScreenId::kStore, "RewardedAdCounter", "GaveRewardToUser"},
+    {RewardKind::RemoveAds, ScreenId::kRemoveAdsCounterPopup, "RewardedAdCounterForRemoveAds", "GaveRewardToUser"},
+    {RewardKind::InsufficientCoins, ScreenId::kInsufficientCoins, "InsufficientCoinsListner", "GaveRewardToUser"},
+    {RewardKind::FreeBatOnObjective, ScreenId::kObjective, "ItemFillingManager", "GaveRewardToUser"},
+    {RewardKind::NextLevelUnlocking, ScreenId::kLevelGrid, "LevelManager", "GaveRewardToUser"},
+    {RewardKind::Revive, ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
+    {RewardKind::DoubleCashBYB, ScreenId::kBeatYourBestResult, "BeatYourBestSuccessScreen", "GaveRewardToUser"},
+    {RewardKind::DoubleReward1, ScreenId::kFiveOversSuccess, "SuccessFiveOversListner", "GaveRewardtoUser"},
+    {RewardKind::DoubleReward2, ScreenId::kChallengeSuccess, "SuccessListner", "GaveRewardtoUser"},
+    {RewardKind::UpgradeRank, ScreenId::kWorldRank, "WorldRankScreen", "GaveRewardToUser"},
+    {RewardKind::Power, kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {RewardKind::Bounce, kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {RewardKind::Avatar, kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {RewardKind::DoubleCashMiniGame, kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {RewardKind::DoubleCashMiniGameLevelFailed, kMiniGame, "MiniGame1Manager", "GaveRewardToUser"},
+    {RewardKind::FreeSpin, kOpenWheel, "SpinningWheelController", "GaveRewardToUser"},
 };
 
 // The mini-game controller lives in its own scene, on the object of that name.
@@ -45,8 +45,10 @@ constexpr const char* kMiniGameObject = "MiniGame1Manager";
 }  // namespace
 
 const Row* Find(std::string_view kind) {
+    const std::optional<RewardKind> known = RewardKindOf(kind);
+    if (!known) return nullptr;
     for (const Row& row : kRows)
-        if (row.kind == kind) return &row;
+        if (row.kind == *known) return &row;
     return nullptr;
 }
 

@@ -5,13 +5,15 @@
 // grants nothing.
 #include <string_view>
 
+#include "game/economy/RewardKind.h"
+
 namespace RewardDispatch {
 
 inline constexpr int kMiniGame = -1;   // the mini-game controller
 inline constexpr int kOpenWheel = -2;  // the prize wheel's screen while it is open
 
 struct Row {
-    std::string_view kind;
+    RewardKind kind;
     int screen;                  // registry screen holding the handler, or one of the two below
     std::string_view component;  // the class whose handler is called
     std::string_view handler;    // the operation called

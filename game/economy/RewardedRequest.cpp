@@ -12,11 +12,7 @@ namespace RewardedRequest {
 
 void Ask(std::string_view kind) {
     Constants::whichAd = std::string(kind);
-    AdConstants::currentState = AdConstants::States::OnRewarded;
-    if (AdController::instance) {
-        AdController::instance->ChangeState();
-        return;
-    }
+    if (AdController::Request(AdConstants::States::OnRewarded)) return;
     engine::log::Warning("No advert controller: no rewarded advert for \"" + std::string(kind) + "\"");
     if (PluginCallBacksManager* bridge = PluginCallBacksManager::Listener()) bridge->NoRewardedVideo();
 }

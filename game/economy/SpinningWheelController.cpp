@@ -105,7 +105,7 @@ void SpinningWheelController::Start() {
     dayCheck();
     if (Constants::GetPref(PrefKeys::FirstSpin) == 0) {
         SetActive(spinBtn, true);
-        Invoke("FirstReset", 0.2f);
+        Invoke(&SpinningWheelController::FirstReset, 0.2f);
     }
     if (GameConstants::GetSpinners() <= 0) SetActive(spinBtn, false);
 }

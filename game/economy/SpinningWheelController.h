@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/RewardKind.h"
 
 class BulbLights;
 
@@ -24,7 +25,7 @@ class SpinningWheelController : public engine::Component {
 public:
     static constexpr int WAITINGTIME = 20;  // minutes
     static constexpr const char* kDefaultPlayTime = "01/01/2000 00:00:00";
-    static constexpr const char* kRewardKind = "FreeSpin";  // the watch-video button's advert
+    static constexpr const char* kRewardKind = RewardKindName(RewardKind::FreeSpin);  // the watch-video button's advert
 
     // One prize of the wheel: r in [fromR, toR) of a uniform 0..99 picks it; the wheel
     // stops at an angle in [fromAngle, toAngle) less 25 degrees.

@@ -5,7 +5,4 @@
 
 StoreListner::StoreListner() { Expose("ShowAd", &StoreListner::ShowAd); }
 
-void StoreListner::ShowAd() {
-    AdConstants::currentState = AdConstants::States::OnMainMenu;
-    if (AdController::instance) AdController::instance->ChangeState();
-}
+void StoreListner::ShowAd() { AdController::Request(AdConstants::States::OnMainMenu); }

@@ -251,32 +251,42 @@ bool GameManager::PastThePoint(const engine::Vec3& ball) const {
     return glm::dot(ball - m, down) > 0;
 }
 
-void GameManager::ScheduleShot(const char* shot, double strikeTime) {
+void GameManager::ScheduleShot(ShotGrade grade, double strikeTime) {
     if (!PreciseTiming()) {
-        Invoke(shot, kShotDelay);
+        Invoke(ShotRoutine(grade), kShotDelay);
         return;
     }
     // On the physics clock from the strike moment, so the ball is struck at the same
     // step of its flight whatever the frame rate.
-    pendingShot_ = shot;
+    pendingShot_ = grade;
     pendingShotAt_ = strikeTime + kShotDelay;
 }
 
+void GameManager::CarryOutShot(ShotGrade grade) {
+    switch (grade) {
+        case ShotGrade::Perfect:
+            PerfectShot();
+            break;
+        case ShotGrade::Good:
+            GoodShot();
+            break;
+        case ShotGrade::Okay:
+            OkayShot();
+            break;
+        case ShotGrade::Late:
+            LateShot();
+            break;
+        case ShotGrade::TooEarly:
+            TooEarlyShot();
+            break;
+    }
+}
+
 void GameManager::FixedUpdate() {
-    if (pendingShot_.empty()) return;
+    if (!pendingShot_) return;
     const engine::Clock& clock = world().clock();
     if (clock.fixedTime() - clock.fixedDeltaTime() < pendingShotAt_ - 1e-9) return;
-    const std::string shot = std::exchange(pendingShot_, std::string());
-    if (shot == "PerfectShot")
-        PerfectShot();
-    else if (shot == "GoodShot")
-        GoodShot();
-    else if (shot == "OkayShot")
-        OkayShot();
-    else if (shot == "LateShot")
-        LateShot();
-    else
-        TooEarlyShot();
+    CarryOutShot(*std::exchange(pendingShot_, std::nullopt));
 }
 
 bool GameManager::InningsOver() {
@@ -359,32 +369,27 @@ void GameManager::ShotTheBall() {
     engine::Trace::Event("grade", {{"grade", BannerText(grade)}, {"d", d}});
     switch (grade) {
         case ShotGrade::Okay:
-            shotIndicationForCommentary = "Ok";
+            shotIndicationForCommentary = CommentaryGrade(grade);
             PlayShotSound();
             FollowBall(15, 3.5f);  // metres behind and above the ball: the better the shot, the further back
-            ScheduleShot("OkayShot", reading.strikeTime);
             break;
         case ShotGrade::Good:
-            shotIndicationForCommentary = "Good";
+            shotIndicationForCommentary = CommentaryGrade(grade);
             PlayShotSound();
             Sound("good");
             FollowBall(18, 3.15f);
-            ScheduleShot("GoodShot", reading.strikeTime);
             break;
         case ShotGrade::Perfect:
-            shotIndicationForCommentary = "Perfect";
+            shotIndicationForCommentary = CommentaryGrade(grade);
             PlayShotSound();
             Sound("perfect");
             FollowBall(22, 1.5f);
-            ScheduleShot("PerfectShot", reading.strikeTime);
             break;
         case ShotGrade::Late:
-            ScheduleShot("LateShot", reading.strikeTime);
-            break;
         case ShotGrade::TooEarly:
-            ScheduleShot("TooEarlyShot", reading.strikeTime);
             break;
     }
+    ScheduleShot(grade, reading.strikeTime);
     Constants::isFindDistance = false;
     // A struck ball is in play: the controls come back with the next ball.
     if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) {
@@ -396,8 +401,10 @@ void GameManager::ShotTheBall() {
 
 void GameManager::PlayShotSound() {
     if (!_directionManager) return;
-    const ShotRow* row =
-        Constants::loftPower != 0 ? &kLoftedShot : FindShot(shotIndicationForCommentary, Constants::shortNumber);
+    const std::optional<ShotGrade> grade = GradeOfCommentary(shotIndicationForCommentary);
+    const ShotRow* row = Constants::loftPower != 0 ? &kLoftedShot
+                         : grade                   ? FindShot(*grade, Constants::shortNumber)
+                                                   : nullptr;
     if (!row) return;
     switch (row->clip) {
         case ShotClip::Six:

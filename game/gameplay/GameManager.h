@@ -1,6 +1,7 @@
 #pragma once
 // The batting scene's controller: bowls, grades the swing by the ball's distance,
 // relaunches the struck ball, switches cameras, and prepares the next ball.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
+#include "game/gameplay/ShotGrade.h"
 
 class DirectionManager;
 class PlayerAnimationManager;
@@ -22,9 +24,6 @@ class UIManager;
 namespace engine {
 class Animator;
 }
-
-// How a tap was timed, by the ball's distance from the measuring point.
-enum class ShotGrade { TooEarly, Okay, Good, Perfect, Late };
 
 class GameManager : public engine::Component {
 public:
@@ -152,8 +151,9 @@ private:
     void ShowTimingFeedback() const;
     // The graded shot 0.05 s after the strike: by name on game time, or with precise
     // timing at the first physics step from the strike moment + 0.05 s.
-    void ScheduleShot(const char* shot, double strikeTime);
-    std::string pendingShot_;
+    void ScheduleShot(ShotGrade grade, double strikeTime);
+    void CarryOutShot(ShotGrade grade);
+    std::optional<ShotGrade> pendingShot_;
     double pendingShotAt_ = 0;
     float timingOffsetMs_ = 0;  // of the swing graded last; NaN: nothing to show
     void StrikeBall(ShotGrade grade, float multiplierMin, float multiplierMax);

@@ -23,6 +23,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/economy/Coins.h"
+#include "game/economy/RewardKind.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/PrefKeys.h"
@@ -278,14 +279,14 @@ void MiniGame1Manager::WatchAd(const std::string& kind) { RewardedRequest::Ask(k
 
 void MiniGame1Manager::GaveRewardToUser() {
     engine::PrefTransaction reward;  // what the advert grants, with any coins
-    const std::string& kind = Constants::whichAd;
-    if (kind == "Power") {
+    const std::optional<RewardKind> kind = RewardInFlight();
+    if (kind == RewardKind::Power) {
         Play(addPowerButtonWithAdsParticle);
         Constants::SetPrefs(PrefKeys::PowerManager, AddedPower(StoredPower(), addPower));
         Upgrade("power", StoredPower());
         RefreshPowerLabels();
         SendEvent("Power_Rewarded");
-    } else if (kind == "Bounce") {
+    } else if (kind == RewardKind::Bounce) {
         Play(addBounceButtonWithAdsParticle);
         const float bounce = StoredBounce() + addBounce;
         Constants::SetPrefsFloat(PrefKeys::BounceManager, bounce);
@@ -293,10 +294,10 @@ void MiniGame1Manager::GaveRewardToUser() {
         Upgrade("bounce", bounce);
         RefreshBounceLabels();
         SendEvent("Bounce_Rewarded");
-    } else if (kind == "Avatar") {
+    } else if (kind == RewardKind::Avatar) {
         AdvanceAvatar();
         SendEvent("Avatar_Rewarded");
-    } else if (kind == "DoubleCashMiniGame") {
+    } else if (kind == RewardKind::DoubleCashMiniGame) {
         // The popup's offer goes once its coins are paid: a second reward finds it gone.
         if (!watchAdsButton || !watchAdsButton->activeSelf()) return;
         Coins::Credit(kDoubleClaimCoins, "mini_double");
@@ -304,7 +305,7 @@ void MiniGame1Manager::GaveRewardToUser() {
         Show(watchAdsButton, false);
         Show(homeButtons, true);
         CheckCash();
-    } else if (kind == "DoubleCashMiniGameLevelFailed") {
+    } else if (kind == RewardKind::DoubleCashMiniGameLevelFailed) {
         if (!watchAdsButtonLevelFailed || !watchAdsButtonLevelFailed->activeSelf()) return;
         Coins::Credit(cashRequiredForPower, "mini_double_failed");
         if (_topBarManager) _topBarManager->SetCash();

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/economy/RewardKind.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/gameplay/Constants.h"
 #include "game/gameplay/GameManager.h"
@@ -63,15 +64,16 @@ void BeatYourBestSuccessScreen::SetScore() {
 }
 
 void BeatYourBestSuccessScreen::WatchAd(const std::string& str) {
-    if (str == kDoubleCash && doubled_) return;
+    if (RewardKindOf(str) == RewardKind::DoubleCashBYB && doubled_) return;
     AnalyticsManager::Instance()->BYB_Event_FirebaseAnalytics("DoubleCash_Clicked");
     RewardedRequest::Ask(str);
 }
 
 void BeatYourBestSuccessScreen::GaveRewardToUser() {
-    if (Constants::whichAd == kRevive)
+    const std::optional<RewardKind> kind = RewardInFlight();
+    if (kind == RewardKind::Revive)
         Revive();
-    else if (Constants::whichAd == kDoubleCash)
+    else if (kind == RewardKind::DoubleCashBYB)
         DoubleCash();
 }
 

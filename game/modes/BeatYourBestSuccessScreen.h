@@ -10,12 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/economy/RewardKind.h"
 #include "game/ui/TopBarManager.h"
 
 class BeatYourBestSuccessScreen : public engine::Component {
 public:
-    static constexpr const char* kRevive = "Revive";
-    static constexpr const char* kDoubleCash = "DoubleCashBYB";
+    static constexpr const char* kRevive = RewardKindName(RewardKind::Revive);
+    static constexpr const char* kDoubleCash = RewardKindName(RewardKind::DoubleCashBYB);
 
     engine::Ref<engine::Text> infoMainText, currentScore, highScore, totalCashGot;
     engine::Ref<engine::GameObject> WatchAdButton, milestoneImage, groupA, groupB, doubleCoins;

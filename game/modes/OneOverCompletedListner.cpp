@@ -25,9 +25,6 @@ void OneOverCompletedListner::OnDisable() {
     engine::Time::SetTimeScale(1);
 }
 
-void OneOverCompletedListner::Ad() {
-    AdConstants::currentState = AdConstants::States::OnGameOver;
-    if (AdController* ads = AdController::instance.get()) ads->ChangeState();
-}
+void OneOverCompletedListner::Ad() { AdController::Request(AdConstants::States::OnGameOver); }
 
 void OneOverCompletedListner::TimeScale() { engine::Time::SetTimeScale(0); }

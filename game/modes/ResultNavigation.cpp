@@ -62,8 +62,7 @@ void ShowAd() {
         return;
     }
     if (!Constants::gameOverAd) return;
-    AdConstants::currentState = AdConstants::States::OnGameOver;
-    if (AdController::instance) AdController::instance->ChangeState();
+    AdController::Request(AdConstants::States::OnGameOver);
 }
 
 }  // namespace ResultNavigation

@@ -98,7 +98,7 @@ engine::Sequence SingleWicketMatchListner::OpponentDraw() {
     }
     Constants::SetPrefs(PrefKeys::SelectedOpponent, val);
     engine::Trace::Event("opponent_drawn", {{"opponent", val}, {"steps", count}});
-    Invoke("AddCoins", kAddCoinsDelay);
+    Invoke(&SingleWicketMatchListner::AddCoins, kAddCoinsDelay);
 }
 
 void SingleWicketMatchListner::AddCoins() {
@@ -113,10 +113,10 @@ void SingleWicketMatchListner::AddCoins() {
     }
     if (MenuManager* menu = MenuManager::instance.get())
         menu->PlayCashAnimation(kCoinsFlying, cashStartPosition, potPosition);
-    Invoke("AdCoins1", kOpponentCoinsDelay);
+    Invoke(&SingleWicketMatchListner::AdCoins1, kOpponentCoinsDelay);
     if (totalBetCash) totalBetCash->text = std::to_string(2 * matchFee);
     if (_topBarManager) _topBarManager->SetCash();
-    Invoke("LoadLoadingText", kLoadingTextDelay);
+    Invoke(&SingleWicketMatchListner::LoadLoadingText, kLoadingTextDelay);
 }
 
 void SingleWicketMatchListner::AdCoins1() {
@@ -126,7 +126,7 @@ void SingleWicketMatchListner::AdCoins1() {
 
 void SingleWicketMatchListner::LoadLoadingText() {
     SetShown(loadingText, true);
-    Invoke("StartMatch", kStartMatchDelay);
+    Invoke(&SingleWicketMatchListner::StartMatch, kStartMatchDelay);
 }
 
 void SingleWicketMatchListner::StartMatch() {

@@ -44,8 +44,7 @@ void PauseListner::PressedMusicButton(bool isToggle) {
 void PauseListner::Resume() {
     if (ScreenManager* screens = MenuManager::Screens()) screens->HidePanel(ScreenId::kPause);
     engine::Time::SetTimeScale(1);
-    AdConstants::currentState = AdConstants::States::OnMainMenu;
-    if (AdController* ads = AdController::instance.get()) ads->ChangeState();
+    AdController::Request(AdConstants::States::OnMainMenu);
 }
 
 void PauseListner::Restart() {

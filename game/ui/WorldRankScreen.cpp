@@ -139,7 +139,7 @@ void WorldRankScreen::ChangeRank() {
     if (count >= upgradeRank - kStepsNotTaken) {
         count = 0;
         CancelInvoke("ChangeRank");
-        Invoke("Waiting", kBadgeAfter);
+        Invoke(&WorldRankScreen::Waiting, kBadgeAfter);
         return;
     }
     Constants::SetPrefs(PrefKeys::Rank, SaturatingAdd(Rank(), 1));

@@ -12,10 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/economy/RewardKind.h"
 
 class WorldRankScreen : public engine::Component {
 public:
-    static constexpr const char* kRewardKind = "UpgradeRank";
+    static constexpr const char* kRewardKind = RewardKindName(RewardKind::UpgradeRank);
     static constexpr int kFirstNumber = 10099;  // the position of a player who never climbed
     static constexpr int kBoardRows = 5;
     // The board shows "Number" and the four positions above it: it stops climbing here.

@@ -20,6 +20,11 @@ public:
             Invoke("Ad", 0);  // scheduled from inside a call: runs next frame
         });
     }
+    void Typed() { journal_.push_back("Typed"); }
+    void TypedChain() {
+        journal_.push_back("TypedChain");
+        Invoke(&Caller::Typed, 0);
+    }
 
 private:
     std::vector<std::string>& journal_;
@@ -120,6 +125,38 @@ TEST_F(DelayedCallTest, SendMessageReachesEveryComponentWithTheOperation) {
     EXPECT_FALSE(obj.SendMessage("Nothing"));
     EXPECT_THAT(journal, ElementsAre("Ad"));
     EXPECT_THAT(other, ElementsAre("Ad"));
+}
+
+}  // namespace
+
+namespace {
+
+// Typed delayed calls run on the same clock and in the same order as named ones, but no
+// name reaches them: only cancelling everything, or the component going, stops them.
+TEST_F(DelayedCallTest, TypedCallsKeepTheOrderAndAnswerToNoName) {
+    c.Invoke(&Caller::Typed, 0.5f);
+    c.Invoke("Wait1", 0.5f);
+    c.Invoke(&Caller::TypedChain, 0.2f);
+    EXPECT_FALSE(c.IsInvoking("Typed"));
+    EXPECT_FALSE(c.IsInvoking(""));
+    c.CancelInvoke("");
+    c.CancelInvoke("Typed");
+    EXPECT_TRUE(c.IsInvoking());
+    t.Seconds(0.45);
+    EXPECT_THAT(journal, ElementsAre("TypedChain", "Typed"));
+    t.Seconds(0.1);
+    EXPECT_THAT(journal, ElementsAre("TypedChain", "Typed", "Typed", "Wait1"));
+    EXPECT_FALSE(c.IsInvoking());
+}
+
+TEST_F(DelayedCallTest, CancellingAllOrDestroyingStopsTypedCalls) {
+    c.Invoke(&Caller::Typed, 0.3f);
+    c.CancelInvoke();
+    EXPECT_FALSE(c.IsInvoking());
+    c.Invoke(&Caller::Typed, 0.3f);
+    t.world.Destroy(c);
+    t.Seconds(1);
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace

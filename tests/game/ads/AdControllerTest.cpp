@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/save/PlayerPrefs.h"
+#include "game/economy/StoreListner.h"
 #include "game/gameplay/PrefKeys.h"
+#include "game/modes/OneOverCompletedListner.h"
 #include "tests/support/AdWorld.h"
 
 namespace {
@@ -208,3 +210,30 @@ TEST(AdConstants, SwitchesAndHelpers) {
 }
 
 }  // namespace
+
+// Screens ask for an advert through AdController::Request: the state is set whether or
+// not a controller is live, and only a live one acts on it.
+TEST(AdController, RequestSetsTheStateAndRunsItOnTheLiveControllerOnly) {
+    {
+        AdWorld w;
+        w.Start();
+        const size_t from = w.TraceSize();
+        EXPECT_TRUE(AdController::Request(States::OnGameOver));
+        EXPECT_EQ(AdConstants::currentState, States::OnGameOver);
+        EXPECT_EQ(w.AdOps(from), std::vector<std::string>{"interstitial show"});
+    }
+    ASSERT_FALSE(AdController::instance);
+    EXPECT_FALSE(AdController::Request(States::OnRewarded));
+    EXPECT_EQ(AdConstants::currentState, States::OnRewarded);
+}
+
+TEST(AdController, TheStoresAndTheOverSummarysAdvertButtonsRequestTheirStates) {
+    AdWorld w;
+    w.Start();
+    w.Object("Store").AddComponent<StoreListner>().ShowAd();
+    EXPECT_EQ(AdConstants::currentState, States::OnMainMenu);
+    const size_t from = w.TraceSize();
+    w.Object("OverSummary").AddComponent<OneOverCompletedListner>().Ad();
+    EXPECT_EQ(AdConstants::currentState, States::OnGameOver);
+    EXPECT_EQ(w.AdOps(from), std::vector<std::string>{"interstitial show"});
+}
