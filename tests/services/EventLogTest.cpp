@@ -13,6 +13,7 @@
 #include "services/analytics/LocalAnalytics.h"
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/Mounts.h"
+#include "tests/support/RunSql.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -100,14 +101,7 @@ TEST(EventLog, ReadingAMissingLogGivesNothingAndMakesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("none.events.db")));
 }
 
-void RunSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
+using testing_support::RunSql;
 
 // A row the log cannot give back is named by its id; the game sets the log aside, so the
 // next dump reads again.

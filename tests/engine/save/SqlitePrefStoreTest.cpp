@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/SqlitePrefStore.h"
 #include "tests/engine/save/TempDir.h"
+#include "tests/support/RunSql.h"
 
 namespace {
 
@@ -30,15 +31,7 @@ unsigned Mode(const std::string& path) {
     return st.st_mode & 07777;
 }
 
-// Runs SQL on a database file directly, to lay out files the game itself never writes.
-void RunSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
+using testing_support::RunSql;
 
 // Set-aside copies of the main file (not their -wal/-shm companions).
 std::vector<std::string> SetAsideFiles(const fs::path& dir) {
