@@ -26,7 +26,12 @@ constexpr const char* kAddHeld = "ALTER TABLE events ADD COLUMN held INTEGER NOT
 constexpr const char* kInsert = "INSERT INTO events (t, service, name, params, held) VALUES (?1, ?2, ?3, ?4, ?5)";
 constexpr const char* kSelectAll = "SELECT t, service, name, params, held, id FROM events ORDER BY id";
 constexpr const char* kSelectBeforeHeld = "SELECT t, service, name, params, 0, id FROM events ORDER BY id";
-constexpr const char* kSelectParams = "SELECT id, params FROM events ORDER BY id";
+// The first row whose parameters are not a JSON object, checked by SQLite itself: the log
+// is looked through at every start, and it keeps every event of months of play.
+constexpr const char* kFirstBadParams =
+    "SELECT id FROM events WHERE CASE WHEN typeof(params) NOT IN ('text', 'blob') THEN 1 "
+    "WHEN NOT json_valid(CAST(params AS TEXT)) THEN 1 ELSE json_type(CAST(params AS TEXT)) <> 'object' END "
+    "ORDER BY id LIMIT 1";
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -89,9 +94,8 @@ bool ReadRows(sqlite3* db, std::vector<LoggedEvent>& events, std::string& error,
 // table yet, or one of another layout, which opening the log finds for itself).
 std::optional<std::string> FirstBadRow(sqlite3* db) {
     Statement select;
-    if (sqlite3_prepare_v2(db, kSelectParams, -1, &select.stmt, nullptr) != SQLITE_OK) return std::nullopt;
-    while (sqlite3_step(select.stmt) == SQLITE_ROW)
-        if (!Params(select.stmt, 1)) return BadRow(sqlite3_column_int64(select.stmt, 0));
+    if (sqlite3_prepare_v2(db, kFirstBadParams, -1, &select.stmt, nullptr) != SQLITE_OK) return std::nullopt;
+    if (sqlite3_step(select.stmt) == SQLITE_ROW) return BadRow(sqlite3_column_int64(select.stmt, 0));
     return std::nullopt;
 }
 
