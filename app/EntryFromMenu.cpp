@@ -1,9 +1,9 @@
 #include "app/EntryFromMenu.h"
 
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 #include "engine/core/HeadlessLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
 #include "game/modes/ObjectiveScreenListner.h"
-#include "game/ui/SceneNames.h"
 #include "scenes/GameplayScene.h"
 
 namespace app {

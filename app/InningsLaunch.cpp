@@ -4,11 +4,11 @@
 #include "app/MatchSetup.h"
 #include "app/QuickStart.h"
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/TutorialSteps.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/core/TutorialSteps.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
 
 namespace app {
 

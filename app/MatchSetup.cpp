@@ -1,6 +1,6 @@
 #include "app/MatchSetup.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/modes/MatchModes.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 
 #include "app/MiniGameBot.h"
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/MenuEntry.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace app {

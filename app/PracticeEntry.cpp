@@ -1,7 +1,7 @@
 #include "app/PracticeEntry.h"
 
 #include "engine/core/World.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace app {
 

@@ -1,44 +1,31 @@
 #include "game/GameState.h"
 
-#include <vector>
-
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AnalyticsSend.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
+#include "game/core/AdConstants.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/SoundManager.h"
 #include "game/economy/ItemMaterials.h"
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelTime.h"
-#include "game/gameplay/Constants.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/minigame/MiniGame1Manager.h"
-#include "game/modes/CareerStats.h"
-#include "game/modes/CommentarySystem.h"
-#include "game/modes/InningsLog.h"
+#include "game/records/CareerStats.h"
+#include "game/records/InningsLog.h"
 #include "game/startup/PrivacyDialogeManager.h"
 #include "game/startup/StartupChain.h"
 #include "game/ui/MenuManager.h"
 
 namespace GameState {
-namespace {
-
-std::vector<std::function<void()>>& Extra() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
-}  // namespace
-
-void OnResetAll(std::function<void()> reset) { Extra().push_back(std::move(reset)); }
-
 void ResetAll() {
     // The shared fields, from their lists.
     Constants::ResetFields();
@@ -77,7 +64,7 @@ void ResetAll() {
     MiniGame1Manager::instance.reset();
     NativeAndroidRateDialogListener::open.reset();
 
-    for (const auto& reset : Extra()) reset();
+    RunResetHooks();
 }
 
 }  // namespace GameState

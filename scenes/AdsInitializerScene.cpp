@@ -5,7 +5,7 @@
 #include "game/ads/AppOpenAdLauncher.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/PluginCallBacksManager.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/startup/DeviceInfoChecker.h"
 #include "game/startup/StartupChain.h"
 #include "scenes/AdvertRoot.h"

@@ -1,7 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "scenes/ActivityScene.h"
 #include "scenes/AdsInitializerScene.h"
 #include "scenes/GameplayScene.h"

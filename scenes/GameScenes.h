@@ -1,5 +1,5 @@
 #pragma once
-// Registers every scene of the game under its name (game/ui/SceneNames.h), in build order.
+// Registers every scene of the game under its name (game/core/SceneNames.h), in build order.
 namespace engine {
 class SceneManager;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 namespace scenes {
 

@@ -17,10 +17,10 @@
 #include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace app::script {

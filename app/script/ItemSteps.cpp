@@ -12,10 +12,10 @@
 #include "app/script/ScriptStep.h"
 #include "app/script/Waiting.h"
 #include "engine/core/World.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelTime.h"
-#include "game/ui/ScreenIds.h"
 
 namespace app::script {
 namespace {

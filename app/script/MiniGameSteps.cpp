@@ -9,10 +9,10 @@
 #include "app/script/ScriptStep.h"
 #include "app/script/Waiting.h"
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace app::script {

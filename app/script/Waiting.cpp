@@ -13,8 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "services/ads/HouseAds.h"
 

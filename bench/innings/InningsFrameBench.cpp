@@ -15,7 +15,7 @@
 #include "app/BattingBot.h"
 #include "bench/innings/BotInnings.h"
 #include "engine/core/Log.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "scenes/GameplayScene.h"
 
 namespace {

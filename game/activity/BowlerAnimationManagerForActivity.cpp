@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 BowlerAnimationManagerForActivity::BowlerAnimationManagerForActivity() {
     Expose("Bowling", &BowlerAnimationManagerForActivity::Bowling);

@@ -7,10 +7,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SoundManager.h"
 #include "game/economy/Coins.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 

@@ -6,7 +6,7 @@
 #include "game/activity/ActivityManager.h"
 #include "game/activity/FielderCatchManager.h"
 #include "game/activity/GamePlayManager.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 FielderCatchColliderManager::FielderCatchColliderManager() { Expose("wait", &FielderCatchColliderManager::wait); }
 

@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/activity/ActivityManager.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 GamePlayManager::GamePlayManager() {

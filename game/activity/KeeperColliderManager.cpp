@@ -6,7 +6,7 @@
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/activity/KeeperCatchManager.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 namespace {
 void Trigger(engine::GameObject* object, const char* name) {

@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/InappReviewManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/DeviceSettingsManager.h"
-#include "game/startup/ConsentRecord.h"
+#include "game/core/AdConstants.h"
+#include "game/core/ConsentRecord.h"
 
 using services::AdEvent;
 using services::AdFormat;

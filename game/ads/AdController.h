@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdHook.h"
+#include "game/core/AdConstants.h"
 #include "services/ads/AdService.h"
 
 class InappReviewManager;

@@ -2,9 +2,9 @@
 // rectangle ("native" banner), created once the service is up and switched by the holders.
 #include "engine/core/Log.h"
 #include "engine/ui/Screen.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/analytics/VelqAnalysisManager.h"
+#include "game/core/AdConstants.h"
 
 using services::AdEvent;
 using services::AdFormat;

@@ -3,7 +3,7 @@
 // Listens to the app-open service's application state and asks for an app-open advert
 // each time the game comes back to the foreground (unless it comes back from one of the
 // game's own full-screen adverts).
-#include "game/gameplay/Singleton.h"
+#include "game/core/Singleton.h"
 #include "services/ads/AppOpenService.h"
 
 namespace VelqAdmobOpenAds {

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/ads/AdConstants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/TutorialSteps.h"
+#include "game/core/AdConstants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/TutorialSteps.h"
 
 namespace {
 std::shared_ptr<AppOpenAdManager> gInstance;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/ads/AdConstants.h"
+#include "game/core/AdConstants.h"
 #include "services/review/ReviewService.h"
 
 InappReviewManager::InappReviewManager() { Expose("requireRate", &InappReviewManager::requireRate); }

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
+#include "game/core/AdConstants.h"
 #include "game/ui/MenuManager.h"
 
 PluginCallBacksManager::PluginCallBacksManager() { Expose("LoadScene", &PluginCallBacksManager::LoadScene); }

@@ -1,6 +1,6 @@
 #include "game/analytics/AnalyticsConsent.h"
 
-#include "game/startup/ConsentRecord.h"
+#include "game/core/ConsentRecord.h"
 
 namespace analytics {
 

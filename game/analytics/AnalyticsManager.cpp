@@ -6,9 +6,9 @@
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsSend.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/startup/ConsentRecord.h"
+#include "game/core/ConsentRecord.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace {
 

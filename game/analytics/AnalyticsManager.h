@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/gameplay/GenericSingletonClass.h"
+#include "game/core/GenericSingletonClass.h"
 
 class AnalyticsManager : public GenericSingletonClass<AnalyticsManager> {
 public:

@@ -1,9 +1,9 @@
 #include "game/analytics/ResultScreenReport.h"
 
 #include "game/analytics/AnalyticsManager.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/ui/ScreenIds.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 
 void ResultScreenReport::OnEnable() {
     AnalyticsManager& analytics = *AnalyticsManager::Instance();

@@ -5,8 +5,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
-#include "game/ads/AdConstants.h"
 #include "game/config/DeviceSettingsJson.h"
+#include "game/core/AdConstants.h"
 
 namespace {
 std::string Frame(const std::string& text) { return "========== " + text + " ============="; }

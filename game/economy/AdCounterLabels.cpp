@@ -1,8 +1,8 @@
 #include "game/economy/AdCounterLabels.h"
 
 #include "engine/save/PlayerPrefs.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace AdCounterLabels {
 

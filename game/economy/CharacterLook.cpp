@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/ItemMaterials.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 void CharacterLook::Start() {
     if (wears == Wears::PlayerItems) {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/WheelTime.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 void GameConstants::SetSpriner(int n) { Constants::SetPrefs(PrefKeys::UFreeSpins, GetSpinners() + n); }
 int GameConstants::GetSpinners() { return Constants::GetPref(PrefKeys::UFreeSpins); }

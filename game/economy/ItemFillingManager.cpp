@@ -5,12 +5,12 @@
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/save/PrefTransaction.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 ItemFillingManager::ItemFillingManager() {

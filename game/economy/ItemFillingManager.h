@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/economy/RewardKind.h"
+#include "game/core/RewardKind.h"
 
 class ItemFillingManager : public engine::Component {
 public:

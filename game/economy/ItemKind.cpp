@@ -2,7 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 
 namespace ItemKeys {
 

@@ -1,8 +1,8 @@
 #include "game/economy/PlayerFaceCustomization.h"
 
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/ItemMaterials.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 void PlayerFaceCustomization::OnEnable() { ChangeFace(Constants::GetPref(PrefKeys::SelectedPlayer)); }
 

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/SpinningWheelController.h"
-#include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace RewardDispatch {

@@ -5,7 +5,7 @@
 // grants nothing.
 #include <string_view>
 
-#include "game/economy/RewardKind.h"
+#include "game/core/RewardKind.h"
 
 namespace RewardDispatch {
 

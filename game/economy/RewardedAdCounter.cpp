@@ -2,11 +2,11 @@
 
 #include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 namespace {
 using States = AnalyticsManager::LevelStates;

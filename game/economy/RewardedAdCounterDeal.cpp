@@ -2,12 +2,12 @@
 
 #include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/economy/RewardedAdCounterForRemoveAds.h"
 
 #include "engine/save/PrefTransaction.h"
-#include "game/ads/AdConstants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/AdCounterLabels.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 RewardedAdCounterForRemoveAds::RewardedAdCounterForRemoveAds() {
     Expose("GaveRewardToUser", &RewardedAdCounterForRemoveAds::GaveRewardToUser);

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
 #include "game/ads/PluginCallBacksManager.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/Constants.h"
 
 namespace RewardedRequest {
 

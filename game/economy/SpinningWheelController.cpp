@@ -10,13 +10,13 @@
 #include "engine/save/PlayerPrefs.h"
 #include "engine/save/PrefTransaction.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/BulbLights.h"
 #include "game/economy/Coins.h"
 #include "game/economy/GameConstants.h"
 #include "game/economy/RewardedRequest.h"
 #include "game/economy/WheelTime.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 namespace {
 

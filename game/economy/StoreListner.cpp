@@ -1,7 +1,7 @@
 #include "game/economy/StoreListner.h"
 
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
+#include "game/core/AdConstants.h"
 
 StoreListner::StoreListner() { Expose("ShowAd", &StoreListner::ShowAd); }
 

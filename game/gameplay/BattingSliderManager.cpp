@@ -1,11 +1,11 @@
 #include "game/gameplay/BattingSliderManager.h"
 
 #include "engine/ui/Slider.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/TutorialSteps.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/gameplay/TutorialProgress.h"
-#include "game/gameplay/TutorialSteps.h"
 
 BattingSliderManager::BattingSliderManager() { Expose("Slider", &BattingSliderManager::Slider); }
 

@@ -1,10 +1,10 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 BowlerAnimationManager::BowlerAnimationManager() {

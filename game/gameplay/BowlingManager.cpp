@@ -1,8 +1,8 @@
 #include "game/gameplay/BowlingManager.h"
 
 #include "engine/core/Random.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace {
 // The height of the pitching point below its parent, and the one spot the first ten balls use.

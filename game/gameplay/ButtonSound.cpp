@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 ButtonSound::ButtonSound() { Expose("PlayButtonSound", &ButtonSound::PlayButtonSound); }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/gameplay/GameManager.h"
 
 void DistanceDetector::OnTriggerEnter(engine::Collider& other) {

@@ -10,14 +10,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/modes/CommentarySystem.h"
 #include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/TutorialSteps.h"
 #include "game/gameplay/FielderColliderManager.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/TutorialSteps.h"
 
 namespace {
 engine::Animator* ModelOf(engine::GameObject& fielder) {

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
-#include "game/gameplay/ShotGrade.h"
+#include "game/core/ShotGrade.h"
 
 class DirectionManager;
 class PlayerAnimationManager;

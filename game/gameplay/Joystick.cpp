@@ -1,7 +1,6 @@
 #include "game/gameplay/Joystick.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -11,12 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/TouchJoystickRotation.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 using engine::Input;

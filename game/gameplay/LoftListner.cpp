@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 
 LoftListner::LoftListner() { Expose("PlayLoftShot", &LoftListner::PlayLoftShot); }
 

@@ -6,10 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/SoundManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/SoundManager.h"
-#include "game/modes/CommentarySystem.h"
 
 namespace {
 constexpr float kCelebrationDelay = 0.4f;

@@ -3,7 +3,7 @@
 // the drive along the ball's heading and the lift, in newtons for the one physics step
 // the strike lasts (the grade's multiplier scales both again), and the commentary.
 // The two lowest bands set their forces as the band is chosen and have no row.
-#include "game/gameplay/ShotGrade.h"
+#include "game/core/ShotGrade.h"
 
 // The commentary families; each has numbered clips that play in turn.
 enum class ShotClip { None, Six, Four, Missed, Simple };

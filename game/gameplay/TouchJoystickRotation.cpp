@@ -1,7 +1,7 @@
 #include "game/gameplay/TouchJoystickRotation.h"
 
 #include "engine/core/GameObject.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/gameplay/Joystick.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"

@@ -10,8 +10,8 @@
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/minigame/MiniGameLevelManager.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SoundManager.h"
 #include "game/minigame/MiniGame1Manager.h"
 
 ColliderManagerMiniGame1::ColliderManagerMiniGame1() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/minigame/MiniGameLevelData.h"
 

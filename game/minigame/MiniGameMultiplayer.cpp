@@ -8,13 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/minigame/MultiplayerPopup.h"
 
+#include "game/core/ScreenIds.h"
 #include "game/ui/ChangeModeExit.h"
-#include "game/ui/ScreenIds.h"
 
 MultiplayerPopup::MultiplayerPopup() {
     Expose("PlayMultiplayerModeGameplayPopup", &MultiplayerPopup::PlayMultiplayerModeGameplayPopup);

@@ -1,6 +1,6 @@
 #include "game/minigame/TouchJoystickRotationMiniGame.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/minigame/JoystickForMiniGame.h"
 
 int TouchJoystickRotationMiniGame::ShotAngle(float horizontal, float vertical) {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/economy/RewardKind.h"
+#include "game/core/RewardKind.h"
 #include "game/ui/TopBarManager.h"
 
 class BeatYourBestSuccessScreen : public engine::Component {

@@ -1,8 +1,8 @@
 #include "game/modes/ChallengeScreenListner.h"
 
+#include "game/core/ScreenIds.h"
 #include "game/modes/LevelManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 void ChallengeScreenListner::OnEnable() {

@@ -1,7 +1,7 @@
 #include "game/modes/ChallengesPopup.h"
 
+#include "game/core/ScreenIds.h"
 #include "game/ui/ChangeModeExit.h"
-#include "game/ui/ScreenIds.h"
 
 ChallengesPopup::ChallengesPopup() {
     Expose("PlayChallengesModeGameplayPopup", &ChallengesPopup::PlayChallengesModeGameplayPopup);

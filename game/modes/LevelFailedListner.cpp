@@ -1,11 +1,11 @@
 #include "game/modes/LevelFailedListner.h"
 
 #include "engine/core/World.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
 #include "game/modes/SuccessListner.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 LevelFailedListner::LevelFailedListner() {

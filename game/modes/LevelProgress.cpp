@@ -2,8 +2,8 @@
 
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace LevelProgress {
 

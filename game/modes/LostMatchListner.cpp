@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/ResultNavigation.h"
 #include "game/modes/ResultPayout.h"
 #include "game/modes/ResultScreenBits.h"
 #include "game/modes/SuccessListner.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 

@@ -1,14 +1,14 @@
 #include "game/modes/MatchExit.h"
 
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/SoundManager.h"
-#include "game/modes/CommentarySystem.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace MatchExit {

@@ -1,10 +1,10 @@
 #include "game/modes/MatchModes.h"
 
 #include "engine/core/Random.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/HudManager.h"
-#include "game/ui/ScreenIds.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/modes/MatchSelectionListner.h"
 
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 MatchSelectionListner::MatchSelectionListner() {

@@ -1,11 +1,11 @@
 #include "game/modes/MenuEntry.h"
 
 #include "game/analytics/AnalyticsManager.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace MenuEntry {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/Constants.h"
 
 OneOverCompletedListner::OneOverCompletedListner() {
     Expose("Ad", &OneOverCompletedListner::Ad);

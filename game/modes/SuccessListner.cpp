@@ -4,9 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/save/PrefTransaction.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/LevelProgress.h"
 #include "game/modes/MatchModes.h"
@@ -14,7 +15,6 @@
 #include "game/modes/ResultPayout.h"
 #include "game/modes/ResultScreenBits.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 

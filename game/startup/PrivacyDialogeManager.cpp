@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsSend.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/startup/ConsentRecord.h"
+#include "game/core/ConsentRecord.h"
+#include "game/core/PrefKeys.h"
 #include "game/startup/StartupChain.h"
 
 using engine::PlayerPrefs;

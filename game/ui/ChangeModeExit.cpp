@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/Constants.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace ChangeModeExit {

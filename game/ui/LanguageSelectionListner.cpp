@@ -1,7 +1,7 @@
 #include "game/ui/LanguageSelectionListner.h"
 
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 void LanguageSelectionListner::Tick(int index) {
     for (size_t i = 0; i < checkBoxes.size(); ++i)

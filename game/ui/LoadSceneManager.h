@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 class LoadSceneManager : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "game/ui/PlayerNameManager.h"
 
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/ui/PlayerName.h"
+#include "game/core/Constants.h"
+#include "game/core/PlayerName.h"
+#include "game/core/PrefKeys.h"
 
 std::string PlayerNameManager::CleanName(std::string_view typed) { return PlayerName::Clean(typed); }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/ui/PlayerName.h"
+#include "game/core/PlayerName.h"
 
 class PlayerNameManager : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "game/ui/PrefToggle.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 
 void PrefToggle::Bind(engine::Toggle& target, std::string prefKey) {
     toggle = target;

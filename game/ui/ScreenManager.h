@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ui/ScreenIds.h"
+#include "game/core/ScreenIds.h"
 
 struct ScreenInfo {
     int screenID = 0;

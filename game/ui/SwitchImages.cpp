@@ -1,6 +1,6 @@
 #include "game/ui/SwitchImages.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 
 void SwitchImages::Store(std::string_view key, bool isOn) const {
     Constants::SetPrefs(key, isOn ? 1 : 0);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/ui/ScreenIds.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Which screens of the menu root show the standard banner while open. The medium
 // rectangle is held by the slot of the screen that shows it (the opponent search's
 // "MrecSlot"), with a NativeBannerManagerCustom.
-#include "game/ui/ScreenIds.h"
+#include "game/core/ScreenIds.h"
 
 class ScreenManager;
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/InsufficientCoinsListner.h"
 #include "game/economy/RewardedAdCounter.h"
 #include "game/economy/RewardedAdCounterForRemoveAds.h"
 #include "game/economy/StoreListner.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "scenes/menu/ItemSettings.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "game/modes/WagonWheel.h"
-#include "game/ui/InningsSummaryListner.h"
+#include "game/menus/InningsSummaryListner.h"
+#include "game/records/WagonWheel.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
 

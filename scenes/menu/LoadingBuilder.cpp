@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "game/ui/LoadingListner.h"
+#include "game/menus/LoadingListner.h"
 #include "game/ui/LoadingPercentage.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/MenuWidgets.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
-#include "game/ui/MainMenuScreen.h"
+#include "game/menus/MainMenuScreen.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/MenuWidgets.h"
 

@@ -1,5 +1,5 @@
 #include "engine/ui/Theme.h"
-#include "game/ui/PauseListner.h"
+#include "game/menus/PauseListner.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/MenuWidgets.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "game/ui/StatisticsListner.h"
+#include "game/menus/StatisticsListner.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/TimingSettingsRows.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/modes/CareerStats.h"
+#include "game/core/PrefKeys.h"
+#include "game/records/CareerStats.h"
 #include "game/ui/PrefToggle.h"
 #include "scenes/menu/MenuWidgets.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "game/ui/WorldRankScreen.h"
+#include "game/menus/WorldRankScreen.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResultWidgets.h"
 

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/gameplay/Constants.h"
-#include "game/ui/SceneNames.h"
+#include "game/core/Constants.h"
+#include "game/core/SceneNames.h"
 #include "scenes/GameScenes.h"
 
 namespace testing_support {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/GameState.h"
-#include "game/ads/AdConstants.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/Constants.h"
+#include "game/core/Singleton.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/Singleton.h"
-#include "game/modes/InningsLog.h"
+#include "game/records/InningsLog.h"
 #include "tests/support/TestWorld.h"
 
 namespace VelqAdmobOpenAds {

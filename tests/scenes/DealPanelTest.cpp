@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/RewardedAdCounterDeal.h"
-#include "game/gameplay/PrefKeys.h"
 #include "scenes/menu/ItemSettings.h"
 #include "tests/support/ItemsWorld.h"
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "engine/ui/Button.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"

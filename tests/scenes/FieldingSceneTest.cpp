@@ -11,13 +11,13 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/FieldngManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/gameplay/FielderAnimationManager.h"
 #include "game/gameplay/FielderColliderManager.h"
+#include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Keeper_EventHandler.h"
-#include "game/gameplay/PrefKeys.h"
 #include "scenes/gameplay/FielderBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "tests/support/MatchWorld.h"
@@ -92,7 +92,8 @@ TEST_P(StruckBall, IsRunDownAndGatheredBeforeTheRope) {
     const RollCase c = GetParam();
     FieldingScene t;
     const engine::GameObject& ball = t.Roll(Toward(c.toward, c.speed));
-    const engine::Animator& model = *t.Fielder(c.fielder).GetComponent<FielderColliderManager>()->fielder->GetComponent<engine::Animator>();
+    const engine::Animator& model =
+        *t.Fielder(c.fielder).GetComponent<FielderColliderManager>()->fielder->GetComponent<engine::Animator>();
     bool ran = false;
     double at = -1;
     for (int frame = 0; frame < static_cast<int>(kGatherWithin * 60) && at < 0; ++frame) {
@@ -105,21 +106,21 @@ TEST_P(StruckBall, IsRunDownAndGatheredBeforeTheRope) {
     EXPECT_EQ(outcome["kind"], "fielded");
     EXPECT_EQ(outcome["fielder"], c.fielder);
     EXPECT_TRUE(ran);
-    EXPECT_LT(glm::length(Vec3(ball.transform().position().x, 0, ball.transform().position().z)), tuning::kBoundaryRadius);
+    EXPECT_LT(glm::length(Vec3(ball.transform().position().x, 0, ball.transform().position().z)),
+              tuning::kBoundaryRadius);
     // The next ball comes 0.3 s later; the fielder who gathered is back in his stance.
     t.Seconds(0.5);
     EXPECT_TRUE(model.IsInState("Idle"));
     EXPECT_FALSE(t.game->ballCloneToDestroy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FieldingScene, StruckBall,
-    ::testing::Values(RollCase{"SquareCut", {-24, 0, -12}, 16, "Point"},
-                      RollCase{"HardDriveAtMidOn", {12, 0, 30}, 22, "Mid On"},
-                      RollCase{"PushThatDiesInFrontOfCover", {-28, 0, 6}, 11, "Cover"},
-                      RollCase{"DriveIntoTheGapAtExtraCover", {-22, 0, 22}, 18, "Mid Off"},
-                      RollCase{"FlickPastMidWicket", {30, 0, 10}, 18, "Mid Wicket"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FieldingScene, StruckBall,
+                         ::testing::Values(RollCase{"SquareCut", {-24, 0, -12}, 16, "Point"},
+                                           RollCase{"HardDriveAtMidOn", {12, 0, 30}, 22, "Mid On"},
+                                           RollCase{"PushThatDiesInFrontOfCover", {-28, 0, 6}, 11, "Cover"},
+                                           RollCase{"DriveIntoTheGapAtExtraCover", {-22, 0, 22}, 18, "Mid Off"},
+                                           RollCase{"FlickPastMidWicket", {30, 0, 10}, 18, "Mid Wicket"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FieldingScene, ZonesKeepClearOfTheDelivery) {
     FieldingScene t;
@@ -127,7 +128,8 @@ TEST(FieldingScene, ZonesKeepClearOfTheDelivery) {
     for (float z = tuning::kRelease.z; z > -tuning::kHalfPitch - 12; z -= 0.5f)
         for (const auto& f : t.fielding.manager->allFielders) {
             const float r = f->GetComponent<engine::SphereCollider>()->radius();
-            EXPECT_GT(glm::distance(f->transform().position(), Vec3{0, tuning::kBallRadius, z}), r + tuning::kBallRadius)
+            EXPECT_GT(glm::distance(f->transform().position(), Vec3{0, tuning::kBallRadius, z}),
+                      r + tuning::kBallRadius)
                 << f->name() << " at z " << z;
         }
 }
@@ -165,7 +167,8 @@ TEST(FieldingScene, BotInningsBallsStoppingInsideTheRopeAreFielded) {
 TEST(FieldingScene, PickUpClipSwapsTheLooseBallForTheOneInHand) {
     FieldingScene t;
     engine::GameObject& ball = t.Roll({0, 0, 0});
-    auto& hands = *t.Fielder("Cover").GetComponent<FielderColliderManager>()->fielder->GetComponent<FielderAnimationManager>();
+    auto& hands =
+        *t.Fielder("Cover").GetComponent<FielderColliderManager>()->fielder->GetComponent<FielderAnimationManager>();
     hands.gameObject().GetComponent<engine::Animator>()->SetTrigger("Pick");
     bool held = false;
     for (int frame = 0; frame < 90; ++frame) {

@@ -17,10 +17,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PrefKeys.h"
 #include "tests/support/MatchWorld.h"
 #include "tests/support/TestWorld.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ItemMaterials.h"
-#include "game/ui/LoadingListner.h"
+#include "game/menus/LoadingListner.h"
 #include "game/ui/LoadingPercentage.h"
 #include "tests/scenes/HubWorld.h"
 

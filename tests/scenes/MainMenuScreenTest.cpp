@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/economy/SpinningWheelController.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/minigame/MiniGameMultiplayer.h"
-#include "game/ui/MainMenuScreen.h"
 #include "tests/scenes/HubWorld.h"
 
 namespace {

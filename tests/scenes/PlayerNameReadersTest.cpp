@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/menus/WorldRankScreen.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/SingleWicketMatchListner.h"
-#include "game/ui/WorldRankScreen.h"
 #include "tests/scenes/HubWorld.h"
 #include "tests/support/MiniGameWorld.h"
 

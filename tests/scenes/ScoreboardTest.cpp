@@ -10,8 +10,8 @@
 #include "app/MatchSetup.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
@@ -102,8 +102,7 @@ TEST_P(Scoreboard, EveryScoredBallShowsAsTracedAndTheInningsEndsDecided) {
     EXPECT_NEAR(shownAt - decidedAt, scheduledDelay, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Scoreboard,
-                         ::testing::Values(Case{"Chellenges", 14, 4}, Case{"FiveOversMatch", 45, 3}),
+INSTANTIATE_TEST_SUITE_P(, Scoreboard, ::testing::Values(Case{"Chellenges", 14, 4}, Case{"FiveOversMatch", 45, 3}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Trace.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/Constants.h"
 #include "services/ads/HouseAds.h"
 #include "services/review/LocalReview.h"
 #include "tests/support/TestWorld.h"

@@ -6,11 +6,11 @@
 
 #include "engine/core/Trace.h"
 #include "game/ads/PluginCallBacksManager.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/ItemMaterials.h"
-#include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/AdvertRoot.h"
 #include "scenes/MenuRoot.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/ui/Button.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The mini game's scene on its own (no menu root), loaded into a hand-stepped world.
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
 #include "game/minigame/MiniGame1Manager.h"
-#include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,8 +2,8 @@
 // The practice scene as the game reaches it: the persistent menu root (started, but
 // kept from moving on to the menus), every scene registered, then "Activity" loaded.
 #include "engine/core/World.h"
+#include "game/core/SceneNames.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/save/PlayerPrefs.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/StoreListner.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/modes/OneOverCompletedListner.h"
 #include "tests/support/AdWorld.h"
 

@@ -11,8 +11,8 @@
 #include "game/ads/BannerManagerCustom.h"
 #include "game/ads/NativeBannerManagerCustom.h"
 #include "game/analytics/VelqAnalysisManager.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "tests/support/AdWorld.h"
 #include "tests/support/AnalyticsLog.h"
 

@@ -7,7 +7,7 @@
 #include "game/ads/InappReviewManager.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/ads/PluginCallBacksManager.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 #include "scenes/AdvertRoot.h"
 #include "tests/support/AdWorld.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "tests/support/AnalyticsLog.h"
 #include "tests/support/TestWorld.h"
 

@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/device/DeviceInfo.h"
-#include "game/ads/AdConstants.h"
 #include "game/config/DeviceSettingsJson.h"
 #include "game/config/DeviceSettingsManager.h"
+#include "game/core/AdConstants.h"
 #include "scenes/AdsSettingsTemplate.h"
 #include "tests/support/TestWorld.h"
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ads/AdConstants.h"
+#include "game/core/AdConstants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/InsufficientCoinsListner.h"
 #include "game/economy/RewardedAdCounter.h"
 #include "game/economy/RewardedAdCounterDeal.h"
 #include "game/economy/RewardedAdCounterForRemoveAds.h"
-#include "game/gameplay/PrefKeys.h"
 #include "scenes/menu/ItemSettings.h"
 #include "tests/support/ItemsWorld.h"
 

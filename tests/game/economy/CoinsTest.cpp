@@ -11,9 +11,9 @@
 #include "engine/save/MemoryPrefStore.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/save/PrefTransaction.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/Coins.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 
 namespace {
 

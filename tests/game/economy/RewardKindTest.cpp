@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "game/core/Constants.h"
+#include "game/core/RewardKind.h"
 #include "game/economy/RewardDispatch.h"
-#include "game/economy/RewardKind.h"
-#include "game/gameplay/Constants.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
+#include "game/core/PrefKeys.h"
 #include "game/economy/BulbLights.h"
 #include "game/economy/Coins.h"
 #include "game/economy/MenuHandler.h"
 #include "game/economy/SpinningWheelController.h"
 #include "game/economy/WheelTime.h"
-#include "game/gameplay/PrefKeys.h"
 #include "tests/support/ItemsWorld.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/SoundManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BowlingManager.h"
-#include "game/gameplay/SoundManager.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(BallOutcome, MissedBallIsReportedOnceAndBringsTheNextDelivery) {
     t.Seconds(1.9);
     EXPECT_TRUE(t.game->ballCloneToDestroy);
     t.Seconds(0.2);
-    EXPECT_FALSE(t.game->ballCloneToDestroy);  // the next-ball reset took it
+    EXPECT_FALSE(t.game->ballCloneToDestroy);                           // the next-ball reset took it
     EXPECT_EQ(Constants::GetPref(PrefKeys::EasyBall), easyBefore + 1);  // and the bowler runs in again
 }
 

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/gameplay/BowlingManager.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 struct Case {
-    int easyBall;      // stored before the choice
-    int storedAfter;   // stored after it
-    bool fixedSpot;    // the easy spot (0.44, -0.81, 1.19)
-    float xLimit;      // otherwise |x| stays within this
+    int easyBall;     // stored before the choice
+    int storedAfter;  // stored after it
+    bool fixedSpot;   // the easy spot (0.44, -0.81, 1.19)
+    float xLimit;     // otherwise |x| stays within this
 };
 
 class EasyBalls : public ::testing::TestWithParam<Case> {};
@@ -54,8 +54,7 @@ TEST_P(EasyBalls, CounterPicksTheSpotAndCountsOnlyTheEasyOnes) {
 
 INSTANTIATE_TEST_SUITE_P(, EasyBalls,
                          ::testing::Values(Case{0, 1, true, 0}, Case{9, 10, true, 0}, Case{10, 11, false, 0.4f},
-                                           Case{19, 20, false, 0.4f}, Case{20, 20, false, 3},
-                                           Case{500, 500, false, 3}),
+                                           Case{19, 20, false, 0.4f}, Case{20, 20, false, 3}, Case{500, 500, false, 3}),
                          [](const auto& info) { return "EasyBall" + std::to_string(info.param.easyBall); });
 
 }  // namespace

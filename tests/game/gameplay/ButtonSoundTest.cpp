@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SoundManager.h"
 #include "game/gameplay/ButtonSound.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

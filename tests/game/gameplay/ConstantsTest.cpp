@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -66,7 +66,7 @@ TEST(Constants, ResetGameplaySceneClearsTheInningsButKeepsItsRules) {
     EXPECT_EQ(Constants::totalBalls, 30);
     EXPECT_EQ(Constants::totalTarget, 55);
     EXPECT_EQ(Constants::totalBoundaries, 9);  // counts for the whole process
-    EXPECT_TRUE(Constants::isFindDistance);   // per-ball flags belong to the delivery code
+    EXPECT_TRUE(Constants::isFindDistance);    // per-ball flags belong to the delivery code
 }
 
 TEST(Constants, MatchStateSurvivesASceneLoad) {

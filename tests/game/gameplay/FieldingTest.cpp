@@ -10,11 +10,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/FielderColliderManager.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 

@@ -1,21 +1,20 @@
 #pragma once
 // A batting controller with its launch points, measuring zone and commentary, over
 // the real ball template and physics; commentary on in English, the trace in memory.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/modes/CommentarySystem.h"
 #include "scenes/GameplayScene.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,11 +2,11 @@
 // never pops up over whatever comes next.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/support/MatchWorld.h"
 

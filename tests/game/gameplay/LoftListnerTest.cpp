@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 #include "game/gameplay/LoftListner.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -2,10 +2,10 @@
 // opens the over-completed popup a second later.
 #include <gtest/gtest.h>
 
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/BowlerAnimationManager.h"
-#include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
 #include "tests/support/TestWorld.h"

@@ -2,7 +2,7 @@
 // indication the force chooser reads back.
 #include <gtest/gtest.h>
 
-#include "game/gameplay/ShotGrade.h"
+#include "game/core/ShotGrade.h"
 #include "game/gameplay/ShotTable.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/gameplay/GenericSingletonClass.h"
-#include "game/gameplay/Singleton.h"
+#include "game/core/GenericSingletonClass.h"
+#include "game/core/Singleton.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -80,8 +80,9 @@ TEST(Singleton, AfterAnyInstanceIsDestroyedItReturnsNothingForGood) {
     t.Frames(1);
     engine::log::LogCapture logs;
     EXPECT_EQ(LauncherProbe::Instance(), nullptr);
-    EXPECT_TRUE(logs.Contains("[Singleton] Instance 'VelqAdmobOpenAds.LauncherProbe' already destroyed on application "
-                              "quit. Won't create again - returning null."));
+    EXPECT_TRUE(
+        logs.Contains("[Singleton] Instance 'VelqAdmobOpenAds.LauncherProbe' already destroyed on application "
+                      "quit. Won't create again - returning null."));
     EXPECT_EQ(logs.Count(engine::log::Level::Warning), 1);
     (void)kept;
 }

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

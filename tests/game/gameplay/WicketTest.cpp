@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-
 #include <glm/geometric.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/BattingBot.h"
@@ -14,9 +13,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/SoundManager.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/OutManager.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/gameplay/Stumps.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/WicketBuilder.h"
@@ -153,8 +152,8 @@ TEST(Wicket, NoFurtherDeliveryAfterAWicketUntilBeatYourBestCarriesOn) {
     ASSERT_EQ(t.Count("outcome", "wicket"), 1u);
     // The next-ball reset a boundary schedules starts no run-up (which would show the
     // pitching marker).
-    auto& marker = t.Object("Ball Tip Pointer").AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Disc,
-                                                                                  engine::Color::Hex(0xffe14d));
+    auto& marker = t.Object("Ball Tip Pointer")
+                       .AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Disc, engine::Color::Hex(0xffe14d));
     marker.visible = false;
     t.game->ballTipPointer = marker.gameObject();
     t.Object("Old Ball").AddComponent<BallManager>().ResetBowlers();
@@ -198,7 +197,7 @@ TEST(Wicket, ResetPutsBackOnlyThePiecesWithAStartPosition) {
 }
 
 struct KickCase {
-    Vec3 force;  // in the wicket's own forward/right/up
+    Vec3 force;    // in the wicket's own forward/right/up
     int min, end;  // the force's size, end exclusive
     Vec3 torque;   // the same, per newton metre
 };
@@ -227,7 +226,7 @@ TEST(Wicket, EachPieceGetsItsKickInItsOwnFrameAndItsSpinInTheWorld) {
     t.Frames(1);
     const Vec3 f = root.transform().forward(), r = root.transform().right(), u = root.transform().up();
     const KickCase table[] = {
-        {-f, 50, 100, f * 50.0f}, {-r, 100, 110, r * 100.0f}, {r, 30, 70, f * 30.0f},
+        {-f, 50, 100, f * 50.0f},  {-r, 100, 110, r * 100.0f}, {r, 30, 70, f * 30.0f},
         {-u, 50, 100, u * 200.0f}, {-u, 50, 100, u * 200.0f},
     };
     std::vector<engine::Quat> turned;

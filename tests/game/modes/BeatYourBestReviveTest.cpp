@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/Trace.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/modes/BeatYourBestSuccessScreen.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/support/MatchWorld.h"
 

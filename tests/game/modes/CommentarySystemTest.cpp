@@ -10,8 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/modes/CommentarySystem.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/PrefKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

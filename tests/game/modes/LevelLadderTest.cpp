@@ -7,12 +7,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/Level.h"
 #include "game/modes/LevelManager.h"
 #include "game/modes/LevelProgress.h"
 #include "game/modes/ObjectiveScreenListner.h"
-#include "game/ui/ScreenIds.h"
 #include "scenes/menu/LevelGridScreen.h"
 #include "tests/support/MenuWorld.h"
 

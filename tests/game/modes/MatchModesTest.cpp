@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"

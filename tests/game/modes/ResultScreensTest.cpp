@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/modes/BeatYourBestSuccessScreen.h"
 #include "game/modes/LostMatchListner.h"
 #include "game/modes/SuccessListner.h"
-#include "game/ui/ScreenIds.h"
 #include "tests/support/MenuWorld.h"
 
 namespace {

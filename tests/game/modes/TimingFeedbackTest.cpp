@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/modes/TimingFeedback.h"
+#include "game/records/TimingFeedback.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/gameplay/DirectionManager.h"
-#include "game/gameplay/PrefKeys.h"
 #include "game/modes/RunsMeter.h"
 #include "game/modes/UIManager.h"
-#include "game/ui/ScreenIds.h"
 #include "tests/game/modes/ScoringWorld.h"
 
 namespace {

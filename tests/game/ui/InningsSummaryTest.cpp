@@ -6,9 +6,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "game/modes/InningsLog.h"
-#include "game/modes/WagonWheel.h"
-#include "game/ui/InningsSummaryListner.h"
+#include "game/menus/InningsSummaryListner.h"
+#include "game/records/InningsLog.h"
+#include "game/records/WagonWheel.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
-#include "game/ui/ScreenIds.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "tests/support/TestWorld.h"
 

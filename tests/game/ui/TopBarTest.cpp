@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
 #include "game/ui/NoAdAvailable.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "tests/support/TestWorld.h"

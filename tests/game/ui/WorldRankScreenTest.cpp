@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/gameplay/Constants.h"
-#include "game/ui/ScreenIds.h"
-#include "game/ui/WorldRankScreen.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
+#include "game/menus/WorldRankScreen.h"
 #include "tests/support/MenuWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/modes/CareerStats.h"
+#include "game/records/CareerStats.h"
 
 class StatisticsListner : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "game/modes/WagonWheel.h"
+#include "game/records/WagonWheel.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/ui/PlayerName.h"
+#include "game/core/PlayerName.h"
 
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace {
 

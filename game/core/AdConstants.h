@@ -5,7 +5,7 @@
 // and the stored advert switches ("ADS_KEY", "RATE_KEY", "CP_Menu", "GameSession").
 #include <string>
 
-#include "game/ads/AdConstantsFields.h"
+#include "game/core/AdConstantsFields.h"
 
 class AdConstants {
 public:

@@ -1,4 +1,4 @@
-#include "game/modes/InningsLog.h"
+#include "game/records/InningsLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/modes/CommentarySystem.h"
+#include "game/core/CommentarySystem.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace {
 constexpr float kGapBetweenClips = 0.02f;

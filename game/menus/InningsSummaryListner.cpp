@@ -1,4 +1,4 @@
-#include "game/ui/InningsSummaryListner.h"
+#include "game/menus/InningsSummaryListner.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/UiFactory.h"
-#include "game/modes/WagonWheel.h"
+#include "game/records/WagonWheel.h"
 
 namespace {
 

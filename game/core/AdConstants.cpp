@@ -1,9 +1,9 @@
-#include "game/ads/AdConstants.h"
+#include "game/core/AdConstants.h"
 
 #include "engine/core/Log.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/ads/AdController.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 
 using engine::PlayerPrefs;
 

@@ -1,7 +1,7 @@
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 
 #include "engine/save/PlayerPrefs.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"

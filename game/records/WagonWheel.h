@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "game/modes/InningsLog.h"
+#include "game/records/InningsLog.h"
 
 namespace WagonWheel {
 

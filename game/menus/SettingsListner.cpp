@@ -1,9 +1,9 @@
-#include "game/ui/SettingsListner.h"
+#include "game/menus/SettingsListner.h"
 
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
-#include "game/modes/CommentarySystem.h"
+#include "game/core/CommentarySystem.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SoundManager.h"
 #include "game/ui/LanguageSelectionListner.h"
 #include "services/store/StorePageService.h"
 

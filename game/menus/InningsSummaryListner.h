@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/modes/InningsLog.h"
-#include "game/modes/WagonWheel.h"
+#include "game/records/InningsLog.h"
+#include "game/records/WagonWheel.h"
 
 class InningsSummaryListner : public engine::Component {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/modes/InningsLog.h"
+#include "game/records/InningsLog.h"
 
 namespace CareerStats {
 

@@ -1,5 +1,5 @@
-#include "game/economy/RewardKind.h"
+#include "game/core/RewardKind.h"
 
-#include "game/gameplay/Constants.h"
+#include "game/core/Constants.h"
 
 std::optional<RewardKind> RewardInFlight() { return RewardKindOf(Constants::whichAd); }

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
-#include "game/GameState.h"
+#include "game/core/ResetHooks.h"
 
 namespace VelqAdmobOpenAds {
 

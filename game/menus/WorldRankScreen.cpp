@@ -1,4 +1,4 @@
-#include "game/ui/WorldRankScreen.h"
+#include "game/menus/WorldRankScreen.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,13 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PlayerName.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/PlayerName.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "game/ui/MainMenuScreen.h"
+#include "game/menus/MainMenuScreen.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/economy/MenuHandler.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
 #include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/SceneNames.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

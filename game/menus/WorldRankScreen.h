@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/economy/RewardKind.h"
+#include "game/core/RewardKind.h"
 
 class WorldRankScreen : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "game/ui/StatisticsListner.h"
+#include "game/menus/StatisticsListner.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "game/ui/PauseListner.h"
+#include "game/menus/PauseListner.h"
 
 #include "engine/core/World.h"
-#include "game/ads/AdConstants.h"
 #include "game/ads/AdController.h"
-#include "game/gameplay/PrefKeys.h"
-#include "game/gameplay/SoundManager.h"
+#include "game/core/AdConstants.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/modes/MatchExit.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 namespace {

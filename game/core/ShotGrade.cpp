@@ -1,4 +1,4 @@
-#include "game/gameplay/ShotGrade.h"
+#include "game/core/ShotGrade.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/gameplay/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 SoundManager::SoundManager() {
     Expose("SoundOff", &SoundManager::SoundOff);
@@ -59,11 +59,12 @@ void SoundManager::CommentaryOff() {
 }
 
 const std::vector<std::string>& SoundManager::EffectIds() {
-    static const std::vector<std::string> ids = {
-        "ball_pitch",     "bat_swipe",   "bowler",     "button_clicked",        "check_point", "coins",
-        "cheerleader",    "crowd_clapping", "crowd_out1", "crowd_out2",         "crowd_six",   "good",
-        "perfect",        "hit_ball",    "leaderboard_completed", "missed_shot", "opponent_selection",
-        "wicket_break"};
+    static const std::vector<std::string> ids = {"ball_pitch",     "bat_swipe",          "bowler",
+                                                 "button_clicked", "check_point",        "coins",
+                                                 "cheerleader",    "crowd_clapping",     "crowd_out1",
+                                                 "crowd_out2",     "crowd_six",          "good",
+                                                 "perfect",        "hit_ball",           "leaderboard_completed",
+                                                 "missed_shot",    "opponent_selection", "wicket_break"};
     return ids;
 }
 

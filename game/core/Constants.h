@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "game/gameplay/ConstantsFields.h"
+#include "game/core/ConstantsFields.h"
 
 class Constants : public engine::Component {
 public:

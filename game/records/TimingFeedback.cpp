@@ -1,4 +1,4 @@
-#include "game/modes/TimingFeedback.h"
+#include "game/records/TimingFeedback.h"
 
 #include <cmath>
 #include <limits>

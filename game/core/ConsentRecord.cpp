@@ -1,9 +1,9 @@
-#include "game/startup/ConsentRecord.h"
+#include "game/core/ConsentRecord.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/PrefKeys.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/AnalyticsService.h"
 

@@ -1,11 +1,11 @@
-#include "game/modes/CareerStats.h"
+#include "game/records/CareerStats.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Trace.h"
-#include "game/gameplay/Constants.h"
-#include "game/gameplay/PrefKeys.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 
 namespace CareerStats {
 namespace {

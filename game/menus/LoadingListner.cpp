@@ -1,11 +1,11 @@
-#include "game/ui/LoadingListner.h"
+#include "game/menus/LoadingListner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/core/Constants.h"
+#include "game/core/ScreenIds.h"
 #include "game/economy/CustomizationScreenListner.h"
-#include "game/gameplay/Constants.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenIds.h"
 #include "game/ui/ScreenManager.h"
 
 LoadingListner::LoadingListner() { Expose("Load", &LoadingListner::Load); }
