@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/GameWiring.h"
 #include "game/core/SceneNames.h"
 #include "scenes/ActivityScene.h"
 #include "scenes/AdsInitializerScene.h"
@@ -13,6 +14,7 @@
 namespace scenes {
 
 void RegisterAll(engine::SceneManager& scenes) {
+    GameWiring::Connect();
     scenes.Register(SceneName::kAdsInitializer, BuildAdsInitializer);
     scenes.Register(SceneName::kPrivacyPolicy, BuildPrivacyPolicy);
     scenes.Register(SceneName::kMenuLoading, BuildMenuLoading);

@@ -2,9 +2,6 @@
 
 #include "engine/save/PlayerPrefs.h"
 #include "game/core/PrefKeys.h"
-#include "game/modes/HudManager.h"
-#include "game/modes/UIManager.h"
-#include "game/ui/MenuManager.h"
 
 using engine::PlayerPrefs;
 
@@ -27,17 +24,7 @@ void Constants::ResetGameplayScene() {
     oversCount = 0;
     ballNumber = 0;
     totalRuns = 0;
-    MenuManager* menu = MenuManager::instance.get();
-    if (menu && menu->_gameplayUIManager) menu->_gameplayUIManager->lastScoredBall = 0;
-    if (!menu || !menu->_hudManager) return;
-    HudManager& hud = *menu->_hudManager;
-    hud.SetTotalRuns(0);
-    hud.SetTotalRunsBeatYourBest(0);
-    hud.SetBallsFiveOversMatch();
-    hud.SetTotalRunsFiveOversMatch(0);
-    hud.SetTotalRunsSingleWicket(0);
-    hud.ResetBalls();
-    hud.ResetBallsForSingleWicket();
+    inningsReset.Emit();
 }
 
 void Constants::Start() { WriteFirstRunDefaults(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/ConstantsFields.h"
+#include "game/core/Signal.h"
 
 class Constants : public engine::Component {
 public:
@@ -26,9 +27,11 @@ public:
     static std::string GetPrefString(std::string_view key);  // "YOU" when absent
     static void SetPrefsString(std::string_view key, std::string_view value);
 
-    // Starts a fresh innings: clears the per-innings counters. The ball limit, the
-    // target, the mode and the flags are kept, so a restarted level keeps its rules.
+    // Starts a fresh innings: clears the per-innings counters, then tells the scoring and
+    // the display (inningsReset). The ball limit, the target, the mode and the flags are
+    // kept, so a restarted level keeps its rules.
     static void ResetGameplayScene();
+    static inline Signal<> inningsReset;
 
     // A fresh install's settings: sound, music and commentary on. Keys already stored
     // are left alone.

@@ -10,8 +10,6 @@
 #include "engine/save/PlayerPrefs.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
-#include "game/modes/UIManager.h"
-#include "game/ui/MenuManager.h"
 #include "game/ui/TopBarManager.h"
 
 namespace Coins {
@@ -51,7 +49,7 @@ bool Debit(int price, std::string_view kind) {
 }
 
 void RefreshDisplays() {
-    if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();
+    labelsStale.Emit();
     if (engine::World* world = engine::World::Current())
         for (TopBarManager* bar : world->FindObjectsOfType<TopBarManager>(true)) bar->SetCash();
 }

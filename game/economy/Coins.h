@@ -6,6 +6,8 @@
 // transaction it belongs to has committed.
 #include <string_view>
 
+#include "game/core/Signal.h"
+
 namespace Coins {
 
 int Balance();
@@ -14,7 +16,9 @@ int Credit(int amount, std::string_view kind);
 // Takes `price` when the balance covers it (a balance equal to the price may buy);
 // false and nothing changed otherwise.
 bool Debit(int price, std::string_view kind);
-// Rewrites the coin labels of the gameplay interface and of every top bar from the store.
+// Rewrites the coin labels of the gameplay interface (through labelsStale) and of every
+// top bar from the store.
 void RefreshDisplays();
+inline Signal<> labelsStale;
 
 }  // namespace Coins

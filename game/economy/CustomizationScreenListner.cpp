@@ -19,7 +19,6 @@
 #include "game/economy/ItemMaterials.h"
 #include "game/economy/PlayerFaceCustomization.h"
 #include "game/economy/RewardedRequest.h"
-#include "game/modes/HudManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
@@ -123,8 +122,7 @@ void CustomizationScreenListner::SelectPlayersButtonPressed(int index) {
     PlayerUnlocking(index);
     if (playerFaces) playerFaces->ChangeFace(index);
     ItemMaterials::SetPlayerFace(index);
-    if (HudManager* hud = MenuManager::instance ? MenuManager::instance->_hudManager.get() : nullptr)
-        hud->SetAlPlayerAvatarsFromGameplay(index);
+    playerChosen.Emit(index);
     ItemKeys::Trace(ItemKind::Player, index, "equip");
 }
 
@@ -302,8 +300,7 @@ void CustomizationScreenListner::BackButtonPressed() {
     if (InGameplay()) {
         world().clock().SetTimeScale(1);
         if (screens) screens->HidePanel(ScreenId::kCustomization);
-        if (HudManager* hud = MenuManager::instance ? MenuManager::instance->_hudManager.get() : nullptr)
-            hud->PauseButtonHandler(true);
+        closedInMatch.Emit();
         return;
     }
     if (screens) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/Signal.h"
 #include "game/economy/ItemKind.h"
 
 class PlayerFaceCustomization;
@@ -23,6 +24,11 @@ public:
     static constexpr int kSelectedFrame = 1, kLockedPanel = 2, kProgressText = 2, kOwnedMark = 3, kSelectedTick = 4;
     // The hold-to-scroll control stops once the player list's upper offset reaches this.
     static constexpr float kPlayerScrollLimit = 4350;
+
+    // Told to the match display: the player chosen (its index), and the screen closed
+    // during a match (play goes on, the pause button comes back).
+    static inline Signal<int> playerChosen;
+    static inline Signal<> closedInMatch;
 
     engine::Ref<TopBarManager> _topBarManager;
     int currentSelection = 0;     // open kind tab: 0 players, 1 kits, 2 bats

@@ -12,7 +12,7 @@
 #include "game/core/SoundManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
-#include "game/modes/UIManager.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -28,8 +28,6 @@ void Sound(std::string_view id) {
 void Commentary(const std::string& id) {
     if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->PlayCommentrySound(id);
 }
-
-UIManager* Interface() { return MenuManager::GameplayUI(); }
 
 void Outcome(const char* kind, int runs) { engine::Trace::Event("outcome", {{"kind", kind}, {"runs", runs}}); }
 }  // namespace
@@ -62,7 +60,7 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
         StartSequence(Steps());
         missed = false;
         Outcome("missed", 0);
-        if (UIManager* ui = Interface()) ui->GetScoreFromMissedBall();
+        MatchEvents::ballMissed.Emit();
         SetEnabled(false);
         Commentary("missed_ball" + std::to_string(GameManager::missed));
         // Four missed-ball clips, played in turn (as GameManager counts them).
@@ -94,7 +92,6 @@ void BallManager::Boundary() {
     ++Constants::totalBoundaries;
     const int runs = Constants::isBallGrounded ? 4 : 6;
     Outcome(runs == 4 ? "four" : "six", runs);
-    UIManager* ui = Interface();
     // Cheerleaders on every second boundary, unless even six runs more could reach the
     // target: a boundary that may win the match goes straight on to its result.
     const bool celebrate = Constants::totalBoundaries % 2 == 0 && Constants::totalRuns + 6 < Constants::totalTarget &&
@@ -103,8 +100,7 @@ void BallManager::Boundary() {
         Constants::isCutScenePlaying = true;
         if (game && game->cheerLeader) game->cheerLeader->SetActive(true);
         if (game) game->ResetFieldersAnimation();
-        if (ui) ui->RunsSlider(false);
-        if (ui) ui->GetScoreForThisBoundary(runs);
+        MatchEvents::boundaryScored.Emit(runs);
         if (game) game->ResetConstants();
         CancelInvoke("Ad");
         CancelInvoke("Four");
@@ -115,8 +111,7 @@ void BallManager::Boundary() {
     } else {
         Constants::isCutScenePlaying = false;
         if (game) game->ResetFieldersAnimation();
-        if (ui) ui->RunsSlider(false);
-        if (ui) ui->GetScoreForThisBoundary(runs);
+        MatchEvents::boundaryScored.Emit(runs);
         if (game) game->ResetConstants();
         CancelInvoke("Ad");
         Invoke("Ad", kAdDelay);
@@ -131,7 +126,7 @@ void BallManager::Six() { EndCelebration(); }
 
 void BallManager::EndCelebration() {
     Constants::isCutScenePlaying = false;
-    if (UIManager* ui = Interface()) ui->Wait1();
+    MatchEvents::celebrationEnded.Emit();
     if (SoundManager* sound = SoundManager::instance.get()) sound->SoundOff();
     GameManager* game = GameManager::instance.get();
     if (game) game->ResetBowler();

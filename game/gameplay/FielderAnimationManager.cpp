@@ -1,8 +1,7 @@
 #include "game/gameplay/FielderAnimationManager.h"
 
 #include "game/gameplay/GameManager.h"
-#include "game/modes/UIManager.h"
-#include "game/ui/MenuManager.h"
+#include "game/gameplay/MatchEvents.h"
 
 FielderAnimationManager::FielderAnimationManager() {
     Expose("Pick", &FielderAnimationManager::Pick);
@@ -11,8 +10,7 @@ FielderAnimationManager::FielderAnimationManager() {
 
 void FielderAnimationManager::Pick() {
     if (ballInHand) ballInHand->SetActive(false);
-    if (MenuManager* menu = MenuManager::instance.get())
-        if (UIManager* ui = menu->_gameplayUIManager.get()) ui->GetScoreForThisShot();
+    MatchEvents::ballGathered.Emit();
 }
 
 void FielderAnimationManager::Picked() {

@@ -1,6 +1,5 @@
 #include "game/gameplay/FielderColliderManager.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -12,21 +11,13 @@
 #include "engine/render/FollowCamera.h"
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
+#include "game/core/MatchMode.h"
 #include "game/core/ScreenIds.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/modes/MatchModes.h"
-#include "game/modes/UIManager.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
-
-namespace {
-
-UIManager* Interface() {
-    MenuManager* menu = MenuManager::instance.get();
-    return menu ? menu->_gameplayUIManager.get() : nullptr;
-}
-}  // namespace
 
 FielderColliderManager::FielderColliderManager() {
     Expose("ResetBowlers", &FielderColliderManager::ResetBowlers);
@@ -100,10 +91,7 @@ void FielderColliderManager::Gather() {
         model->ResetTrigger("Idle");
         model->SetTrigger("Idle");
     }
-    UIManager* ui = Interface();
-    const int runs = ui && ui->runsSlider ? static_cast<int>(std::trunc(ui->runsSlider->value())) : 0;
-    engine::Trace::Event("outcome", {{"kind", "fielded"}, {"runs", runs}, {"fielder", gameObject().name()}});
-    if (ui) ui->GetScoreForThisShot();
+    MatchEvents::ballFielded.Emit(gameObject().name());
     Invoke("ResetBowlers", kResetBowlersDelay);
 }
 

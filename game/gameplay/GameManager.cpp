@@ -31,13 +31,11 @@
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/FollowCameraBounds.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/ShotTable.h"
 #include "game/gameplay/TutorialProgress.h"
-#include "game/modes/HudManager.h"
-#include "game/modes/MatchModes.h"
-#include "game/modes/UIManager.h"
 #include "game/records/CareerStats.h"
 #include "game/records/InningsLog.h"
 #include "game/records/TimingFeedback.h"
@@ -58,17 +56,9 @@ int Advance(int index, int last) { return index >= last ? 1 : index + 1; }
 
 MenuManager* Menu() { return MenuManager::instance.get(); }
 ScreenManager* Screens() { return MenuManager::Screens(); }
-HudManager* Hud() { return MenuManager::Hud(); }
-UIManager* Interface() { return MenuManager::GameplayUI(); }
+void Banner(const std::string& text) { MatchEvents::banner.Emit(text); }
 
-void Banner(const std::string& text) {
-    if (UIManager* ui = Interface()) ui->ShotIndicationFunction(text);
-}
-
-void SetPauseButton(bool shown) {
-    if (HudManager* hud = Hud())
-        if (hud->pauseButton) hud->pauseButton->SetActive(shown);
-}
+void SetPauseButton(bool shown) { MatchEvents::pauseButtonShown.Emit(shown); }
 
 void SetNotch(bool shown) {
     if (MenuManager* menu = Menu())
@@ -472,7 +462,7 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         body->AddTorque(up * m);  // a little spin about its up axis, as strong as the multiplier
         Sound("hit_ball");
         SetPauseButton(false);
-        if (UIManager* ui = Interface()) ui->RunsSlider(true);
+        MatchEvents::runsMeterShown.Emit(true);
         if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
         Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
         Banner(BannerText(grade));
@@ -505,9 +495,7 @@ void GameManager::MissBall(ShotGrade grade) {
     ballClone.reset();
 }
 
-void GameManager::ShowTimingFeedback() const {
-    if (UIManager* ui = Interface()) ui->ShowTimingFeedback(timingOffsetMs_);
-}
+void GameManager::ShowTimingFeedback() const { MatchEvents::swingTimed.Emit(timingOffsetMs_); }
 
 void GameManager::SwitchToBallFollowCamera() {
     Sound("crowd_out1");
@@ -564,7 +552,7 @@ void GameManager::ResetConstants() {
     Constants::isFielderRunning = false;
     Constants::isBallGrounded = false;
     Constants::isBallPlayed = false;
-    if (UIManager* ui = Interface()) ui->RunsSlider(false);
+    MatchEvents::runsMeterShown.Emit(false);
 }
 
 void GameManager::ResetFielders() {
@@ -624,12 +612,7 @@ void GameManager::ChangeEnvironemnt() {
 void GameManager::OutWicket() {
     wicketDown = true;
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
-    if (const ModeRules* rules = CurrentMode()) {
-        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = false;
-        engine::Trace::Event("status", {{"status", "out"}});
-        if (ScreenManager* screens = Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
-    }
-    if (HudManager* hud = Hud()) hud->PauseButtonHandler(false);
+    MatchEvents::wicketFell.Emit();
     MenuManager::SetBattingControls(false);
     Banner("OUT");
     DestroyCurrentBall();
@@ -668,9 +651,6 @@ void GameManager::PlayNextTutorialStep() {
 }
 
 void GameManager::waitForSec() {
-    if (HudManager* hud = Hud()) {
-        if (hud->pauseButton) hud->pauseButton->SetActive(false);
-        if (hud->customizationHandIcon) hud->customizationHandIcon->SetActive(true);
-    }
+    MatchEvents::playFrozen.Emit();
     engine::Time::SetTimeScale(0);
 }

@@ -1,7 +1,7 @@
 #include "game/gameplay/Stumps.h"
 
-#include "engine/core/World.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Constants.h"
 #include "game/gameplay/Joystick.h"
-#include "game/modes/UIManager.h"
-#include "game/ui/MenuManager.h"
+#include "game/gameplay/MatchEvents.h"
 
 void TouchJoystickRotation::Start() {
     if (!joystick) joystick = gameObject().GetComponent<Joystick>();
@@ -13,8 +12,7 @@ void TouchJoystickRotation::Start() {
 void TouchJoystickRotation::Update() {
     if (Constants::waitForNextShot || !joystick) return;
     const engine::Vec2 direction = joystick->Direction();
-    if (MenuManager* menu = MenuManager::instance.get())
-        if (UIManager* ui = menu->_gameplayUIManager.get()) ui->SetShotNumber(direction.x, direction.y);
+    MatchEvents::aimMoved.Emit(direction.x, direction.y);
     // Pulling the stick down mirrors the aim, so either way the ball goes up the pitch.
     const float angle = joystick->Horizontal() * (direction.y < 0 ? -kMaxShotAngle : kMaxShotAngle);
     Constants::directionAngleForShot = static_cast<int>(angle);

@@ -5,13 +5,12 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/Constants.h"
+#include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/TutorialSteps.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
-#include "game/modes/HudManager.h"
-#include "game/modes/MatchModes.h"
-#include "game/modes/UIManager.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/ui/MenuManager.h"
 
 namespace TutorialProgress {
@@ -23,13 +22,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void Banner(const char* text) {
-    if (UIManager* ui = MenuManager::GameplayUI()) ui->ShotIndicationFunction(text);
-}
+void Banner(const char* text) { MatchEvents::banner.Emit(text); }
 
-void NextBallMark() {
-    if (HudManager* hud = MenuManager::Hud()) hud->BallFillingTutorial();
-}
+void NextBallMark() { MatchEvents::tutorialBallMarked.Emit(); }
 
 void ShowHint(MenuManager& menu, const char* hint) {
     if (!menu.tutorialPlaySHotText) return;
@@ -52,7 +47,7 @@ void SetStep(int step) {
 
 void OfferSkipButton(int moment) {
     if (!Constants::isSkipTutorialJson || Constants::stepToSkipTutorialButton != moment) return;
-    if (HudManager* hud = MenuManager::Hud()) SetActive(hud->skipTutorialBtn, true);
+    MatchEvents::skipTutorialShown.Emit(true);
 }
 
 void SliderStepDone() {
@@ -95,12 +90,11 @@ void FirstTap(GameManager& game) {
 }
 
 void Completed(GameManager& game) {
-    HudManager* hud = MenuManager::Hud();
-    if (hud) SetActive(hud->skipTutorialBtn, false);
+    MatchEvents::skipTutorialShown.Emit(false);
     SetActive(game.stump, true);
     // The step is not 0 any more: the tutorial's innings goes on with the normal
     // beat-your-best display; a match it resumed in already shows its own.
-    if (hud && game.tutorialInnings) hud->HudUIBeatYourBest();
+    if (game.tutorialInnings) MatchEvents::tutorialInningsGoesOn.Emit();
     if (MenuManager* menu = MenuManager::instance.get()) SetActive(menu->tutorialPlaySHotText, false);
     SetStep(TutorialStep::kCompleted);
     Banner("TUTORIAL COMPLETED");

@@ -139,16 +139,6 @@ const ModeRules* FindMode(std::string_view id) {
 
 const ModeRules* CurrentMode() { return FindMode(Constants::selectedMode); }
 
-bool IsMode(MatchMode mode) {
-    const ModeRules* current = CurrentMode();
-    return current && current->mode == mode;
-}
-
-void SetInnings(std::optional<int> balls, std::optional<int> target) {
-    if (balls) Constants::totalBalls = *balls;
-    if (target) Constants::totalTarget = *target;
-}
-
 void SetSelectedMode(const ModeRules& rules) { Constants::selectedMode = rules.id; }
 
 void SelectMode(const ModeRules& rules) {

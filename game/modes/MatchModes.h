@@ -8,9 +8,10 @@
 #include <span>
 #include <string_view>
 
-class HudManager;
+#include "game/core/Innings.h"
+#include "game/core/MatchMode.h"
 
-enum class MatchMode { Chellenges, BeatYourBest, SingleWicket, FiveOversMatch };
+class HudManager;
 
 // A result screen and the seconds from the deciding ball to its opening.
 struct ResultScreen {
@@ -71,12 +72,6 @@ const ModeRules& Rules(MatchMode mode);
 const ModeRules* FindMode(std::string_view id);
 // The row of Constants::selectedMode; null when it names no mode.
 const ModeRules* CurrentMode();
-bool IsMode(MatchMode mode);
-
-// The innings' limits, Constants::totalBalls and Constants::totalTarget, are written here
-// alone: by a mode's entry, a challenge level, the tutorial and a target's draw. A limit
-// left empty keeps its value.
-void SetInnings(std::optional<int> balls, std::optional<int> target);
 
 // Constants::selectedMode is written here alone.
 void SetSelectedMode(const ModeRules& rules);

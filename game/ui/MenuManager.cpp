@@ -8,15 +8,11 @@
 #include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/Constants.h"
+#include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/TutorialSteps.h"
-#include "game/economy/RewardDispatch.h"
-#include "game/gameplay/TutorialProgress.h"
-#include "game/modes/HudManager.h"
-#include "game/modes/MatchModes.h"
-#include "game/modes/UIManager.h"
 #include "game/ui/ScreenManager.h"
 
 MenuManager::MenuManager() {
@@ -85,11 +81,11 @@ void MenuManager::PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec
     engine::CollectEffect::Play(*canvas, popPos, dispatchPos, settings);
 }
 
-void MenuManager::GaveRewardToUser() { RewardDispatch::GaveRewardToUser(); }
+void MenuManager::GaveRewardToUser() { rewardWatched.Emit(); }
 
 void MenuManager::PlayTutorial() {
     SetInnings(kTutorialInnings, kTutorialInnings);
-    TutorialProgress::SetStep(TutorialStep::kFirstRun);
+    tutorialStepChosen.Emit(TutorialStep::kFirstRun);
 }
 
-void MenuManager::SkipTutorial() { TutorialProgress::SetStep(TutorialStep::kSliderDone); }
+void MenuManager::SkipTutorial() { tutorialStepChosen.Emit(TutorialStep::kSliderDone); }

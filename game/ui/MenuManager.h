@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/Signal.h"
 
 class ScreenManager;
 class UIManager;
@@ -54,9 +55,14 @@ public:
     void RateUs();
     // `amount` coins pop at popPos and fly to dispatchPos (screen points, pixels from the bottom-left).
     void PlayCashAnimation(int amount, engine::Vec2 popPos, engine::Vec2 dispatchPos);
-    // Pays the reward of the rewarded advert just watched (Constants::whichAd names it).
+    // Pays the reward of the rewarded advert just watched (Constants::whichAd names it):
+    // the economy answers rewardWatched.
     void GaveRewardToUser();
-    // The first-run tutorial's buttons.
+    // The first-run tutorial's buttons: the tutorial answers tutorialStepChosen with the
+    // step to go back to (the first, or the tap that bowls).
     void PlayTutorial();
     void SkipTutorial();
+
+    static inline Signal<> rewardWatched;
+    static inline Signal<int> tutorialStepChosen;
 };

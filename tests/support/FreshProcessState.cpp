@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/GameState.h"
+#include "game/GameWiring.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
 };
 
 const bool kInstalled = [] {
+    // The game's pieces answer each other's events in tests as in the game.
+    GameWiring::Connect();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return true;
 }();

@@ -1,0 +1,110 @@
+#include "game/modes/MatchAnswers.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Constants.h"
+#include "game/gameplay/MatchEvents.h"
+#include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
+#include "game/modes/UIManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
+
+namespace {
+
+UIManager* Scoring() { return MenuManager::GameplayUI(); }
+HudManager* Display() { return MenuManager::Hud(); }
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void AnswerWicket() {
+    if (const ModeRules* rules = CurrentMode()) {
+        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = false;
+        engine::Trace::Event("status", {{"status", "out"}});
+        if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
+    }
+    if (HudManager* hud = Display()) hud->PauseButtonHandler(false);
+}
+
+void AnswerFielded(const std::string& fielder) {
+    UIManager* ui = Scoring();
+    const int runs = ui && ui->runsSlider ? static_cast<int>(std::trunc(ui->runsSlider->value())) : 0;
+    engine::Trace::Event("outcome", {{"kind", "fielded"}, {"runs", runs}, {"fielder", fielder}});
+    if (ui) ui->GetScoreForThisShot();
+}
+
+void AnswerInningsReset() {
+    if (UIManager* ui = Scoring()) ui->lastScoredBall = 0;
+    HudManager* hud = Display();
+    if (!hud) return;
+    hud->SetTotalRuns(0);
+    hud->SetTotalRunsBeatYourBest(0);
+    hud->SetBallsFiveOversMatch();
+    hud->SetTotalRunsFiveOversMatch(0);
+    hud->SetTotalRunsSingleWicket(0);
+    hud->ResetBalls();
+    hud->ResetBallsForSingleWicket();
+}
+
+void ConnectMatchAnswers() {
+    // The scoring: how each ball ended.
+    MatchEvents::ballMissed.Connect([] {
+        if (UIManager* ui = Scoring()) ui->GetScoreFromMissedBall();
+    });
+    MatchEvents::boundaryScored.Connect([](int runs) {
+        if (UIManager* ui = Scoring()) {
+            ui->RunsSlider(false);
+            ui->GetScoreForThisBoundary(runs);
+        }
+    });
+    MatchEvents::ballFielded.Connect(AnswerFielded);
+    MatchEvents::ballGathered.Connect([] {
+        if (UIManager* ui = Scoring()) ui->GetScoreForThisShot();
+    });
+    MatchEvents::celebrationEnded.Connect([] {
+        if (UIManager* ui = Scoring()) ui->Wait1();
+    });
+    MatchEvents::wicketFell.Connect(AnswerWicket);
+    Constants::inningsReset.Connect(AnswerInningsReset);
+
+    // The display.
+    MatchEvents::banner.Connect([](const std::string& text) {
+        if (UIManager* ui = Scoring()) ui->ShotIndicationFunction(text);
+    });
+    MatchEvents::pauseButtonShown.Connect([](bool shown) {
+        if (HudManager* hud = Display()) SetActive(hud->pauseButton, shown);
+    });
+    MatchEvents::runsMeterShown.Connect([](bool shown) {
+        if (UIManager* ui = Scoring()) ui->RunsSlider(shown);
+    });
+    MatchEvents::swingTimed.Connect([](float offsetMs) {
+        if (UIManager* ui = Scoring()) ui->ShowTimingFeedback(offsetMs);
+    });
+    MatchEvents::playFrozen.Connect([] {
+        if (HudManager* hud = Display()) {
+            SetActive(hud->pauseButton, false);
+            SetActive(hud->customizationHandIcon, true);
+        }
+    });
+    MatchEvents::aimMoved.Connect([](float x, float y) {
+        if (UIManager* ui = Scoring()) ui->SetShotNumber(x, y);
+    });
+
+    // The first-run tutorial.
+    MatchEvents::tutorialBallMarked.Connect([] {
+        if (HudManager* hud = Display()) hud->BallFillingTutorial();
+    });
+    MatchEvents::skipTutorialShown.Connect([](bool shown) {
+        if (HudManager* hud = Display()) SetActive(hud->skipTutorialBtn, shown);
+    });
+    MatchEvents::tutorialInningsGoesOn.Connect([] {
+        if (HudManager* hud = Display()) hud->HudUIBeatYourBest();
+    });
+}
