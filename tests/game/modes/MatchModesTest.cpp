@@ -134,3 +134,14 @@ TEST(ModeEntry, AnIdThatNamesNoModeSetsUpNothing) {
 }
 
 }  // namespace
+
+// The match asks IsMode by the mode's name alone; the table's rows must carry those names.
+TEST(ModeTable, EachRowCarriesTheNameTheMatchAsksBy) {
+    for (const ModeRules& rules : AllModes()) {
+        EXPECT_STREQ(rules.id, ModeId(rules.mode));
+        Constants::selectedMode = rules.id;
+        for (const ModeRules& other : AllModes()) EXPECT_EQ(IsMode(other.mode), &other == &rules) << rules.id;
+    }
+    Constants::selectedMode = "NoSuchMode";
+    for (const ModeRules& rules : AllModes()) EXPECT_FALSE(IsMode(rules.mode));
+}
