@@ -55,7 +55,7 @@ void BallManager::OnTriggerEnter(engine::Collider& other) {
             if (GameManager* game = GameManager::instance.get())
                 if (DistanceDetector* detector = game->_distanceDetector.get())
                     detector->missedAt = engine::Time::time();
-        Constants::isFindDistance = false;
+        DistanceDetector::StopMeasuring();
         isMissed = true;
         StartSequence(Steps());
         missed = false;

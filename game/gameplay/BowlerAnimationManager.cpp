@@ -1,6 +1,7 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 
 #include "game/core/Constants.h"
+#include "game/core/Innings.h"
 #include "game/core/ScreenIds.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
@@ -36,7 +37,7 @@ void BowlerAnimationManager::Reset() {
 void BowlerAnimationManager::ad() {
     // Six deliveries make an over: the over-completed popup, when the remote switch is on.
     if (Constants::ballCountForOverAd == 6 && Constants::isOverAdJson) {
-        Constants::ballCountForOverAd = 0;
+        RestartOverCount();
         Constants::gameOverAd = false;
         if (MenuManager* menu = MenuManager::instance.get())
             if (menu->_screenManager) menu->_screenManager->ShowPanel(ScreenId::kOverCompletedPopup);

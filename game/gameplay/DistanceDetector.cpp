@@ -7,6 +7,8 @@
 #include "game/core/Constants.h"
 #include "game/gameplay/GameManager.h"
 
+void DistanceDetector::StopMeasuring() { Constants::isFindDistance = false; }
+
 void DistanceDetector::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Ball")) return;
     Constants::isFindDistance = true;

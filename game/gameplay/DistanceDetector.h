@@ -12,6 +12,10 @@ public:
     double enteredAt = -1;  // game seconds when the ball of this delivery came into the zone
     double missedAt = -1;   // game seconds when it went by into the missed-ball zone; -1: not yet
 
+    // Constants::isFindDistance, whether the zone measures this delivery, is written here
+    // alone: on as the ball comes in, off once it is struck, missed, out or dead.
+    static void StopMeasuring();
+
     void OnTriggerEnter(engine::Collider& other) override;
     void Update() override;
 };

@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
+#include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/SoundManager.h"
@@ -131,7 +132,7 @@ void GameManager::Start() {
         engine::Time::SetTimeScale(1);
     }
     Constants::gameOverAd = true;
-    Constants::ballCountForOverAd = 0;
+    RestartOverCount();
     InningsLog::Begin(Constants::selectedMode);
 }
 
@@ -327,8 +328,7 @@ void GameManager::BallBowling() {
     ballClone = ball;
     ballCloneToDestroy = ball;
     Sound("bowler");
-    ++Constants::ballNumber;
-    ++Constants::ballCountForOverAd;
+    CountDelivery();
     engine::Trace::Event("delivery", {{"ball", Constants::ballNumber}});
 }
 
@@ -380,7 +380,7 @@ void GameManager::ShotTheBall() {
             break;
     }
     ScheduleShot(grade, reading.strikeTime);
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     // A struck ball is in play: the controls come back with the next ball.
     if (grade == ShotGrade::Okay || grade == ShotGrade::Good || grade == ShotGrade::Perfect) {
         if (mainCamera)
@@ -478,7 +478,7 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
     } catch (const std::exception& e) {
         engine::log::Error(e.what());
     }
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     ballClone.reset();
     Constants::isBallPlayed = true;
 }
@@ -488,7 +488,7 @@ void GameManager::LateShot() { MissBall(ShotGrade::Late); }
 
 void GameManager::MissBall(ShotGrade grade) {
     Sound("bat_swipe");
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     if (_distanceDetector) _distanceDetector->distance = 100;  // metres: no ball measured, beyond every grade
     Banner(BannerText(grade));
     ShowTimingFeedback();

@@ -9,6 +9,7 @@
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
 #include "game/core/SoundManager.h"
+#include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 
 namespace {
@@ -37,7 +38,7 @@ void OutManager::OnTriggerEnter(engine::Collider& other) {
     // A ball already taken by this wicket can still brush the trigger before it is gone.
     if (!hit.CompareTag("Ball") || hit.pendingDestroy()) return;
     WicketOut();
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     if (GameManager* game = GameManager::instance.get())
         if (engine::GameObject* ball = game->ballClone.get()) world().Destroy(*ball);
 }

@@ -6,6 +6,7 @@
 #include "engine/save/PrefTransaction.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/Constants.h"
+#include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/RewardKind.h"
 #include "game/core/ScreenIds.h"
@@ -85,7 +86,7 @@ void BeatYourBestSuccessScreen::Revive() {
     }
     // What the innings writes as it carries on is one action with the revive.
     engine::PrefTransaction revive;
-    Constants::ballCountForOverAd = 0;
+    RestartOverCount();
     if (HudManager* hud = MenuManager::Hud()) hud->PauseButtonHandler(true);
     MenuManager::SetBattingControls(true);
     game->CloseAllCutScenes();

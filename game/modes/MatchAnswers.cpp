@@ -24,9 +24,13 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+void RecordSingleWicketResult(const ModeRules& rules, bool won) {
+    if (rules.recordsSingleWicketResult) Constants::isWonSingleWicketMatch = won;
+}
+
 void AnswerWicket() {
     if (const ModeRules* rules = CurrentMode()) {
-        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = false;
+        RecordSingleWicketResult(*rules, false);
         engine::Trace::Event("status", {{"status", "out"}});
         if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
     }

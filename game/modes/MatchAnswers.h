@@ -7,6 +7,12 @@
 // Connects every answer below to its event. Once per process (game/GameWiring.cpp).
 void ConnectMatchAnswers();
 
+struct ModeRules;
+
+// Constants::isWonSingleWicketMatch is written here alone: the innings' result, in a mode
+// that records it.
+void RecordSingleWicketResult(const ModeRules& rules, bool won);
+
 // A wicket in the current mode: single wicket records the loss, the status goes to the
 // trace, the mode's out screen opens after its delay, and the pause button goes.
 void AnswerWicket();

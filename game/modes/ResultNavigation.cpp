@@ -10,6 +10,7 @@
 #include "game/core/SceneNames.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/SoundManager.h"
+#include "game/modes/MenuEntry.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -49,7 +50,7 @@ void Restart(engine::World& world) {
     engine::Time::SetTimeScale(1);
     CancelMatchShows();
     Constants::ResetGameplayScene();
-    if (Constants::sceneName == "null") Constants::sceneName = SceneName::kGameplay;
+    if (Constants::sceneName == "null") MenuEntry::ChooseScene(SceneName::kGameplay);
     world.scenes().LoadScene(Constants::sceneName);
 }
 

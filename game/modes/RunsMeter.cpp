@@ -8,8 +8,8 @@
 
 float RunsMeter::ValueAfter(float seconds) {
     if (seconds <= 0) return 0;
-    const float value = seconds < kFirstRunSeconds ? seconds / kFirstRunSeconds
-                                                   : 1 + (seconds - kFirstRunSeconds) / kNextRunSeconds;
+    const float value =
+        seconds < kFirstRunSeconds ? seconds / kFirstRunSeconds : 1 + (seconds - kFirstRunSeconds) / kNextRunSeconds;
     return std::min(value, kMostRuns);
 }
 

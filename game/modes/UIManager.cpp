@@ -12,10 +12,12 @@
 #include "game/core/ScreenIds.h"
 #include "game/core/TutorialSteps.h"
 #include "game/gameplay/DirectionManager.h"
+#include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LoftListner.h"
 #include "game/gameplay/OutManager.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchAnswers.h"
 #include "game/modes/MatchModes.h"
 #include "game/records/CareerStats.h"
 #include "game/records/InningsLog.h"
@@ -83,7 +85,7 @@ void UIManager::ResetFieldersAnimation() const {
 void UIManager::GetScoreForThisShot() {
     if (Decided()) return;
     FillLoft(kLoftForFieldedShot);
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     const int runs = runsSlider ? static_cast<int>(std::trunc(runsSlider->value())) : 0;
     // A gathered ball with no completed run shows the image of the last scoring one.
     if (runs > 0) index = runs - 1;
@@ -94,7 +96,7 @@ void UIManager::GetScoreForThisShot() {
 void UIManager::GetScoreForThisBoundary(int score) {
     if (Decided()) return;
     FillLoft(kLoftForBoundary);
-    Constants::isFindDistance = false;
+    DistanceDetector::StopMeasuring();
     ShowRunsImage(SpriteFor(score));
     ResetFieldersAnimation();
     ScoreBall(score, BallEnd::Boundary);
@@ -161,7 +163,7 @@ void UIManager::Decide(bool won) {
     if (rules) result = won ? rules->won : rules->lost;
     if (result) {
         engine::Trace::Event("status", {{"status", won ? "won" : "lost"}});
-        if (rules->recordsSingleWicketResult) Constants::isWonSingleWicketMatch = won;
+        RecordSingleWicketResult(*rules, won);
         Constants::matchDecided = true;
         if (ScreenManager* screens = Screens()) screens->ShowPanel(result->screen, result->delay);
         MenuManager::SetBattingControls(false);
@@ -284,8 +286,7 @@ void UIManager::ClickedBowlerResetButton() {
     // The ball being bowled again was counted when it left the bowler's hand; unless it
     // was scored, it is the same ball and keeps its number, so the innings still ends.
     if (Constants::ballNumber > lastScoredBall) {
-        --Constants::ballNumber;
-        if (Constants::ballCountForOverAd > 0) --Constants::ballCountForOverAd;
+        UncountDelivery();
     }
     engine::Trace::Event("bowler_reset", {{"ball", Constants::ballNumber + 1}});
     game->ResetBowler();
