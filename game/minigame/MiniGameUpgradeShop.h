@@ -1,7 +1,8 @@
 #pragma once
 // The mini game's upgrades: the stored power, bounce and avatar, the prices of the
-// level, and buying them with coins, for free in the tutorial or by an advert. Each
-// purchase is written as one save transaction, and each new value is traced as an
+// level, and buying them with coins, for free in the tutorial or by an advert. A paid
+// upgrade is saved with its price as one transaction, the free power with its tutorial
+// step, an advert's grant within the reward's; each new value is traced as an
 // "upgrade" once it is saved.
 class MiniGamePanel;
 class MiniGameShotPlay;

@@ -217,15 +217,15 @@ void UpgradePanel(GameObject& canvas, MiniGame1Manager& game) {
           theme::kText, true);
 }
 
-void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
+void RaceBar(GameObject& canvas, MiniGamePanel& panel) {
     UiRect& bar = Anchored(canvas, "RaceBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge - 20, -130), Vec2(16, kBarHeight));
     Fill(bar.gameObject(), Sprite::RoundedRect("race_bar", 8), theme::kPanel.WithAlpha(0.85f));
-    game.panel.distanceImage = bar.gameObject();
-    game.panel.markerScale = kBarHeight / 800;
+    panel.distanceImage = bar.gameObject();
+    panel.markerScale = kBarHeight / 800;
     Label(bar.gameObject(), "Finish", "FINISH", Vec2(0, kBarHeight / 2 + 22), Vec2(110, 26), theme::kSmallFontSize,
           theme::kGold, true);
     const char* names[] = {"YOU", "P1", "P2", "P3"};
-    Ref<GameObject>* markers[] = {&game.panel.player1, &game.panel.player2, &game.panel.player3, &game.panel.player4};
+    Ref<GameObject>* markers[] = {&panel.player1, &panel.player2, &panel.player3, &panel.player4};
     for (int i = 0; i < 4; ++i) {
         UiRect& m = Anchored(bar.gameObject(), std::string("Marker") + names[i], Vec2(0.5f, 0), Vec2(0.5f),
                              Vec2(-30.0f * static_cast<float>(i), 0), Vec2(kMarker));
@@ -233,22 +233,22 @@ void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
         Label(m.gameObject(), "Text", names[i], Vec2(0), Vec2(kMarker - 4), 11, theme::kPanel, true);
         *markers[i] = m.gameObject();
     }
-    game.panel.player2->SetActive(false);
+    panel.player2->SetActive(false);
     bar.gameObject().SetActive(false);
 }
 
-void ShotDisplay(GameObject& canvas, MiniGame1Manager& game, int target) {
+void ShotDisplay(GameObject& canvas, MiniGamePanel& panel, int target) {
     UiRect& hud = Anchored(canvas, "ShotHud", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), Vec2(360, 56));
     Fill(hud.gameObject(), Sprite::RoundedRect("shot_hud", theme::kButtonRadius), theme::kPanel.WithAlpha(0.85f));
     Label(hud.gameObject(), "Text", "TARGET " + std::to_string(target) + " M", Vec2(0), Vec2(340, 40),
           theme::kBodyFontSize, theme::kGold, true);
-    game.panel.gameplayHud = hud.gameObject();
+    panel.gameplayHud = hud.gameObject();
     UiRect& viewer = Anchored(canvas, "DistanceViewer", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), Vec2(300, 80));
     Fill(viewer.gameObject(), Sprite::RoundedRect("distance", theme::kButtonRadius), theme::kPanel.WithAlpha(0.85f));
-    game.panel.distanceText = &Label(viewer.gameObject(), "Distance", "0 m", Vec2(0), Vec2(280, 64),
-                                     theme::kHugeFontSize, theme::kText, true);
+    panel.distanceText = &Label(viewer.gameObject(), "Distance", "0 m", Vec2(0), Vec2(280, 64), theme::kHugeFontSize,
+                                theme::kText, true);
     viewer.gameObject().SetActive(false);
-    game.panel.distanceViewer = viewer.gameObject();
+    panel.distanceViewer = viewer.gameObject();
 }
 
 void Objectives(GameObject& canvas, MiniGame1Manager& game, int target) {
@@ -399,7 +399,7 @@ void ResultPopups(GameObject& canvas, MiniGame1Manager& game) {
     game.panel.homeButtonsLevelFailed = lostHome;
 }
 
-void WorldLabels(GameObject& canvas, MiniGame1Manager& game, GameObject& target, GameObject& stopFlag, int distance) {
+void WorldLabels(GameObject& canvas, MiniGamePanel& panel, GameObject& target, GameObject& stopFlag, int distance) {
     UiRect& goal = Anchored(canvas, "TargetLabel", Vec2(0), Vec2(0.5f), Vec2(0), Vec2(140, 40));
     Fill(goal.gameObject(), Sprite::RoundedRect("target_label", 8), theme::kPanel.WithAlpha(0.8f)).raycastTarget =
         false;
@@ -414,10 +414,10 @@ void WorldLabels(GameObject& canvas, MiniGame1Manager& game, GameObject& target,
     auto& follow = stop.gameObject().AddComponent<WorldPointLabel>();
     follow.target = stopFlag;
     follow.offset = engine::Vec3(0, 2.2f, 0);
-    follow.mirror = game.panel.distanceText;
+    follow.mirror = panel.distanceText;
     follow.text = text;
     stop.gameObject().SetActive(false);
-    game.panel.distanceText3D = stop.gameObject();
+    panel.distanceText3D = stop.gameObject();
 }
 
 }  // namespace
@@ -427,9 +427,9 @@ void BuildMiniGameInterface(engine::World& world, MiniGame1Manager& game, GameOb
     const int level =
         std::clamp(Constants::GetPref(PrefKeys::MiniGame1LevelManager), 0, static_cast<int>(kLevels.size()) - 1);
     const int distance = kLevels[static_cast<size_t>(level)].distance;
-    WorldLabels(canvas, game, target, stopFlag, distance);
-    ShotDisplay(canvas, game, distance);
-    RaceBar(canvas, game);
+    WorldLabels(canvas, game.panel, target, stopFlag, distance);
+    ShotDisplay(canvas, game.panel, distance);
+    RaceBar(canvas, game.panel);
     UpgradePanel(canvas, game);
     Objectives(canvas, game, distance);
     Controls(canvas, game);
