@@ -33,19 +33,19 @@ bool MiniGameBot::Press(const char* name) const {
 void MiniGameBot::LateUpdate() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game || over_) return;
-    if (Active(game->levelCompletePopup) || Active(game->levelFailedPopup)) {
+    if (Active(game->panel.levelCompletePopup) || Active(game->panel.levelFailedPopup)) {
         over_ = true;
-        won_ = Active(game->levelCompletePopup);
+        won_ = Active(game->panel.levelCompletePopup);
         if (quitWhenOver) world().RequestQuit();
         return;
     }
     if (engine::Time::timeScale() == 0) return;
-    if (Active(game->addPowerButtonFree)) {
+    if (Active(game->panel.addPowerButtonFree)) {
         // Once: the free power starts the tutorial's first ball.
         if (!tookFreePower_) tookFreePower_ = Press("MiniPowerFree");
-        if (!game->ballClone) return;
+        if (!game->shot.ballClone) return;
     }
-    if (Active(game->tapToContinue) && !game->ballClone && !game->ballCloneAfterShot) {
+    if (Active(game->panel.tapToContinue) && !game->shot.ballClone && !game->shot.ballCloneAfterShot) {
         Press("MiniTapToPlay");
         return;
     }
@@ -54,9 +54,9 @@ void MiniGameBot::LateUpdate() {
 
 void MiniGameBot::Bat() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
-    engine::GameObject* ball = game->ballClone.get();
-    auto* stick = game->fixedJoyStick ? game->fixedJoyStick->GetComponent<JoystickForMiniGame>() : nullptr;
-    if (!ball || !stick || !Active(game->fixedJoyStick) || ball == swungAt_.get()) return;
+    engine::GameObject* ball = game->shot.ballClone.get();
+    auto* stick = game->panel.fixedJoyStick ? game->panel.fixedJoyStick->GetComponent<JoystickForMiniGame>() : nullptr;
+    if (!ball || !stick || !Active(game->panel.fixedJoyStick) || ball == swungAt_.get()) return;
     if (ball != aimedAt_.get()) {
         aimedAt_ = ball;
         const float miss = 1 - skill;

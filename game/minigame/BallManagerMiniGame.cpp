@@ -40,7 +40,7 @@ void BallManagerMiniGame::Awake() { CheckOpponentToWin(); }
 void BallManagerMiniGame::CheckOpponentToWin() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game) return;
-    const int n = game->levelFailedCount;
+    const int n = game->shot.levelFailedCount;
     const float v = Random::Range(0.0f, 1.0f);
     if (n < kStrikesPerVisit - 1) {
         if (v < 0.5f) {
@@ -50,7 +50,7 @@ void BallManagerMiniGame::CheckOpponentToWin() {
             tempOpponent2Val = Random::Range(2.2f, 2.8f);
             tempOpponentVal = Random::Range(1.99f, 2.4f);
         }
-    } else if (Constants::GetPref(PrefKeys::PowerManager) < game->requiredForceInthislevel) {
+    } else if (Constants::GetPref(PrefKeys::PowerManager) < game->shot.requiredForceInthislevel) {
         tempOpponentVal = Random::Range(0.7f, 0.8f);
         tempOpponent2Val = Random::Range(0.7f, 0.8f);
     } else {
@@ -59,7 +59,7 @@ void BallManagerMiniGame::CheckOpponentToWin() {
         tempOpponent2Val = v < 0.5f ? r / 0.9f : r;
     }
     tempOpponent3Val = tempOpponent2Val - 0.2f;
-    game->levelFailedCount += 1;
+    game->shot.levelFailedCount += 1;
 }
 
 void BallManagerMiniGame::Update() {
@@ -69,34 +69,36 @@ void BallManagerMiniGame::Update() {
 void BallManagerMiniGame::Track() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game) return;
+    MiniGameShotPlay& shot = game->shot;
+    MiniGamePanel& panel = game->panel;
     const engine::Vec3 from =
-        game->startDistancePosition ? game->startDistancePosition->transform().position() : engine::Vec3(0);
+        shot.startDistancePosition ? shot.startDistancePosition->transform().position() : engine::Vec3(0);
     distance = glm::length(transform().position() - from);
-    game->distance = static_cast<float>(static_cast<int>(distance));
-    if (game->distanceText) game->distanceText->text = std::to_string(static_cast<int>(game->distance)) + " m";
+    shot.distance = static_cast<float>(static_cast<int>(distance));
+    if (panel.distanceText) panel.distanceText->text = std::to_string(static_cast<int>(shot.distance)) + " m";
 
     // The target is measured a moment after the screen shows; until then there is no race to run.
-    if (game->totalDistance > 0) {
-        const float progress = game->distance / game->totalDistance * 100 * 8;
-        Raise(game->player1, progress, game->markerScale);
-        Raise(game->player2, progress / tempOpponentVal, game->markerScale);
-        Raise(game->player3, progress / tempOpponent2Val, game->markerScale);
-        Raise(game->player4, progress / tempOpponent3Val, game->markerScale);
-        if (distance >= game->totalDistance && game->isGrounded) {
+    if (shot.totalDistance > 0) {
+        const float progress = shot.distance / shot.totalDistance * 100 * 8;
+        Raise(panel.player1, progress, panel.markerScale);
+        Raise(panel.player2, progress / tempOpponentVal, panel.markerScale);
+        Raise(panel.player3, progress / tempOpponent2Val, panel.markerScale);
+        Raise(panel.player4, progress / tempOpponent3Val, panel.markerScale);
+        if (distance >= shot.totalDistance && shot.isGrounded) {
             stopDistance = false;
             wonScheduled_ = true;
-            Report("distance", game->distance);
+            Report("distance", shot.distance);
             Invoke("wait", kWonDelay);
         }
     }
     // A ball that stops as it passes the target has already won: no restart after that.
     if (wonScheduled_) return;
     auto* body = gameObject().GetComponent<engine::Rigidbody>();
-    if (!body || glm::length(body->velocity()) >= kRestSpeed || game->isLevelCompleted) return;
+    if (!body || glm::length(body->velocity()) >= kRestSpeed || shot.isLevelCompleted) return;
     body->SetKinematic(true);
-    const int n = game->levelFailedCount;
+    const int n = shot.levelFailedCount;
     SetFlag();
-    Report("distance", game->distance);
+    Report("distance", shot.distance);
     Invoke(n < kStrikesPerVisit ? "Restart" : "LevelFailed", kEndDelay);
     stopDistance = false;
 }
@@ -104,12 +106,12 @@ void BallManagerMiniGame::Track() {
 void BallManagerMiniGame::SetFlag() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game) return;
-    if (game->mainCamera) game->mainCamera->followDistance = MiniGame1Manager::kFlagOrbit;
-    if (game->distanceFlag) {
-        game->distanceFlag->transform().SetPosition(transform().position() + engine::Vec3(-0.5f, -0.35f, 0));
-        game->distanceFlag->SetActive(true);
+    if (game->panel.mainCamera) game->panel.mainCamera->followDistance = MiniGamePanel::kFlagOrbit;
+    if (game->panel.distanceFlag) {
+        game->panel.distanceFlag->transform().SetPosition(transform().position() + engine::Vec3(-0.5f, -0.35f, 0));
+        game->panel.distanceFlag->SetActive(true);
     }
-    if (game->distanceText3D) game->distanceText3D->SetActive(true);
+    if (game->panel.distanceText3D) game->panel.distanceText3D->SetActive(true);
 }
 
 void BallManagerMiniGame::Restart() {
@@ -121,14 +123,14 @@ void BallManagerMiniGame::LevelFailed() {
     if (!game) return;
     Report("failed", Constants::GetPref(PrefKeys::MiniGame1LevelManager));
     game->LevelFailed();
-    if (game->levelFailedPopup) game->levelFailedPopup->SetActive(true);
+    if (game->panel.levelFailedPopup) game->panel.levelFailedPopup->SetActive(true);
 }
 
 void BallManagerMiniGame::wait() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game) return;
     game->LevelComplete();
-    game->isLevelCompleted = true;
+    game->shot.isLevelCompleted = true;
     const int level = Constants::GetPref(PrefKeys::MiniGame1LevelManager);
     const int last = MiniGameLevelManager::kLevelCount - 1;
     Constants::SetPrefs(PrefKeys::MiniGame1LevelManager, level > last - 1 ? last : level + 1);
@@ -137,5 +139,5 @@ void BallManagerMiniGame::wait() {
 
 void BallManagerMiniGame::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("Ground")) return;
-    if (MiniGame1Manager* game = MiniGame1Manager::instance.get()) game->isGrounded = true;
+    if (MiniGame1Manager* game = MiniGame1Manager::instance.get()) game->shot.isGrounded = true;
 }

@@ -22,15 +22,15 @@ void ColliderManagerMiniGame1::OnTriggerEnter(engine::Collider& other) {
         Constants::SetPrefs(PrefKeys::MiniGameTutorial, 2);
         obj = &other.gameObject();
         Invoke("StopBallForTutorial", kFreezeDelay);
-        if (game->fixedJoyStick)
-            if (auto* hint = game->fixedJoyStick->GetComponent<engine::Animator>()) hint->SetEnabled(true);
+        if (game->panel.fixedJoyStick)
+            if (auto* hint = game->panel.fixedJoyStick->GetComponent<engine::Animator>()) hint->SetEnabled(true);
     }
-    game->ballColliderMiniGame1 = true;
+    game->shot.ballColliderMiniGame1 = true;
 }
 
 void ColliderManagerMiniGame1::OnTriggerExit(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Ball")) return;
-    if (MiniGame1Manager* game = MiniGame1Manager::instance.get()) game->ballColliderMiniGame1 = false;
+    if (MiniGame1Manager* game = MiniGame1Manager::instance.get()) game->shot.ballColliderMiniGame1 = false;
 }
 
 void ColliderManagerMiniGame1::OnCollisionEnter(const engine::Collision& collision) {
@@ -43,7 +43,7 @@ void ColliderManagerMiniGame1::OnCollisionEnter(const engine::Collision& collisi
 void ColliderManagerMiniGame1::Wait() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
     if (!game) return;
-    if (game->alphaImage) game->alphaImage->SetActive(true);
+    if (game->panel.alphaImage) game->panel.alphaImage->SetActive(true);
     game->Restart();
 }
 

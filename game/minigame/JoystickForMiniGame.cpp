@@ -56,8 +56,8 @@ Vec2 JoystickForMiniGame::Radius() const { return background ? background->size(
 void JoystickForMiniGame::OnPointerDown(engine::PointerEventData& event) {
     if (Constants::GetPref(PrefKeys::MiniGameTutorial) == 2) {
         if (MiniGame1Manager* game = MiniGame1Manager::instance.get())
-            if (game->fixedJoyStick)
-                if (auto* hint = game->fixedJoyStick->GetComponent<engine::Animator>()) hint->SetEnabled(false);
+            if (game->panel.fixedJoyStick)
+                if (auto* hint = game->panel.fixedJoyStick->GetComponent<engine::Animator>()) hint->SetEnabled(false);
         Constants::SetPrefs(PrefKeys::MiniGameTutorial, 3);
     }
     OnDrag(event);

@@ -7,8 +7,8 @@
 
 void MiniGameEnergyBar::Update() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
-    if (!fill || !game || game->requiredForceInthislevel <= 0) return;
-    fill->fillAmount = std::clamp(
-        static_cast<float>(MiniGame1Manager::StoredPower()) / static_cast<float>(game->requiredForceInthislevel), 0.0f,
-        1.0f);
+    if (!fill || !game || game->shot.requiredForceInthislevel <= 0) return;
+    fill->fillAmount = std::clamp(static_cast<float>(MiniGameUpgradeShop::StoredPower()) /
+                                      static_cast<float>(game->shot.requiredForceInthislevel),
+                                  0.0f, 1.0f);
 }

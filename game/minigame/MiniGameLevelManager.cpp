@@ -15,7 +15,7 @@ int MiniGameLevelManager::CurrentLevel() const {
 
 void MiniGameLevelManager::OnEnable() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
-    if (game) game->isLevelCompleted = false;
+    if (game) game->shot.isLevelCompleted = false;
     if (allLevels.empty()) return;
     const int level = CurrentLevel();
     for (size_t i = 0; i < allLevels.size(); ++i)
@@ -24,8 +24,8 @@ void MiniGameLevelManager::OnEnable() {
     MiniGameLevelData* data = object ? object->GetComponent<MiniGameLevelData>() : nullptr;
     if (!data) return;
     if (game) {
-        game->requiredForceInthislevel = data->forceNeeded;
-        game->addPower = data->powerAddition;
+        game->shot.requiredForceInthislevel = data->forceNeeded;
+        game->upgrades.addPower = data->powerAddition;
     }
     if (data->FinishLine)
         data->FinishLine->transform().SetPosition(

@@ -12,7 +12,7 @@ PlayerAnimation_MiniGame::PlayerAnimation_MiniGame() {
 
 void PlayerAnimation_MiniGame::Shot() {
     MiniGame1Manager* game = MiniGame1Manager::instance.get();
-    if (game && game->ballColliderMiniGame1) game->Shot();
+    if (game && game->shot.ballColliderMiniGame1) game->Shot();
 }
 
 void PlayerAnimation_MiniGame::wait() {

@@ -66,9 +66,9 @@ Button& Bound(Button& button, MiniGame1Manager& game, Action action) {
 
 // Tap to play: the prompts make way for the joystick and the stance slider, and the bowler runs in.
 void StartDelivery(MiniGame1Manager& g) {
-    for (auto* o : {&g.tapToContinue, &g.objective2, &g.energyBar, &g.alphaImage})
+    for (auto* o : {&g.panel.tapToContinue, &g.panel.objective2, &g.panel.energyBar, &g.panel.alphaImage})
         if (*o) (*o)->SetActive(false);
-    for (auto* o : {&g.fixedJoyStick, &g.battingSLider})
+    for (auto* o : {&g.panel.fixedJoyStick, &g.panel.battingSLider})
         if (*o) (*o)->SetActive(true);
     g.TapToPlay();
 }
@@ -92,7 +92,7 @@ void TopBar(GameObject& canvas, MiniGame1Manager& game) {
           game, [](MiniGame1Manager& g) { g.BackButtonPressed(); });
     UiRect& pause = Anchored(canvas, "MiniPause", Vec2(0, 1), Vec2(0, 1),
                              Vec2(kEdge * 2 + theme::kIconButtonSize, -kEdge), Vec2(theme::kIconButtonSize));
-    game.pauseBtn = pause.gameObject();
+    game.panel.pauseBtn = pause.gameObject();
     UiRect& store = Anchored(canvas, "MiniStore", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge - 200, -kEdge), Vec2(150, 56));
     Bound(TextButton(store.gameObject(), "MiniStoreButton", "STORE", Vec2(0), Vec2(150, 56), theme::kPanelRaised), game,
           [](MiniGame1Manager& g) { g.StoreButtonPressed(); });
@@ -101,9 +101,9 @@ void TopBar(GameObject& canvas, MiniGame1Manager& game) {
     Disc(coins.gameObject(), "Coin", Vec2(-60, 0), 34, theme::kGold);
     auto& bar = coins.gameObject().AddComponent<TopBarManager>();
     bar.totalCashText = &Value(coins.gameObject(), "TotalCash", Vec2(18, 0), 110);
-    game._topBarManager = bar;
+    game.panel._topBarManager = bar;
     UiRect& name = Anchored(canvas, "MiniPlayer", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(-330, -kEdge), Vec2(260, 56));
-    game.playerName = &Value(name.gameObject(), "PlayerName", Vec2(0), 260);
+    game.panel.playerName = &Value(name.gameObject(), "PlayerName", Vec2(0), 260);
 }
 
 void PausePanel(GameObject& canvas, MiniGame1Manager& game) {
@@ -127,7 +127,7 @@ void PausePanel(GameObject& canvas, MiniGame1Manager& game) {
     Bound(TextButton(card.gameObject(), "MiniPauseHome", "HOME", Vec2(0, -130), Vec2(300, 64), theme::kPanelRaised),
           game, [leave](MiniGame1Manager& g) { leave(g, true); });
     panel.SetActive(false);
-    GameObject& pause = *game.pauseBtn;
+    GameObject& pause = *game.panel.pauseBtn;
     TextButton(pause, "MiniPauseButton", "II", Vec2(0), Vec2(theme::kIconButtonSize), theme::kPanel)
         .onClick.AddListener([self] {
             if (!self) return;
@@ -163,68 +163,69 @@ void UpgradePanel(GameObject& canvas, MiniGame1Manager& game) {
                          .gameObject();
     };
     row(
-        "POWER", 130, game.powerText, game.cashRequiredForPowerUps, game.addPowerButton, game.addPowerButtonWithAds,
-        game.powerTextWithAds, game.addPowerButtonFree, "Power", [](MiniGame1Manager& g) { g.PowerADD(); }, "Power",
+        "POWER", 130, game.panel.powerText, game.panel.cashRequiredForPowerUps, game.panel.addPowerButton,
+        game.panel.addPowerButtonWithAds, game.panel.powerTextWithAds, game.panel.addPowerButtonFree, "Power",
+        [](MiniGame1Manager& g) { g.PowerADD(); }, "Power",
         [](MiniGame1Manager& g) {
             g.PowerADDFree();
             // The tutorial's first ball follows its free upgrade.
-            if (g.objective) g.objective->SetActive(false);
+            if (g.panel.objective) g.panel.objective->SetActive(false);
             StartDelivery(g);
         });
     Ref<Text> unusedPrice;
     row(
-        "BOUNCE", 20, game.bounceText, game.cashRequiredForBounces, game.addBounceButton, game.addBounceButtonWithAds,
-        game.bounceTextWithAds, game.addBounceButtonFree, "Bounce", [](MiniGame1Manager& g) { g.BounceADD(); },
-        "Bounce", [](MiniGame1Manager& g) { g.BounceADDFree(); });
+        "BOUNCE", 20, game.panel.bounceText, game.panel.cashRequiredForBounces, game.panel.addBounceButton,
+        game.panel.addBounceButtonWithAds, game.panel.bounceTextWithAds, game.panel.addBounceButtonFree, "Bounce",
+        [](MiniGame1Manager& g) { g.BounceADD(); }, "Bounce", [](MiniGame1Manager& g) { g.BounceADDFree(); });
 
     Caption(p, "AvatarCaption", "AVATAR", Vec2(0, -70), 260);
     Image& current = engine::UiFactory::CreateImage(p, "Avatar", Vec2(-95, -125), Vec2(64));
     current.color = theme::kText;
-    game.avatarImage = current;
+    game.panel.avatarImage = current;
     Label(p, "AvatarNext", ">", Vec2(-45, -125), Vec2(30, 40), theme::kHeadingFontSize, theme::kTextMuted, true);
     Image& next = engine::UiFactory::CreateImage(p, "NextAvatar", Vec2(5, -125), Vec2(52));
     next.color = theme::kTextMuted;
-    game.nextAvatarImage = next;
-    game.avatarButonAds =
+    game.panel.nextAvatarImage = next;
+    game.panel.avatarButonAds =
         Bound(TextButton(p, "MiniAvatarAdvert", "NEXT", Vec2(90, -125), Vec2(100, 52), theme::kGoldDeep), game,
               [](MiniGame1Manager& g) { g.WatchAd("Avatar"); })
             .gameObject();
-    game.avatarButtonFree =
+    game.panel.avatarButtonFree =
         Bound(TextButton(p, "MiniAvatarFree", "FREE", Vec2(90, -125), Vec2(100, 52)), game, [](MiniGame1Manager& g) {
             g.FreeAvatar();
         }).gameObject();
-    game.avatarButtonFree->SetActive(false);
+    game.panel.avatarButtonFree->SetActive(false);
 
-    game.addPowerButtonParticle = Burst(p, "PowerBurst", Vec2(75, 150));
-    game.addPowerButtonWithAdsParticle = Burst(p, "PowerAdvertBurst", Vec2(75, 150));
-    game.addPowerButtonFreeParticle = Burst(p, "PowerFreeBurst", Vec2(75, 150));
-    game.addBounceButtonParticle = Burst(p, "BounceBurst", Vec2(75, 40));
-    game.addBounceButtonWithAdsParticle = Burst(p, "BounceAdvertBurst", Vec2(75, 40));
-    game.addBounceButtonFreeParticle = Burst(p, "BounceFreeBurst", Vec2(75, 40));
-    game.avatarUpdateParticle = Burst(p, "AvatarBurst", Vec2(-95, -125));
-    game.addBounceButtonFree->SetActive(false);
-    game.energyBar =
+    game.panel.addPowerButtonParticle = Burst(p, "PowerBurst", Vec2(75, 150));
+    game.panel.addPowerButtonWithAdsParticle = Burst(p, "PowerAdvertBurst", Vec2(75, 150));
+    game.panel.addPowerButtonFreeParticle = Burst(p, "PowerFreeBurst", Vec2(75, 150));
+    game.panel.addBounceButtonParticle = Burst(p, "BounceBurst", Vec2(75, 40));
+    game.panel.addBounceButtonWithAdsParticle = Burst(p, "BounceAdvertBurst", Vec2(75, 40));
+    game.panel.addBounceButtonFreeParticle = Burst(p, "BounceFreeBurst", Vec2(75, 40));
+    game.panel.avatarUpdateParticle = Burst(p, "AvatarBurst", Vec2(-95, -125));
+    game.panel.addBounceButtonFree->SetActive(false);
+    game.panel.energyBar =
         &Anchored(canvas, "EnergyBar", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 140), Vec2(420, 34)).gameObject();
-    Fill(*game.energyBar, Sprite::RoundedRect("energy", 8), theme::kPanel);
-    Image& fill = engine::UiFactory::CreateImage(*game.energyBar, "Fill", Vec2(0), Vec2(412, 26));
+    Fill(*game.panel.energyBar, Sprite::RoundedRect("energy", 8), theme::kPanel);
+    Image& fill = engine::UiFactory::CreateImage(*game.panel.energyBar, "Fill", Vec2(0), Vec2(412, 26));
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.color = theme::kAccentLight;
     fill.raycastTarget = false;
-    game.energyBar->AddComponent<MiniGameEnergyBar>().fill = fill;
-    Label(*game.energyBar, "Caption", "POWER FOR THIS LEVEL", Vec2(0), Vec2(400, 24), theme::kSmallFontSize,
+    game.panel.energyBar->AddComponent<MiniGameEnergyBar>().fill = fill;
+    Label(*game.panel.energyBar, "Caption", "POWER FOR THIS LEVEL", Vec2(0), Vec2(400, 24), theme::kSmallFontSize,
           theme::kText, true);
 }
 
-void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
+void RaceBar(GameObject& canvas, MiniGamePanel& panel) {
     UiRect& bar = Anchored(canvas, "RaceBar", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge - 20, -130), Vec2(16, kBarHeight));
     Fill(bar.gameObject(), Sprite::RoundedRect("race_bar", 8), theme::kPanel.WithAlpha(0.85f));
-    game.distanceImage = bar.gameObject();
-    game.markerScale = kBarHeight / 800;
+    panel.distanceImage = bar.gameObject();
+    panel.markerScale = kBarHeight / 800;
     Label(bar.gameObject(), "Finish", "FINISH", Vec2(0, kBarHeight / 2 + 22), Vec2(110, 26), theme::kSmallFontSize,
           theme::kGold, true);
     const char* names[] = {"YOU", "P1", "P2", "P3"};
-    Ref<GameObject>* markers[] = {&game.player1, &game.player2, &game.player3, &game.player4};
+    Ref<GameObject>* markers[] = {&panel.player1, &panel.player2, &panel.player3, &panel.player4};
     for (int i = 0; i < 4; ++i) {
         UiRect& m = Anchored(bar.gameObject(), std::string("Marker") + names[i], Vec2(0.5f, 0), Vec2(0.5f),
                              Vec2(-30.0f * static_cast<float>(i), 0), Vec2(kMarker));
@@ -232,22 +233,22 @@ void RaceBar(GameObject& canvas, MiniGame1Manager& game) {
         Label(m.gameObject(), "Text", names[i], Vec2(0), Vec2(kMarker - 4), 11, theme::kPanel, true);
         *markers[i] = m.gameObject();
     }
-    game.player2->SetActive(false);
+    panel.player2->SetActive(false);
     bar.gameObject().SetActive(false);
 }
 
-void ShotDisplay(GameObject& canvas, MiniGame1Manager& game, int target) {
+void ShotDisplay(GameObject& canvas, MiniGamePanel& panel, int target) {
     UiRect& hud = Anchored(canvas, "ShotHud", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), Vec2(360, 56));
     Fill(hud.gameObject(), Sprite::RoundedRect("shot_hud", theme::kButtonRadius), theme::kPanel.WithAlpha(0.85f));
     Label(hud.gameObject(), "Text", "TARGET " + std::to_string(target) + " M", Vec2(0), Vec2(340, 40),
           theme::kBodyFontSize, theme::kGold, true);
-    game.gameplayHud = hud.gameObject();
+    panel.gameplayHud = hud.gameObject();
     UiRect& viewer = Anchored(canvas, "DistanceViewer", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kEdge), Vec2(300, 80));
     Fill(viewer.gameObject(), Sprite::RoundedRect("distance", theme::kButtonRadius), theme::kPanel.WithAlpha(0.85f));
-    game.distanceText = &Label(viewer.gameObject(), "Distance", "0 m", Vec2(0), Vec2(280, 64), theme::kHugeFontSize,
-                               theme::kText, true);
+    panel.distanceText = &Label(viewer.gameObject(), "Distance", "0 m", Vec2(0), Vec2(280, 64), theme::kHugeFontSize,
+                                theme::kText, true);
     viewer.gameObject().SetActive(false);
-    game.distanceViewer = viewer.gameObject();
+    panel.distanceViewer = viewer.gameObject();
 }
 
 void Objectives(GameObject& canvas, MiniGame1Manager& game, int target) {
@@ -257,10 +258,11 @@ void Objectives(GameObject& canvas, MiniGame1Manager& game, int target) {
         Label(r.gameObject(), "Text", text, Vec2(0), Vec2(610, 40), theme::kBodyFontSize, theme::kText, true);
         return r.gameObject();
     };
-    game.objective = panel("ObjectiveTutorial", "TAKE YOUR FREE POWER, THEN HIT IT " + std::to_string(target) + " M");
-    game.objective2 = panel("Objective", "HIT IT " + std::to_string(target) + " M AND BEAT THREE RIVALS");
+    game.panel.objective =
+        panel("ObjectiveTutorial", "TAKE YOUR FREE POWER, THEN HIT IT " + std::to_string(target) + " M");
+    game.panel.objective2 = panel("Objective", "HIT IT " + std::to_string(target) + " M AND BEAT THREE RIVALS");
     UiRect& tap = Anchored(canvas, "TapToContinue", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 40), Vec2(420, 84));
-    game.tapToContinue = tap.gameObject();
+    game.panel.tapToContinue = tap.gameObject();
     Bound(TextButton(tap.gameObject(), "MiniTapToPlay", "TAP TO PLAY", Vec2(0), Vec2(420, 84)), game,
           [](MiniGame1Manager& g) { StartDelivery(g); });
 }
@@ -303,7 +305,7 @@ void Controls(GameObject& canvas, MiniGame1Manager& game) {
     animator.SetController(HintGraph());
     animator.SetEnabled(false);
     b.SetActive(false);
-    game.fixedJoyStick = b;
+    game.panel.fixedJoyStick = b;
 
     UiRect& holder =
         Anchored(canvas, "MiniBattingSlider", Vec2(0, 0), Vec2(0, 0), Vec2(kEdge + 340, kEdge + 30), Vec2(320, 60));
@@ -318,8 +320,8 @@ void Controls(GameObject& canvas, MiniGame1Manager& game) {
     slider.onValueChanged.AddListener([ref](float) {
         if (ref) ref->Slider();
     });
-    game.battingSlider = slider;
-    game.battingSLider = holder.gameObject();
+    game.panel.battingSlider = slider;
+    game.panel.battingSLider = holder.gameObject();
     holder.gameObject().SetActive(false);
 }
 
@@ -351,18 +353,18 @@ PopupParts Popup(GameObject& canvas, const char* name, const char* title, Color 
 
 void ResultPopups(GameObject& canvas, MiniGame1Manager& game) {
     PopupParts won = Popup(canvas, "LevelCompletePopup", "LEVEL COMPLETE", theme::kGold);
-    game.levelCompletePopup = won.popup;
-    game.multiplayerNamesText = won.names;
-    game.multiplayerDistanceText = won.distances;
-    Label(*won.card, "Cash", "CASH " + std::to_string(MiniGame1Manager::kClaimCoins), Vec2(0, -80), Vec2(400, 44),
+    game.panel.levelCompletePopup = won.popup;
+    game.panel.multiplayerNamesText = won.names;
+    game.panel.multiplayerDistanceText = won.distances;
+    Label(*won.card, "Cash", "CASH " + std::to_string(MiniGamePayouts::kClaimCoins), Vec2(0, -80), Vec2(400, 44),
           theme::kHeadingFontSize, theme::kGold, true);
     GameObject& offer = engine::UiFactory::CreateRect(*won.card, "WatchAds", Vec2(0, -170), Vec2(560, 80)).gameObject();
-    Bound(TextButton(offer, "MiniDouble", "DOUBLE " + std::to_string(MiniGame1Manager::kDoubleClaimCoins),
-                     Vec2(-140, 0), Vec2(250, 70), theme::kGoldDeep),
+    Bound(TextButton(offer, "MiniDouble", "DOUBLE " + std::to_string(MiniGamePayouts::kDoubleClaimCoins), Vec2(-140, 0),
+                     Vec2(250, 70), theme::kGoldDeep),
           game, [](MiniGame1Manager& g) { g.WatchAd("DoubleCashMiniGame"); });
     Bound(TextButton(offer, "MiniClaim", "CLAIM", Vec2(140, 0), Vec2(250, 70)), game,
           [](MiniGame1Manager& g) { g.ClaimButtonPressed(); });
-    game.watchAdsButton = offer;
+    game.panel.watchAdsButton = offer;
     GameObject& home =
         engine::UiFactory::CreateRect(*won.card, "HomeButtons", Vec2(0, -170), Vec2(560, 80)).gameObject();
     Bound(TextButton(home, "MiniHome", "HOME", Vec2(-140, 0), Vec2(250, 70), theme::kPanelRaised), game,
@@ -370,23 +372,23 @@ void ResultPopups(GameObject& canvas, MiniGame1Manager& game) {
     Bound(TextButton(home, "MiniNextLevel", "NEXT LEVEL", Vec2(140, 0), Vec2(250, 70)), game,
           [](MiniGame1Manager& g) { g.ResetPlayer(); });
     home.SetActive(false);
-    game.homeButtons = home;
+    game.panel.homeButtons = home;
 
     PopupParts lost = Popup(canvas, "LevelFailedPopup", "LEVEL FAILED", theme::kDanger);
-    game.levelFailedPopup = lost.popup;
-    game.multiplayerNamesTextLevelFailed = lost.names;
-    game.multiplayerDistanceTextLevelFailed = lost.distances;
-    game.levelFailedCash =
+    game.panel.levelFailedPopup = lost.popup;
+    game.panel.multiplayerNamesTextLevelFailed = lost.names;
+    game.panel.multiplayerDistanceTextLevelFailed = lost.distances;
+    game.panel.levelFailedCash =
         &Label(*lost.card, "Cash", "", Vec2(0, -80), Vec2(400, 44), theme::kHeadingFontSize, theme::kGold, true);
     GameObject& retryOffer =
         engine::UiFactory::CreateRect(*lost.card, "WatchAds", Vec2(0, -170), Vec2(560, 80)).gameObject();
     Button& twice =
         Bound(TextButton(retryOffer, "MiniDoubleFailed", "", Vec2(-140, 0), Vec2(250, 70), theme::kGoldDeep), game,
               [](MiniGame1Manager& g) { g.WatchAd("DoubleCashMiniGameLevelFailed"); });
-    game.doubleCashLevelFailedCash = &Value(twice.gameObject(), "Cash", Vec2(0), 230);
+    game.panel.doubleCashLevelFailedCash = &Value(twice.gameObject(), "Cash", Vec2(0), 230);
     Bound(TextButton(retryOffer, "MiniClaimFailed", "CLAIM", Vec2(140, 0), Vec2(250, 70)), game,
           [](MiniGame1Manager& g) { g.ClaimButtonPressedLevelFailed(); });
-    game.watchAdsButtonLevelFailed = retryOffer;
+    game.panel.watchAdsButtonLevelFailed = retryOffer;
     GameObject& lostHome =
         engine::UiFactory::CreateRect(*lost.card, "HomeButtons", Vec2(0, -170), Vec2(560, 80)).gameObject();
     Bound(TextButton(lostHome, "MiniHomeFailed", "HOME", Vec2(-140, 0), Vec2(250, 70), theme::kPanelRaised), game,
@@ -394,10 +396,10 @@ void ResultPopups(GameObject& canvas, MiniGame1Manager& game) {
     Bound(TextButton(lostHome, "MiniRetry", "RETRY", Vec2(140, 0), Vec2(250, 70)), game,
           [](MiniGame1Manager& g) { g.ResetPlayer(); });
     lostHome.SetActive(false);
-    game.homeButtonsLevelFailed = lostHome;
+    game.panel.homeButtonsLevelFailed = lostHome;
 }
 
-void WorldLabels(GameObject& canvas, MiniGame1Manager& game, GameObject& target, GameObject& stopFlag, int distance) {
+void WorldLabels(GameObject& canvas, MiniGamePanel& panel, GameObject& target, GameObject& stopFlag, int distance) {
     UiRect& goal = Anchored(canvas, "TargetLabel", Vec2(0), Vec2(0.5f), Vec2(0), Vec2(140, 40));
     Fill(goal.gameObject(), Sprite::RoundedRect("target_label", 8), theme::kPanel.WithAlpha(0.8f)).raycastTarget =
         false;
@@ -412,10 +414,10 @@ void WorldLabels(GameObject& canvas, MiniGame1Manager& game, GameObject& target,
     auto& follow = stop.gameObject().AddComponent<WorldPointLabel>();
     follow.target = stopFlag;
     follow.offset = engine::Vec3(0, 2.2f, 0);
-    follow.mirror = game.distanceText;
+    follow.mirror = panel.distanceText;
     follow.text = text;
     stop.gameObject().SetActive(false);
-    game.distanceText3D = stop.gameObject();
+    panel.distanceText3D = stop.gameObject();
 }
 
 }  // namespace
@@ -425,9 +427,9 @@ void BuildMiniGameInterface(engine::World& world, MiniGame1Manager& game, GameOb
     const int level =
         std::clamp(Constants::GetPref(PrefKeys::MiniGame1LevelManager), 0, static_cast<int>(kLevels.size()) - 1);
     const int distance = kLevels[static_cast<size_t>(level)].distance;
-    WorldLabels(canvas, game, target, stopFlag, distance);
-    ShotDisplay(canvas, game, distance);
-    RaceBar(canvas, game);
+    WorldLabels(canvas, game.panel, target, stopFlag, distance);
+    ShotDisplay(canvas, game.panel, distance);
+    RaceBar(canvas, game.panel);
     UpgradePanel(canvas, game);
     Objectives(canvas, game, distance);
     Controls(canvas, game);
@@ -436,7 +438,7 @@ void BuildMiniGameInterface(engine::World& world, MiniGame1Manager& game, GameOb
     Label(missed.gameObject(), "Text", "MISSED", Vec2(0, 80), Vec2(500, 80), theme::kHugeFontSize, theme::kText, true);
     missed.gameObject().AddComponent<DisableIt>().timeToDisable = kMissedSeconds;
     missed.gameObject().SetActive(false);
-    game.alphaImage = missed.gameObject();
+    game.panel.alphaImage = missed.gameObject();
     TopBar(canvas, game);
     PausePanel(canvas, game);
     ResultPopups(canvas, game);

@@ -61,14 +61,14 @@ TEST(Matchmaking, TheMiniGameTileSearchesFirstAndTheResultCardsNameTheOpponentsF
     game.LevelComplete();
     game.LevelFailed();
     const std::string found[] = {Constants::opponent1Name, Constants::opponent2Name, Constants::opponent3Name};
-    for (const auto* card : {&game.multiplayerNamesText, &game.multiplayerNamesTextLevelFailed}) {
+    for (const auto* card : {&game.panel.multiplayerNamesText, &game.panel.multiplayerNamesTextLevelFailed}) {
         ASSERT_EQ(card->size(), 4u);
         for (size_t row = 1; row < 4; ++row) {
             EXPECT_FALSE(found[row - 1].empty()) << row;
             EXPECT_EQ((*card)[row]->text, found[row - 1]) << row;
         }
     }
-    for (size_t row = 1; row < 4; ++row) EXPECT_FALSE(game.multiplayerDistanceTextLevelFailed[row]->text.empty());
+    for (size_t row = 1; row < 4; ++row) EXPECT_FALSE(game.panel.multiplayerDistanceTextLevelFailed[row]->text.empty());
 }
 
 TEST(Matchmaking, LeavingTheScreenCallsTheSearchOff) {

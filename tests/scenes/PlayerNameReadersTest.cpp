@@ -74,8 +74,8 @@ TEST(PlayerNameReaders, TheMiniGameShowsTheStoredNameCleaned) {
         if (c.stored) t.prefs.SetString(PrefKeys::PlayerName, *c.stored);
         Constants::SetPrefs(PrefKeys::MiniGameTutorial, 3);
         MiniGame1Manager& game = testing_support::LoadMiniGame(t);
-        ASSERT_TRUE(game.playerName);
-        EXPECT_SHOWN(game.playerName, c.shown);
+        ASSERT_TRUE(game.panel.playerName);
+        EXPECT_SHOWN(game.panel.playerName, c.shown);
     }
 }
 

@@ -26,29 +26,29 @@ using testing_support::LoadMiniGame;
 using testing_support::TestWorld;
 
 TEST(MiniGameLevels, PricesOfTheFirstAndLastLevel) {
-    EXPECT_EQ(MiniGame1Manager::PowerPrice(0), 75);
-    EXPECT_EQ(MiniGame1Manager::BouncePrice(0), 82);
-    EXPECT_EQ(MiniGame1Manager::PowerPrice(9), 750);
-    EXPECT_EQ(MiniGame1Manager::BouncePrice(9), 825);
+    EXPECT_EQ(MiniGameUpgradeShop::PowerPrice(0), 75);
+    EXPECT_EQ(MiniGameUpgradeShop::BouncePrice(0), 82);
+    EXPECT_EQ(MiniGameUpgradeShop::PowerPrice(9), 750);
+    EXPECT_EQ(MiniGameUpgradeShop::BouncePrice(9), 825);
 }
 
 TEST(MiniGameLevels, FirstVisitShowsTheTutorialLayoutAndLevelTenSetsItsOwnPrices) {
     TestWorld t;
     MiniGame1Manager& g = LoadMiniGame(t);
     EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), 2300);
-    EXPECT_EQ(g.bounceText->text, "30");
-    EXPECT_TRUE(g.addPowerButtonFree->activeSelf());
-    EXPECT_TRUE(g.objective->activeSelf());
-    EXPECT_FALSE(g.tapToContinue->activeSelf());
-    EXPECT_FALSE(g.addPowerButton->activeSelf());
+    EXPECT_EQ(g.panel.bounceText->text, "30");
+    EXPECT_TRUE(g.panel.addPowerButtonFree->activeSelf());
+    EXPECT_TRUE(g.panel.objective->activeSelf());
+    EXPECT_FALSE(g.panel.tapToContinue->activeSelf());
+    EXPECT_FALSE(g.panel.addPowerButton->activeSelf());
 
     Constants::SetPrefs(PrefKeys::MiniGame1LevelManager, 9);
     Constants::SetPrefs(PrefKeys::MiniGameTutorial, 3);
     MiniGame1Manager& ten = LoadMiniGame(t);
-    EXPECT_EQ(ten.cashRequiredForPower, 750);
-    EXPECT_EQ(ten.cashRequiredForPowerUps->text, "750");
-    EXPECT_EQ(ten.requiredForceInthislevel, 4400);
-    EXPECT_TRUE(ten.addPowerButtonWithAds->activeSelf());  // no coins: the advert offer
+    EXPECT_EQ(ten.upgrades.cashRequiredForPower, 750);
+    EXPECT_EQ(ten.panel.cashRequiredForPowerUps->text, "750");
+    EXPECT_EQ(ten.shot.requiredForceInthislevel, 4400);
+    EXPECT_TRUE(ten.panel.addPowerButtonWithAds->activeSelf());  // no coins: the advert offer
 }
 
 class MiniGameUpgrades : public ::testing::Test {
@@ -64,9 +64,9 @@ protected:
 TEST_F(MiniGameUpgrades, CoinsBuyPowerWhenTheyCoverThePriceOnly) {
     Coins::Credit(80, "test");
     game->CheckCash();
-    EXPECT_TRUE(game->addPowerButton->activeSelf());
+    EXPECT_TRUE(game->panel.addPowerButton->activeSelf());
     game->PowerADD();
-    EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), 2300 + game->addPower);
+    EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), 2300 + game->upgrades.addPower);
     EXPECT_EQ(Coins::Balance(), 5);
     game->BounceADD();  // 82 > 5: nothing
     EXPECT_FLOAT_EQ(Constants::GetPrefFloat(PrefKeys::BounceManager), 0.3f);
@@ -75,17 +75,17 @@ TEST_F(MiniGameUpgrades, CoinsBuyPowerWhenTheyCoverThePriceOnly) {
 
 TEST_F(MiniGameUpgrades, BounceIsStoredAsGivenButTheBallNeverGoesPastOne) {
     Constants::SetPrefsFloat(PrefKeys::BounceManager, 0.97f);
-    game->ballPhysics->SetBounciness(0.5f);
+    game->shot.ballPhysics->SetBounciness(0.5f);
     Coins::Credit(1000, "test");
     game->BounceADD();  // 0.97 < 0.98: the ball takes it
-    EXPECT_FLOAT_EQ(game->ballPhysics->bounciness(), 1.0f);
-    game->ballPhysics->SetBounciness(0.6f);
+    EXPECT_FLOAT_EQ(game->shot.ballPhysics->bounciness(), 1.0f);
+    game->shot.ballPhysics->SetBounciness(0.6f);
     game->BounceADD();  // from 1.02 on, coins still go and the label rises, the ball stays
-    EXPECT_FLOAT_EQ(game->ballPhysics->bounciness(), 0.6f);
-    EXPECT_EQ(game->bounceText->text, "106");  // the whole part of 1.07 x 100 in floats
+    EXPECT_FLOAT_EQ(game->shot.ballPhysics->bounciness(), 0.6f);
+    EXPECT_EQ(game->panel.bounceText->text, "106");  // the whole part of 1.07 x 100 in floats
     Constants::whichAd = "Bounce";
     game->GaveRewardToUser();  // the advert reward has no cap test, the material clamps
-    EXPECT_FLOAT_EQ(game->ballPhysics->bounciness(), 1.0f);
+    EXPECT_FLOAT_EQ(game->shot.ballPhysics->bounciness(), 1.0f);
     EXPECT_GT(Constants::GetPrefFloat(PrefKeys::BounceManager), 1.1f);
 }
 
@@ -95,7 +95,7 @@ TEST_F(MiniGameUpgrades, DoublingPowerStopsAtTheLargestValue) {
     EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), INT_MAX);
     game->Power2X();
     EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), INT_MAX);
-    EXPECT_EQ(MiniGame1Manager::DoubledPower(2300), 4600);
+    EXPECT_EQ(MiniGameUpgradeShop::DoubledPower(2300), 4600);
 }
 
 // Power near the top of a 32-bit count: every upgrade stops at the largest value instead of
@@ -129,24 +129,24 @@ TEST_F(MiniGameUpgrades, PaidFreeAndAdvertPowerStopsAtTheLargestValue) {
         EXPECT_EQ(Constants::GetPref(PrefKeys::PowerManager), INT_MAX);
         EXPECT_EQ(Coins::Balance(), 1000 - c.price) << "nothing left to buy takes nothing";
     }
-    EXPECT_EQ(MiniGame1Manager::AddedPower(2300, 200), 2500);
-    EXPECT_EQ(MiniGame1Manager::AddedPower(INT_MIN + 5, -10), INT_MIN);
+    EXPECT_EQ(MiniGameUpgradeShop::AddedPower(2300, 200), 2500);
+    EXPECT_EQ(MiniGameUpgradeShop::AddedPower(INT_MIN + 5, -10), INT_MIN);
 }
 
 TEST_F(MiniGameUpgrades, APowerSavedBelowZeroStrikesNothingBackwards) {
     Constants::SetPrefs(PrefKeys::PowerManager, -2147483596);  // wrapped by an older game
     game->Shot();
-    EXPECT_EQ(game->fForce, 0.0f);
-    EXPECT_EQ(game->uForce, 0.0f);
+    EXPECT_EQ(game->shot.fForce, 0.0f);
+    EXPECT_EQ(game->shot.uForce, 0.0f);
 }
 
 TEST_F(MiniGameUpgrades, AvatarsStopAtTheLastAndItsUpgradeHides) {
-    const int last = static_cast<int>(game->avatarList.size()) - 1;
+    const int last = static_cast<int>(game->panel.avatarList.size()) - 1;
     Constants::SetPrefs(PrefKeys::AvatarNumber, last - 1);
     game->FreeAvatar();
     EXPECT_EQ(Constants::GetPref(PrefKeys::AvatarNumber), last);
-    EXPECT_FALSE(game->nextAvatarImage->gameObject().activeSelf());
-    EXPECT_FALSE(game->avatarButonAds->activeSelf());
+    EXPECT_FALSE(game->panel.nextAvatarImage->gameObject().activeSelf());
+    EXPECT_FALSE(game->panel.avatarButonAds->activeSelf());
     game->FreeAvatar();
     Constants::whichAd = "Avatar";
     game->GaveRewardToUser();
@@ -160,11 +160,11 @@ TEST_F(MiniGameUpgrades, PayoutsAreDoubledExactlyOnce) {
     game->GaveRewardToUser();
     game->ClaimButtonPressed();
     EXPECT_EQ(Coins::Balance(), 100);
-    EXPECT_TRUE(game->homeButtons->activeSelf());
+    EXPECT_TRUE(game->panel.homeButtons->activeSelf());
 
     game->LevelFailed();
-    EXPECT_EQ(game->levelFailedCash->text, "CASH 37");
-    EXPECT_EQ(game->doubleCashLevelFailedCash->text, "CASH 75");
+    EXPECT_EQ(game->panel.levelFailedCash->text, "CASH 37");
+    EXPECT_EQ(game->panel.doubleCashLevelFailedCash->text, "CASH 75");
     game->ClaimButtonPressedLevelFailed();
     Constants::whichAd = "DoubleCashMiniGameLevelFailed";
     game->GaveRewardToUser();
@@ -176,7 +176,8 @@ class MiniGameShot : public MiniGameUpgrades {
 protected:
     BallManagerMiniGame& BallAt(float metres) {
         engine::GameObject& ball = t.world.CreateObject("Struck");
-        ball.transform().SetPosition(game->startDistancePosition->transform().position() + engine::Vec3(0, 0, metres));
+        ball.transform().SetPosition(game->shot.startDistancePosition->transform().position() +
+                                     engine::Vec3(0, 0, metres));
         ball.AddComponent<engine::Rigidbody>().SetKinematic(true);
         auto& tracker = ball.AddComponent<BallManagerMiniGame>();
         tracker.stopDistance = true;
@@ -185,23 +186,23 @@ protected:
 };
 
 TEST_F(MiniGameShot, ABallThatStopsPastTheTargetWinsAndNothingRestartsAfter) {
-    game->totalDistance = 60;
-    game->isGrounded = true;
+    game->shot.totalDistance = 60;
+    game->shot.isGrounded = true;
     BallManagerMiniGame& ball = BallAt(61);
     t.Frames(1);
     EXPECT_TRUE(ball.IsInvoking("wait"));
     EXPECT_FALSE(ball.IsInvoking("Restart"));
     EXPECT_FALSE(ball.IsInvoking("LevelFailed"));
-    EXPECT_FALSE(game->distanceFlag->activeSelf());  // a won ball places no flag
+    EXPECT_FALSE(game->panel.distanceFlag->activeSelf());  // a won ball places no flag
     t.Seconds(5);
-    EXPECT_TRUE(game->levelCompletePopup->activeSelf());
+    EXPECT_TRUE(game->panel.levelCompletePopup->activeSelf());
     EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGame1LevelManager), 1);
 }
 
 TEST_F(MiniGameShot, ShortBallsBringTheNextDeliveryUntilTheFourth) {
-    game->totalDistance = 60;
-    game->isGrounded = true;
-    game->levelFailedCount = 2;
+    game->shot.totalDistance = 60;
+    game->shot.isGrounded = true;
+    game->shot.levelFailedCount = 2;
     BallManagerMiniGame& third = BallAt(40);  // counted as the third on creation
     t.Frames(1);
     EXPECT_TRUE(third.IsInvoking("Restart"));
@@ -209,21 +210,21 @@ TEST_F(MiniGameShot, ShortBallsBringTheNextDeliveryUntilTheFourth) {
     t.Frames(1);
     EXPECT_TRUE(fourth.IsInvoking("LevelFailed"));
     t.Seconds(4.5);
-    EXPECT_TRUE(game->levelFailedPopup->activeSelf());
+    EXPECT_TRUE(game->panel.levelFailedPopup->activeSelf());
 }
 
 TEST_F(MiniGameShot, TheFailedCardShowsHowFarTheLastBallWentAndTheRivalsShortOfTheTarget) {
     Constants::opponent1Name = "Kabir";
     Constants::opponent2Name = "Rohan";
     Constants::opponent3Name = "";  // not found: its row stays empty
-    game->totalDistance = 60;
-    game->isGrounded = true;
-    game->levelFailedCount = 3;
+    game->shot.totalDistance = 60;
+    game->shot.isGrounded = true;
+    game->shot.levelFailedCount = 3;
     BallAt(40.5f);  // the fourth, short
     t.Seconds(4.5);
-    ASSERT_TRUE(game->levelFailedPopup->activeSelf());
-    const auto& names = game->multiplayerNamesTextLevelFailed;
-    const auto& metres = game->multiplayerDistanceTextLevelFailed;
+    ASSERT_TRUE(game->panel.levelFailedPopup->activeSelf());
+    const auto& names = game->panel.multiplayerNamesTextLevelFailed;
+    const auto& metres = game->panel.multiplayerDistanceTextLevelFailed;
     ASSERT_EQ(metres.size(), 4u);
     EXPECT_EQ(names[0]->text, "You");
     EXPECT_EQ(metres[0]->text, "40M");
@@ -236,37 +237,39 @@ TEST_F(MiniGameShot, TheFailedCardShowsHowFarTheLastBallWentAndTheRivalsShortOfT
 }
 
 TEST_F(MiniGameShot, NoRaceIsRunUntilTheTargetIsMeasured) {
-    game->totalDistance = 0;
-    game->isGrounded = true;
+    game->shot.totalDistance = 0;
+    game->shot.isGrounded = true;
     BallManagerMiniGame& ball = BallAt(30);
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetKinematic(false);
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetUseGravity(false);
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5});
     t.Frames(1);
     EXPECT_FALSE(ball.IsInvoking("wait"));
-    EXPECT_EQ(game->player1->GetComponent<engine::UiRect>()->anchoredPosition().y, 0);
+    EXPECT_EQ(game->panel.player1->GetComponent<engine::UiRect>()->anchoredPosition().y, 0);
 }
 
 TEST_F(MiniGameShot, MarkersClimbByTheirFactors) {
-    game->totalDistance = 100;
+    game->shot.totalDistance = 100;
     BallManagerMiniGame& ball = BallAt(50.5f);
     ball.tempOpponentVal = 2;
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetKinematic(false);
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetUseGravity(false);
     ball.gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 0.01f});
-    game->player2->SetActive(true);
+    game->panel.player2->SetActive(true);
     t.Frames(1);
-    EXPECT_FLOAT_EQ(game->player1->GetComponent<engine::UiRect>()->anchoredPosition().y, 400 * game->markerScale);
-    EXPECT_FLOAT_EQ(game->player2->GetComponent<engine::UiRect>()->anchoredPosition().y, 200 * game->markerScale);
+    EXPECT_FLOAT_EQ(game->panel.player1->GetComponent<engine::UiRect>()->anchoredPosition().y,
+                    400 * game->panel.markerScale);
+    EXPECT_FLOAT_EQ(game->panel.player2->GetComponent<engine::UiRect>()->anchoredPosition().y,
+                    200 * game->panel.markerScale);
 }
 
 TEST_F(MiniGameShot, ASwingConnectsOnlyWithTheBallInTheHitZone) {
-    game->ballColliderMiniGame1 = false;
-    game->player->SendMessage("Shot");
-    EXPECT_FALSE(game->ballCloneAfterShot);
-    game->ballColliderMiniGame1 = true;
-    game->player->SendMessage("Shot");
-    EXPECT_TRUE(game->ballCloneAfterShot);
+    game->shot.ballColliderMiniGame1 = false;
+    game->shot.player->SendMessage("Shot");
+    EXPECT_FALSE(game->shot.ballCloneAfterShot);
+    game->shot.ballColliderMiniGame1 = true;
+    game->shot.player->SendMessage("Shot");
+    EXPECT_TRUE(game->shot.ballCloneAfterShot);
 }
 
 struct AimCase {
@@ -277,8 +280,8 @@ struct AimCase {
 };
 
 TEST_F(MiniGameUpgrades, TheJoystickAimsAndColoursTheArrow) {
-    auto* stick = game->fixedJoyStick->GetComponent<JoystickForMiniGame>();
-    auto* rotation = game->fixedJoyStick->GetComponent<TouchJoystickRotationMiniGame>();
+    auto* stick = game->panel.fixedJoyStick->GetComponent<JoystickForMiniGame>();
+    auto* rotation = game->panel.fixedJoyStick->GetComponent<TouchJoystickRotationMiniGame>();
     stick->SetDeadZone(0.5f);
     const AimCase cases[] = {
         {{3, 0}, 70, true, 1},  // beyond the rim: length 1
@@ -306,18 +309,18 @@ TEST(MiniGameTutorial, TheFirstBallWaitsInTheHitZoneUntilTheJoystickIsTouched) {
     MiniGame1Manager& g = LoadMiniGame(t);
     g.PowerADDFree();
     EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 1);
-    g.fixedJoyStick->SetActive(true);
+    g.panel.fixedJoyStick->SetActive(true);
     g.TapToPlay();
-    for (int frame = 0; frame < 400 && !g.ballColliderMiniGame1; ++frame) t.Frames(1);
-    ASSERT_TRUE(g.ballColliderMiniGame1);
+    for (int frame = 0; frame < 400 && !g.shot.ballColliderMiniGame1; ++frame) t.Frames(1);
+    ASSERT_TRUE(g.shot.ballColliderMiniGame1);
     EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 2);
     t.Seconds(0.3);
-    ASSERT_TRUE(g.ballClone);
-    EXPECT_TRUE(g.ballClone->GetComponent<engine::Rigidbody>()->isKinematic());
-    auto* hint = g.fixedJoyStick->GetComponent<engine::Animator>();
+    ASSERT_TRUE(g.shot.ballClone);
+    EXPECT_TRUE(g.shot.ballClone->GetComponent<engine::Rigidbody>()->isKinematic());
+    auto* hint = g.panel.fixedJoyStick->GetComponent<engine::Animator>();
     EXPECT_TRUE(hint->enabled());
     engine::PointerEventData press;
-    g.fixedJoyStick->GetComponent<JoystickForMiniGame>()->OnPointerDown(press);
+    g.panel.fixedJoyStick->GetComponent<JoystickForMiniGame>()->OnPointerDown(press);
     EXPECT_EQ(Constants::GetPref(PrefKeys::MiniGameTutorial), 3);
     EXPECT_FALSE(hint->enabled());
 }
@@ -326,17 +329,17 @@ TEST(MiniGameTutorial, AMissedBallEndsAtTheBackstopAndTheNextDeliveryFollows) {
     TestWorld t;
     Constants::SetPrefs(PrefKeys::MiniGameTutorial, 3);
     MiniGame1Manager& g = LoadMiniGame(t);
-    g.tapToContinue->SetActive(false);
+    g.panel.tapToContinue->SetActive(false);
     g.TapToPlay();
-    for (int frame = 0; frame < 600 && !g.ballClone; ++frame) t.Frames(1);
-    ASSERT_TRUE(g.ballClone);
-    for (int frame = 0; frame < 300 && g.ballClone; ++frame) t.Frames(1);
-    EXPECT_FALSE(g.ballClone);  // gone at the backstop, never struck
-    EXPECT_FALSE(g.tapToContinue->activeSelf());
+    for (int frame = 0; frame < 600 && !g.shot.ballClone; ++frame) t.Frames(1);
+    ASSERT_TRUE(g.shot.ballClone);
+    for (int frame = 0; frame < 300 && g.shot.ballClone; ++frame) t.Frames(1);
+    EXPECT_FALSE(g.shot.ballClone);  // gone at the backstop, never struck
+    EXPECT_FALSE(g.panel.tapToContinue->activeSelf());
     t.Seconds(2.1);
-    EXPECT_TRUE(g.alphaImage->activeSelf());
-    EXPECT_TRUE(g.tapToContinue->activeSelf());
-    EXPECT_EQ(g.levelFailedCount, 0);  // a missed delivery is not one of the visit's four
+    EXPECT_TRUE(g.panel.alphaImage->activeSelf());
+    EXPECT_TRUE(g.panel.tapToContinue->activeSelf());
+    EXPECT_EQ(g.shot.levelFailedCount, 0);  // a missed delivery is not one of the visit's four
 }
 
 }  // namespace
@@ -366,9 +369,9 @@ TEST(MiniGameJoystick, SnappingKeepsTheSignOfTheAxisNearestTheInput) {
 }
 
 TEST_F(MiniGameUpgrades, KeysAimTheJoystickAndLettingGoSwings) {
-    game->fixedJoyStick->SetActive(true);
-    auto* stick = game->fixedJoyStick->GetComponent<JoystickForMiniGame>();
-    auto* batsman = game->player->GetComponent<engine::Animator>();
+    game->panel.fixedJoyStick->SetActive(true);
+    auto* stick = game->panel.fixedJoyStick->GetComponent<JoystickForMiniGame>();
+    auto* batsman = game->shot.player->GetComponent<engine::Animator>();
     engine::Input::SetKey(engine::Key::Right, true);
     engine::Input::SetKey(engine::Key::Up, true);
     t.Frames(1);
