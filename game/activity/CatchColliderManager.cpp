@@ -37,7 +37,7 @@ void CatchColliderManager::OnTriggerEnter(engine::Collider& other) {
         other.gameObject().SetActive(false);
         if (drill->ball) drill->ball->SetActive(true);
         Trigger(drill->batsman.get(), "Bat");
-        Invoke("Shot", kShotDelay);
+        Invoke(&CatchColliderManager::Shot, kShotDelay);
     } else {
         drill->gameObject().SetActive(true);
         engine::Time::SetTimeScale(0);

@@ -116,7 +116,7 @@ void BallManager::Boundary() {
         CancelInvoke("Ad");
         Invoke("Ad", kAdDelay);
         if (game) game->ResetBowler();
-        Invoke("ResetBowlers", kNextBallAfterBoundary);
+        Invoke(&BallManager::ResetBowlers, kNextBallAfterBoundary);
         Sound("crowd_clapping");
     }
 }

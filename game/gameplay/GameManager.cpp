@@ -464,7 +464,7 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         SetPauseButton(false);
         MatchEvents::runsMeterShown.Emit(true);
         if (ball->transform().childCount() > 0) ball->transform().GetChild(0).gameObject().SetActive(true);
-        Invoke("SwitchToBallFollowCamera", kFollowCameraDelay);
+        Invoke(&GameManager::SwitchToBallFollowCamera, kFollowCameraDelay);
         Banner(BannerText(grade));
         ShowTimingFeedback();
         engine::Trace::Event("shot", {{"grade", BannerText(grade)},

@@ -21,7 +21,7 @@ void ColliderManagerMiniGame1::OnTriggerEnter(engine::Collider& other) {
     if (Constants::GetPref(PrefKeys::MiniGameTutorial) == 1) {
         Constants::SetPrefs(PrefKeys::MiniGameTutorial, 2);
         obj = &other.gameObject();
-        Invoke("StopBallForTutorial", kFreezeDelay);
+        Invoke(&ColliderManagerMiniGame1::StopBallForTutorial, kFreezeDelay);
         if (game->panel.fixedJoyStick)
             if (auto* hint = game->panel.fixedJoyStick->GetComponent<engine::Animator>()) hint->SetEnabled(true);
     }

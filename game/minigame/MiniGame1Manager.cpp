@@ -53,7 +53,7 @@ void MiniGame1Manager::OnEnable() {
     MenuManager* menu = MenuManager::instance.get();
     if (menu && menu->notchScreen) menu->notchScreen->SetActive(false);
     upgrades.ShowStored();
-    Invoke("GetTotalDistance", kTotalDistanceDelay);
+    Invoke(&MiniGame1Manager::GetTotalDistance, kTotalDistanceDelay);
     upgrades.PriceLevel(Constants::GetPref(PrefKeys::MiniGame1LevelManager));
     panel.ShowPlayerName(PlayerName::Stored());
     panel.ShowFace(shot.player.get(), Constants::GetPref(PrefKeys::AvatarNumber));

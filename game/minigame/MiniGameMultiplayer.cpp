@@ -109,7 +109,7 @@ engine::Sequence MiniGameMultiplayer::Search(int k) {
         Constants::opponent2Index = i;
         if (opponent2Name) opponent2Name->text = name;
         Constants::opponent2Name = name;
-        Invoke("wait1", kSettle);
+        Invoke(&MiniGameMultiplayer::wait1, kSettle);
     } else {
         Constants::opponent3Index = i;
         Constants::opponent3Name = name;
@@ -117,7 +117,7 @@ engine::Sequence MiniGameMultiplayer::Search(int k) {
         if (opponent3Name) opponent3Name->text = name;
         Show(loadingText, false);
         Show(Circle, true);
-        Invoke("LoadLoadingText", kSpinner);
+        Invoke(&MiniGameMultiplayer::LoadLoadingText, kSpinner);
     }
 }
 

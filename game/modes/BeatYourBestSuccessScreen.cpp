@@ -45,7 +45,7 @@ void BeatYourBestSuccessScreen::OnEnable() {
     if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(ScreenId::kWorldRank);
     SetActive(WatchAdButton, true);
     SetScore();
-    Invoke("ShowAd", SuccessListner::kShowAdDelay);
+    Invoke(&BeatYourBestSuccessScreen::ShowAd, SuccessListner::kShowAdDelay);
     // The match's end is reported by the screen's own report as it opens.
 }
 

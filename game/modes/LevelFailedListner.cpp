@@ -16,7 +16,7 @@ LevelFailedListner::LevelFailedListner() {
 
 void LevelFailedListner::OnEnable() {
     ResultPayout::Pay(ScreenId::kLevelFailed, 0, "LevelFailed");
-    Invoke("ShowAd", SuccessListner::kShowAdDelay);
+    Invoke(&LevelFailedListner::ShowAd, SuccessListner::kShowAdDelay);
 }
 
 void LevelFailedListner::Restart() { ResultNavigation::Restart(world()); }

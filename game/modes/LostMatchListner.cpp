@@ -37,7 +37,7 @@ void LostMatchListner::OnEnable() {
     Show(cashWinText, std::to_string(coins));
     ResultPayout::Pay(ScreenId::kSingleWicketResult, coins, "SingleWicketWon");
     if (_topBarManager) _topBarManager->SetCash();
-    Invoke("ShowAd", SuccessListner::kShowAdDelay);
+    Invoke(&LostMatchListner::ShowAd, SuccessListner::kShowAdDelay);
 }
 
 void LostMatchListner::RematchButtonPressed() {

@@ -54,7 +54,7 @@ void SuccessListner::OnEnable() {
     SetActive(button, false);
     Show(rewardedText, rewardeAmount);
     Show(doubleRewardText, rewardeAmount);
-    Invoke("ShowAd", kShowAdDelay);
+    Invoke(&SuccessListner::ShowAd, kShowAdDelay);
 }
 
 void SuccessListner::WatchAd() {

@@ -20,15 +20,15 @@ void PrivacyDialogeManager::Start() {
     // The answer itself, not only that the dialog was once answered: an older save that
     // never kept the answer is asked again.
     if (ConsentRecord::Stored()) {
-        Invoke("LoadNextScene", kAlreadyAnswered);
+        Invoke(&PrivacyDialogeManager::LoadNextScene, kAlreadyAnswered);
         return;
     }
     if (!StartupChain::askConsent) {
         engine::log::Info("The consent dialog is not put up on a save kept in memory; consent stays unanswered");
-        Invoke("LoadNextScene", kAlreadyAnswered);
+        Invoke(&PrivacyDialogeManager::LoadNextScene, kAlreadyAnswered);
         return;
     }
-    Invoke("ShowDialoge", kShowDelay);
+    Invoke(&PrivacyDialogeManager::ShowDialoge, kShowDelay);
 }
 
 void PrivacyDialogeManager::ShowDialoge() {
@@ -41,7 +41,7 @@ void PrivacyDialogeManager::Answer(bool agreed) {
     PrivacyAgreementState = agreed ? PrivacyState::agreed : PrivacyState::disagree;
     ConsentRecord::Store(agreed);
     if (PrivacyDialoge) PrivacyDialoge->SetActive(false);
-    Invoke("LoadNextScene", kAnsweredDelay);
+    Invoke(&PrivacyDialogeManager::LoadNextScene, kAnsweredDelay);
 }
 
 void PrivacyDialogeManager::AgreeButtonClicked() { Answer(true); }

@@ -39,7 +39,7 @@ void MenuManager::Awake() {
 
 void MenuManager::Start() {
     Invoke("LoadScene", kLoadSceneDelay);
-    Invoke("RateUs", kRateUsDelay);
+    Invoke(&MenuManager::RateUs, kRateUsDelay);
     AnalyticsManager::Instance()->FTF_Event_FirebaseAnalytics("Game_Started");
 }
 
