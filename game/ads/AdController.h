@@ -5,7 +5,9 @@
 // live controller; the controller maps the state to
 // an advert kind and runs that kind's flow: load, retry with back-off, availability with a
 // per-kind cool-down, show, and the callbacks of the advert service, which it routes to the
-// kind by unit id. It reports to the game only through its hooks.
+// kind by unit id. It reports to the game only through its hooks, and hears the pieces
+// below it through their signals (AdConstants::bannerUnwanted,
+// VelqAnalysisManager::remoteValuesFetched), connected once per process by its constructor.
 #include <functional>
 #include <map>
 #include <string>
@@ -112,7 +114,9 @@ public:
     void TrackAdRevenue(const std::string& adString, const services::AdRevenueInfo& info);
     void UpdateGameSound(bool status);
     void PromptRateMenu(bool ratePopUp);
+    // Each successful remote fetch's values (from the analytics' fetch), for the hook's listeners.
     void OnFirebaseCompleteFetching(const std::map<std::string, std::string>& values);
+
     // --- banners and the medium rectangle ("native" banner), one operation each per kind ---
     // Creates the kind's banner once the service is up (when it may load).
     void Initialize(BannerAdTypes type);
