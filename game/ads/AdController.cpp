@@ -94,6 +94,16 @@ constexpr AdController::AdType kFullScreenKinds[] = {AdController::AdType::STATI
 }  // namespace
 
 AdController::AdController() {
+    // Wiring for the whole process, whether or not a controller is live when it is raised.
+    static const bool wired =
+        (AdConstants::bannerUnwanted.Connect([] {
+            if (AdController::instance) AdController::instance->HideBannerAd();
+        }),
+         VelqAnalysisManager::remoteValuesFetched.Connect([](const services::RemoteValues& values) {
+             if (AdController::instance) AdController::instance->OnFirebaseCompleteFetching(values);
+         }),
+         true);
+    (void)wired;
     for (AdType kind : kFullScreenKinds) Expose(Text(kind).reloadName, [this, kind] { Load(kind); });
     Expose("StartAdController", &AdController::StartAdController);
     Expose("ChangeState", &AdController::ChangeState);
@@ -360,7 +370,7 @@ void AdController::UpdateGameSound(bool status) {
 
 void AdController::PromptRateMenu(bool ratePopUp) {
     if (!AdConstants::shouldDisplayRateMenu()) return;
-    HideMRec();
+    Hide(BannerAdTypes::NATIVE);
     if (!reviewDialogMethod.empty()) {
         reviewDialogMethod.Raise();
         return;
@@ -401,7 +411,7 @@ void AdController::ChangeState() {
             ShowAd(AdType::STATIC);
             break;
         case AdConstants::States::OnRewarded:
-            ShowRewardedAd();
+            Show(AdType::REWARDED);
             break;
         case AdConstants::States::OnRewardedInterstitial:
             ShowAd(AdType::REWARDED_INTERSTITIAL);
@@ -416,21 +426,21 @@ void AdController::ShowAd(AdType type) {
         case AdType::STATIC:
             if (!AdConstants::shouldDisplayAds()) return;
             if (!StaticAdUnitId.empty())
-                ShowStatic();
+                Show(AdType::STATIC);
             else if (!InterstitialAdUnitId.empty())
-                ShowInterstitial();
+                Show(AdType::INTERSTITIAL);
             break;
         case AdType::INTERSTITIAL:
-            if (AdConstants::shouldDisplayAds()) ShowInterstitial();
+            if (AdConstants::shouldDisplayAds()) Show(AdType::INTERSTITIAL);
             break;
         case AdType::REWARDED_INTERSTITIAL:
             if (!RewardedInterstitialAdUnitId.empty())
-                ShowRewardedInterstitialAd();
+                Show(AdType::REWARDED_INTERSTITIAL);
             else if (!RewardedAdUnitId.empty())
-                ShowRewardedAd();
+                Show(AdType::REWARDED);
             break;
         case AdType::REWARDED:
-            ShowRewardedAd();
+            Show(AdType::REWARDED);
             break;
         default:
             break;
@@ -442,21 +452,21 @@ void AdController::LoadAd(AdType type) {
         case AdType::STATIC:
             if (!AdConstants::shouldDisplayAds()) return;
             if (!StaticAdUnitId.empty())
-                LoadStatic();
+                Load(AdType::STATIC);
             else if (!InterstitialAdUnitId.empty())
-                LoadInterstitial();
+                Load(AdType::INTERSTITIAL);
             break;
         case AdType::INTERSTITIAL:
-            if (AdConstants::shouldDisplayAds()) LoadInterstitial();
+            if (AdConstants::shouldDisplayAds()) Load(AdType::INTERSTITIAL);
             break;
         case AdType::REWARDED_INTERSTITIAL:
             if (!RewardedInterstitialAdUnitId.empty())
-                LoadRewardedInterstitialAd();
+                Load(AdType::REWARDED_INTERSTITIAL);
             else if (!RewardedAdUnitId.empty())
-                LoadRewardedAd();
+                Load(AdType::REWARDED);
             break;
         case AdType::REWARDED:
-            LoadRewardedAd();
+            Load(AdType::REWARDED);
             break;
         default:
             break;

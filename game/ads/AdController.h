@@ -5,7 +5,9 @@
 // live controller; the controller maps the state to
 // an advert kind and runs that kind's flow: load, retry with back-off, availability with a
 // per-kind cool-down, show, and the callbacks of the advert service, which it routes to the
-// kind by unit id. It reports to the game only through its hooks.
+// kind by unit id. It reports to the game only through its hooks, and hears the pieces
+// below it through their signals (AdConstants::bannerUnwanted,
+// VelqAnalysisManager::remoteValuesFetched), connected once per process by its constructor.
 #include <functional>
 #include <map>
 #include <string>
@@ -14,21 +16,15 @@
 #include "engine/core/Ref.h"
 #include "game/ads/AdHook.h"
 #include "game/core/AdConstants.h"
+#include "game/core/AdKinds.h"
 #include "services/ads/AdService.h"
 
 class InappReviewManager;
 
 class AdController : public engine::Component {
 public:
-    enum class AdType : int {
-        STATIC = 0,
-        INTERSTITIAL = 1,
-        REWARDED = 2,
-        REWARDED_INTERSTITIAL = 3,
-        NO_AD = 4,
-        OPEN_AD = 5
-    };
-    enum class BannerAdTypes : int { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
+    using AdType = ad_kinds::AdType;
+    using BannerAdTypes = ad_kinds::BannerAdTypes;
 
     static constexpr int kMaxBackOffPower = 6;  // retries wait 2, 4, ... 64 s
 
@@ -101,6 +97,7 @@ public:
     void ResetTime(AdType kind);
     bool IsBeingLoaded(AdType kind) const;
 
+    // The full-screen operations under the names the game's callers and the scenes use.
     void ShowStatic() { Show(AdType::STATIC); }
     void ShowInterstitial() { Show(AdType::INTERSTITIAL); }
     void ShowRewardedAd() { Show(AdType::REWARDED); }
@@ -117,39 +114,58 @@ public:
     void TrackAdRevenue(const std::string& adString, const services::AdRevenueInfo& info);
     void UpdateGameSound(bool status);
     void PromptRateMenu(bool ratePopUp);
+    // Each successful remote fetch's values (from the analytics' fetch), for the hook's listeners.
     void OnFirebaseCompleteFetching(const std::map<std::string, std::string>& values);
-    // --- banners and the medium rectangle ("native" banner) ---
-    void ShowBannerAd(BannerAdTypes type, bool IsFirstCall);
-    void ShowBannerAd() { ShowBannerAd(BannerAdTypes::BANNER, false); }
-    void ShowAdaptiveBannerAd() { ShowBannerAd(BannerAdTypes::ADAPTIVE, false); }
-    void showNativeBannerAd() { ShowBannerAd(BannerAdTypes::NATIVE, false); }
-    void HideBannerAd(BannerAdTypes type);
-    void DestroyBannerAd(BannerAdTypes type) { HideBannerAd(type); }  // hides; nothing is destroyed
-    void HideBannerAd() { HideBanner(); }
-    void HideAdaptiveBannerAd() { HideAdaptiveBanner(); }
-    void hideNativeBannerAd() { HideMRec(); }
-    void ShowBanner();
-    void ShowAdaptiveBanner();
-    void ShowMRec();
-    void HideBanner();
-    void HideAdaptiveBanner();
-    void HideMRec();
-    void ToggleBannerVisibility(bool show);
-    void ToggleAdaptiveBannerVisibility(bool show);
-    void ToggleMRecVisibility(bool show);
-    bool IsBannerAdReadyToLoad() const;
-    bool IsAdaptiveBannerAdReadToLoad() const;
-    bool IsMRecBannerAdReadToLoad() const;
-    bool IsBannerAdAvailable() const { return IsBannerAdReadyToLoad() && !isBannerAdisbeingLoaded; }
-    bool IsAdaptiveBannerAdAvailable() const {
-        return IsAdaptiveBannerAdReadToLoad() && !isAdaptiveBannerAdisbeingLoaded;
-    }
-    bool IsMRecBannerAdAvailable() const { return IsMRecBannerAdReadToLoad() && !isMRECBannerAdisbeingLoaded; }
-    void InitializeBannerAds();
-    void InitializeMRecAds();
-    void InitializeAdaptiveBannerAds();
+
+    // --- banners and the medium rectangle ("native" banner), one operation each per kind ---
+    // Creates the kind's banner once the service is up (when it may load).
+    void Initialize(BannerAdTypes type);
+    // Asks the service to put the kind's banner up (it reports when it has loaded).
+    void Show(BannerAdTypes type);
+    // Show(type), unless the player has turned adverts off.
+    void ShowUnlessAdsOff(BannerAdTypes type);
+    void Hide(BannerAdTypes type);
+    // Shows or hides a banner that is up, without asking for a new one.
+    void SetVisible(BannerAdTypes type, bool show);
+    bool IsReadyToLoad(BannerAdTypes type) const;
+    bool IsAvailable(BannerAdTypes type) const;
     // The width a banner strip is created with: the window's when smart, else 320 pixels.
     float BannerWidth() const;
+
+    // The banner operations under the names the game's callers and the scenes use.
+    // The guarded shows: nothing while the player has adverts off.
+    void ShowBannerAd(BannerAdTypes type, bool /*IsFirstCall*/) { ShowUnlessAdsOff(type); }
+    void ShowBannerAd() { ShowUnlessAdsOff(BannerAdTypes::BANNER); }
+    void ShowAdaptiveBannerAd() { ShowUnlessAdsOff(BannerAdTypes::ADAPTIVE); }
+    void showNativeBannerAd() { ShowUnlessAdsOff(BannerAdTypes::NATIVE); }
+    // The plain shows.
+    void ShowBanner() { Show(BannerAdTypes::BANNER); }
+    void ShowAdaptiveBanner() { Show(BannerAdTypes::ADAPTIVE); }
+    void ShowMRec() { Show(BannerAdTypes::NATIVE); }
+    // The hides (a banner is never destroyed, only hidden).
+    void HideBannerAd(BannerAdTypes type) { Hide(type); }
+    void DestroyBannerAd(BannerAdTypes type) { Hide(type); }
+    void HideBannerAd() { Hide(BannerAdTypes::BANNER); }
+    void HideAdaptiveBannerAd() { Hide(BannerAdTypes::ADAPTIVE); }
+    void hideNativeBannerAd() { Hide(BannerAdTypes::NATIVE); }
+    void HideBanner() { Hide(BannerAdTypes::BANNER); }
+    void HideAdaptiveBanner() { Hide(BannerAdTypes::ADAPTIVE); }
+    void HideMRec() { Hide(BannerAdTypes::NATIVE); }
+    // Visibility of a banner that is up.
+    void ToggleBannerVisibility(bool show) { SetVisible(BannerAdTypes::BANNER, show); }
+    void ToggleAdaptiveBannerVisibility(bool show) { SetVisible(BannerAdTypes::ADAPTIVE, show); }
+    void ToggleMRecVisibility(bool show) { SetVisible(BannerAdTypes::NATIVE, show); }
+    // Readiness.
+    bool IsBannerAdReadyToLoad() const { return IsReadyToLoad(BannerAdTypes::BANNER); }
+    bool IsAdaptiveBannerAdReadToLoad() const { return IsReadyToLoad(BannerAdTypes::ADAPTIVE); }
+    bool IsMRecBannerAdReadToLoad() const { return IsReadyToLoad(BannerAdTypes::NATIVE); }
+    bool IsBannerAdAvailable() const { return IsAvailable(BannerAdTypes::BANNER); }
+    bool IsAdaptiveBannerAdAvailable() const { return IsAvailable(BannerAdTypes::ADAPTIVE); }
+    bool IsMRecBannerAdAvailable() const { return IsAvailable(BannerAdTypes::NATIVE); }
+    // Creation (the start-up creates the banner and the medium rectangle).
+    void InitializeBannerAds() { Initialize(BannerAdTypes::BANNER); }
+    void InitializeMRecAds() { Initialize(BannerAdTypes::NATIVE); }
+    void InitializeAdaptiveBannerAds() { Initialize(BannerAdTypes::ADAPTIVE); }
 
     // Test hooks: the per-kind state.
     int& RetryCounter(AdType kind);
@@ -168,6 +184,11 @@ private:
     void Initialize(AdType kind);
     void OnAdEvent(AdType kind, const services::AdEvent& event);
     void RetryStep(AdType kind, const services::AdError& error);
+    // A banner kind's unit id and flags (the public fields above).
+    const std::string& UnitIdOf(BannerAdTypes type) const;
+    bool& ShowingFlag(BannerAdTypes type);
+    bool& LoadingFlag(BannerAdTypes type);
+    bool LoadingFlag(BannerAdTypes type) const;
     void SubscribeBanner(BannerAdTypes type);
     void OnBannerEvent(BannerAdTypes type, const services::AdEvent& event);
     double Now() const;

@@ -17,6 +17,9 @@ constexpr float kBannerWidth = 320;  // window pixels, when not smart
 
 struct BannerText {
     const char* label;  // revenue label
+    const char* init;
+    const char* request;  // none: the request is not logged
+    const char* hiding;   // none: the hide is not logged
     const char* loaded;
     const char* failed;  // + code name + " --------"
     const char* clicked;
@@ -24,12 +27,13 @@ struct BannerText {
 };
 
 constexpr BannerText kBannerText[] = {
-    {"Banner", "Banner ad loaded", "-------- Banner ad failed to load with error code: ", "Banner ad clicked",
-     "Banner ad revenue paid"},
-    {"Adaptive_Banner", "Adaptive Banner ad loaded", "-------- Adaptive Banner ad failed to load with error code: ",
+    {"Banner", "Initializing Banner ad", "Requesting Banner ad", "Hiding Banner ad", "Banner ad loaded",
+     "-------- Banner ad failed to load with error code: ", "Banner ad clicked", "Banner ad revenue paid"},
+    {"Adaptive_Banner", "Initializing Adaptive Banner ad", "Requesting Adaptive Banner ad", "Hiding Adaptive Banner ad",
+     "Adaptive Banner ad loaded", "-------- Adaptive Banner ad failed to load with error code: ",
      "Adaptive Banner ad clicked", "Adaptive Banner ad revenue paid"},
-    {"Native", "MRec ad loaded", "-------- MRec ad failed to load with error code: ", "MRec ad clicked",
-     "MRec ad revenue paid"},
+    {"Native", "Initializing MRec Banner Ad ", nullptr, nullptr, "MRec ad loaded",
+     "-------- MRec ad failed to load with error code: ", "MRec ad clicked", "MRec ad revenue paid"},
 };
 
 const BannerText& Text(BannerAdTypes type) { return kBannerText[static_cast<int>(type)]; }
@@ -42,69 +46,82 @@ float AdController::BannerWidth() const {
     return isSmartBanner ? static_cast<float>(engine::Screen::width()) : kBannerWidth;
 }
 
-bool AdController::IsBannerAdReadyToLoad() const {
-    return !BannerAdUnitId.empty() && AdConstants::shouldDisplayAds() && AdConstants::showBannerAd && isSdkInitialized;
+const std::string& AdController::UnitIdOf(BannerAdTypes type) const {
+    switch (type) {
+        case BannerAdTypes::BANNER:
+            return BannerAdUnitId;
+        case BannerAdTypes::ADAPTIVE:
+            return AdaptiveBannerAdUnitId;
+        default:
+            return MRECBannerAdUnitId;
+    }
 }
 
-bool AdController::IsAdaptiveBannerAdReadToLoad() const {
-    return !AdaptiveBannerAdUnitId.empty() && AdConstants::shouldDisplayAds() && AdConstants::showAdaptiveBannerAd &&
-           isSdkInitialized;
+bool& AdController::ShowingFlag(BannerAdTypes type) {
+    switch (type) {
+        case BannerAdTypes::BANNER:
+            return isBannerAdShowing;
+        case BannerAdTypes::ADAPTIVE:
+            return isAdaptiveBannerAdShowing;
+        default:
+            return isMRECBannerAdShowing;
+    }
 }
 
-bool AdController::IsMRecBannerAdReadToLoad() const {
-    return !MRECBannerAdUnitId.empty() && AdConstants::shouldDisplayAds() && AdConstants::showNativeBannerAd &&
-           isSdkInitialized;
+bool& AdController::LoadingFlag(BannerAdTypes type) {
+    switch (type) {
+        case BannerAdTypes::BANNER:
+            return isBannerAdisbeingLoaded;
+        case BannerAdTypes::ADAPTIVE:
+            return isAdaptiveBannerAdisbeingLoaded;
+        default:
+            return isMRECBannerAdisbeingLoaded;
+    }
 }
+
+bool AdController::LoadingFlag(BannerAdTypes type) const { return const_cast<AdController*>(this)->LoadingFlag(type); }
+
+bool AdController::IsReadyToLoad(BannerAdTypes type) const {
+    const bool enabled = type == BannerAdTypes::BANNER     ? AdConstants::showBannerAd
+                         : type == BannerAdTypes::ADAPTIVE ? AdConstants::showAdaptiveBannerAd
+                                                           : AdConstants::showNativeBannerAd;
+    return !UnitIdOf(type).empty() && AdConstants::shouldDisplayAds() && enabled && isSdkInitialized;
+}
+
+bool AdController::IsAvailable(BannerAdTypes type) const { return IsReadyToLoad(type) && !LoadingFlag(type); }
 
 void AdController::SubscribeBanner(BannerAdTypes type) {
     engine::Ref<AdController> self(this);
     services::Ads::service()->Subscribe(FormatOf(type), [self, type](const AdEvent& event) {
         if (!self) return;
-        const std::string& unit = type == BannerAdTypes::BANNER     ? self->BannerAdUnitId
-                                  : type == BannerAdTypes::ADAPTIVE ? self->AdaptiveBannerAdUnitId
-                                                                    : self->MRECBannerAdUnitId;
-        if (event.unitId == unit) self->OnBannerEvent(type, event);
+        if (event.unitId == self->UnitIdOf(type)) self->OnBannerEvent(type, event);
     });
 }
 
-void AdController::InitializeBannerAds() {
-    if (!IsBannerAdReadyToLoad()) return;
-    AdLog("Initializing Banner ad");
-    SubscribeBanner(BannerAdTypes::BANNER);
+void AdController::Initialize(BannerAdTypes type) {
+    if (!IsReadyToLoad(type)) return;
+    AdLog(Text(type).init);
+    SubscribeBanner(type);
     services::AdService* ads = services::Ads::service();
-    ads->SetBannerWidth(BannerAdUnitId, BannerWidth());
-    isBannerAdShowing = false;
-    ads->CreateBanner(AdFormat::Banner, BannerAdUnitId, bannerPosition);
-    if (showBannerOnInitialization) ShowBanner();
-}
-
-void AdController::InitializeMRecAds() {
-    if (!IsMRecBannerAdReadToLoad()) return;
-    engine::log::Info("-------- Initializing MRec Banner Ad  --------");
-    SubscribeBanner(BannerAdTypes::NATIVE);
-    isMRECBannerAdShowing = false;
-    services::Ads::service()->CreateBanner(AdFormat::MRec, MRECBannerAdUnitId, NativeBannerPos);
-}
-
-void AdController::InitializeAdaptiveBannerAds() {
-    if (!IsAdaptiveBannerAdReadToLoad()) return;
-    AdLog("Initializing Adaptive Banner ad");
-    SubscribeBanner(BannerAdTypes::ADAPTIVE);
-    services::AdService* ads = services::Ads::service();
-    ads->SetBannerWidth(AdaptiveBannerAdUnitId, static_cast<float>(engine::Screen::width()));
-    isAdaptiveBannerAdShowing = false;
-    ads->CreateBanner(AdFormat::Banner, AdaptiveBannerAdUnitId, adaptiveBannerPosition);
-    if (showAdaptiveBannerOnInitialization) ShowAdaptiveBanner();
+    const std::string& unit = UnitIdOf(type);
+    // The medium rectangle keeps the service's own size.
+    if (type == BannerAdTypes::BANNER) ads->SetBannerWidth(unit, BannerWidth());
+    if (type == BannerAdTypes::ADAPTIVE) ads->SetBannerWidth(unit, static_cast<float>(engine::Screen::width()));
+    ShowingFlag(type) = false;
+    const services::BannerPosition position = type == BannerAdTypes::BANNER     ? bannerPosition
+                                              : type == BannerAdTypes::ADAPTIVE ? adaptiveBannerPosition
+                                                                                : NativeBannerPos;
+    ads->CreateBanner(FormatOf(type), unit, position);
+    const bool showNow = type == BannerAdTypes::BANNER     ? showBannerOnInitialization
+                         : type == BannerAdTypes::ADAPTIVE ? showAdaptiveBannerOnInitialization
+                                                           : false;
+    if (showNow) Show(type);
 }
 
 void AdController::OnBannerEvent(BannerAdTypes type, const AdEvent& event) {
     const BannerText& text = Text(type);
-    bool& loading = type == BannerAdTypes::BANNER     ? isBannerAdisbeingLoaded
-                    : type == BannerAdTypes::ADAPTIVE ? isAdaptiveBannerAdisbeingLoaded
-                                                      : isMRECBannerAdisbeingLoaded;
-    bool& showing = type == BannerAdTypes::BANNER     ? isBannerAdShowing
-                    : type == BannerAdTypes::ADAPTIVE ? isAdaptiveBannerAdShowing
-                                                      : isMRECBannerAdShowing;
+    bool& loading = LoadingFlag(type);
+    bool& showing = ShowingFlag(type);
     switch (event.op) {
         case AdOp::Loaded:
             // Each loaded report is one banner-kind event for the advert analytics.
@@ -130,86 +147,25 @@ void AdController::OnBannerEvent(BannerAdTypes type, const AdEvent& event) {
     }
 }
 
-void AdController::ShowBannerAd(BannerAdTypes type, bool) {
-    if (!AdConstants::shouldDisplayAds()) return;
-    switch (type) {
-        case BannerAdTypes::BANNER:
-            ShowBanner();
-            break;
-        case BannerAdTypes::ADAPTIVE:
-            ShowAdaptiveBanner();
-            break;
-        case BannerAdTypes::NATIVE:
-            ShowMRec();
-            break;
-    }
+void AdController::ShowUnlessAdsOff(BannerAdTypes type) {
+    if (AdConstants::shouldDisplayAds()) Show(type);
 }
 
-void AdController::HideBannerAd(BannerAdTypes type) {
-    switch (type) {
-        case BannerAdTypes::BANNER:
-            HideBanner();
-            break;
-        case BannerAdTypes::ADAPTIVE:
-            HideAdaptiveBanner();
-            break;
-        case BannerAdTypes::NATIVE:
-            HideMRec();
-            break;
-    }
+void AdController::Show(BannerAdTypes type) {
+    ShowingFlag(type) = false;
+    LoadingFlag(type) = true;
+    if (const char* request = Text(type).request) AdLog(request);
+    if (services::AdService* ads = services::Ads::service()) ads->ShowBanner(UnitIdOf(type));
 }
 
-void AdController::ShowBanner() {
-    isBannerAdShowing = false;
-    AdLog("Requesting Banner ad");
-    isBannerAdisbeingLoaded = true;
-    if (services::AdService* ads = services::Ads::service()) ads->ShowBanner(BannerAdUnitId);
+void AdController::Hide(BannerAdTypes type) {
+    ShowingFlag(type) = false;
+    if (const char* hiding = Text(type).hiding) AdLog(hiding);
+    if (services::AdService* ads = services::Ads::service()) ads->HideBanner(UnitIdOf(type));
 }
 
-void AdController::ShowAdaptiveBanner() {
-    isAdaptiveBannerAdShowing = false;
-    isAdaptiveBannerAdisbeingLoaded = true;
-    AdLog("Requesting Adaptive Banner ad");
-    if (services::AdService* ads = services::Ads::service()) ads->ShowBanner(AdaptiveBannerAdUnitId);
-}
-
-void AdController::ShowMRec() {
-    isMRECBannerAdShowing = false;
-    isMRECBannerAdisbeingLoaded = true;
-    if (services::AdService* ads = services::Ads::service()) ads->ShowBanner(MRECBannerAdUnitId);
-}
-
-void AdController::HideBanner() {
-    isBannerAdShowing = false;
-    AdLog("Hiding Banner ad");
-    if (services::AdService* ads = services::Ads::service()) ads->HideBanner(BannerAdUnitId);
-}
-
-void AdController::HideAdaptiveBanner() {
-    isAdaptiveBannerAdShowing = false;
-    AdLog("Hiding Adaptive Banner ad");
-    if (services::AdService* ads = services::Ads::service()) ads->HideBanner(AdaptiveBannerAdUnitId);
-}
-
-void AdController::HideMRec() {
-    isMRECBannerAdShowing = false;
-    if (services::AdService* ads = services::Ads::service()) ads->HideBanner(MRECBannerAdUnitId);
-}
-
-void AdController::ToggleBannerVisibility(bool show) {
-    if (!isBannerAdShowing) return;
+void AdController::SetVisible(BannerAdTypes type, bool show) {
+    if (!ShowingFlag(type)) return;
     if (services::AdService* ads = services::Ads::service())
-        show ? ads->ShowBanner(BannerAdUnitId) : ads->HideBanner(BannerAdUnitId);
-}
-
-void AdController::ToggleAdaptiveBannerVisibility(bool show) {
-    if (!isAdaptiveBannerAdShowing) return;
-    if (services::AdService* ads = services::Ads::service())
-        show ? ads->ShowBanner(AdaptiveBannerAdUnitId) : ads->HideBanner(AdaptiveBannerAdUnitId);
-}
-
-void AdController::ToggleMRecVisibility(bool show) {
-    if (!isMRECBannerAdShowing) return;
-    if (services::AdService* ads = services::Ads::service())
-        show ? ads->ShowBanner(MRECBannerAdUnitId) : ads->HideBanner(MRECBannerAdUnitId);
+        show ? ads->ShowBanner(UnitIdOf(type)) : ads->HideBanner(UnitIdOf(type));
 }

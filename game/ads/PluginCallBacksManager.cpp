@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "game/ads/AdController.h"
 #include "game/core/AdConstants.h"
-#include "game/ui/MenuManager.h"
 
 PluginCallBacksManager::PluginCallBacksManager() { Expose("LoadScene", &PluginCallBacksManager::LoadScene); }
 
@@ -65,10 +64,9 @@ void PluginCallBacksManager::OnDestroy() {
 }
 
 void PluginCallBacksManager::GaveReward() {
-    if (MenuManager::instance)
-        MenuManager::instance->GaveRewardToUser();
-    else
-        engine::log::Warning("A reward with no menu root to pay it");
+    bool paid = false;
+    payReward.Emit(paid);
+    if (!paid) engine::log::Warning("A reward with no menu root to pay it");
 }
 
 void PluginCallBacksManager::NoRewardedVideo() {

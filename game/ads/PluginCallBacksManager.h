@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/ads/AdHook.h"
+#include "game/core/Signal.h"
 
 class PluginCallBacksManager : public engine::Component {
 public:
@@ -17,6 +18,9 @@ public:
     static constexpr float kSceneHopDelay = 1;  // seconds after the bridge starts
     // Moves the start-up chain on to the next scene of the build order once started.
     bool hopOnStart = false;
+
+    // Raised for an earned reward; the menu root connects it, pays, and sets `paid`.
+    static inline Signal<bool&> payReward;
 
     PluginCallBacksManager();
     void Awake() override;

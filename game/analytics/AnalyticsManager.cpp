@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/analytics/AnalyticsSend.h"
+#include "game/core/AnalyticsSend.h"
 #include "game/core/ConsentRecord.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"

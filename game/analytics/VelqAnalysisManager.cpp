@@ -10,11 +10,11 @@
 #include "engine/save/PlayerPrefs.h"
 #include "game/analytics/AnalyticsConsent.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/analytics/AnalyticsSend.h"
 #include "game/config/DeviceSettingsJson.h"
 #include "game/config/DeviceSettingsManager.h"
 #include "game/config/RemoteValue.h"
 #include "game/core/AdConstants.h"
+#include "game/core/AnalyticsSend.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
 #include "services/analytics/AnalyticsService.h"
@@ -212,7 +212,8 @@ void VelqAnalysisManager::OnRemoteDataFetched() {
                 if (record->onFetched) record->onFetched->Invoke(*record);
             }
         }
-        if (AdController::instance) AdController::instance->OnFirebaseCompleteFetching(values);
+        services::RemoteConfig::Publish(values);
+        remoteValuesFetched.Emit(values);
     } catch (const std::exception& e) {
         engine::log::Error(e.what());
         engine::log::Error(AdConstants::Colorize(std::string(kDefaultsStay) + ": " + e.what(), "Red", true));
@@ -221,33 +222,33 @@ void VelqAnalysisManager::OnRemoteDataFetched() {
     engine::log::Info(AdConstants::Colorize("Custom remote values fetched", "Green", true));
 }
 
-void VelqAnalysisManager::AdAnalysis(AdController::BannerAdTypes type) {
+void VelqAnalysisManager::AdAnalysis(ad_kinds::BannerAdTypes type) {
     switch (type) {
-        case AdController::BannerAdTypes::BANNER:
+        case ad_kinds::BannerAdTypes::BANNER:
             AdAnalysis(std::string("ad_banner"));
             break;
-        case AdController::BannerAdTypes::ADAPTIVE:
+        case ad_kinds::BannerAdTypes::ADAPTIVE:
             AdAnalysis(std::string("ad_adaptive_banner"));
             break;
-        case AdController::BannerAdTypes::NATIVE:
+        case ad_kinds::BannerAdTypes::NATIVE:
             AdAnalysis(std::string("ad_native"));
             break;
     }
 }
 
-void VelqAnalysisManager::AdAnalysis(AdController::AdType type) {
+void VelqAnalysisManager::AdAnalysis(ad_kinds::AdType type) {
     switch (type) {
-        case AdController::AdType::STATIC:
+        case ad_kinds::AdType::STATIC:
             return AdAnalysis(std::string("ad_static"));
-        case AdController::AdType::INTERSTITIAL:
+        case ad_kinds::AdType::INTERSTITIAL:
             return AdAnalysis(std::string("ad_interstitial"));
-        case AdController::AdType::REWARDED:
+        case ad_kinds::AdType::REWARDED:
             return AdAnalysis(std::string("ad_rewarded"));
-        case AdController::AdType::REWARDED_INTERSTITIAL:
+        case ad_kinds::AdType::REWARDED_INTERSTITIAL:
             return AdAnalysis(std::string("ad_rewarded_interstitial"));
-        case AdController::AdType::NO_AD:
+        case ad_kinds::AdType::NO_AD:
             return AdAnalysis(std::string("ad_no_reward"));
-        case AdController::AdType::OPEN_AD:
+        case ad_kinds::AdType::OPEN_AD:
             return AdAnalysis(std::string("ad_app_open"));
     }
 }

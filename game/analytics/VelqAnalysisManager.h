@@ -4,7 +4,9 @@
 // and the crash reports, reports every advert shown or banner loaded and every paid
 // impression (to the analytics service or the custom-event service, by a setting), and
 // fetches the remote values: the records it tracks are updated by containment of their
-// names, and the whole value set goes on to AdController::OnFirebaseCompleteFetching.
+// names, then the whole value set is published on the remote-configuration service (for
+// the game's fetcher, FirebaseDataFetcher) and raised on remoteValuesFetched (the advert
+// controller passes it on to its hook onFirebaseRemoteConfigSuccess).
 // Its two own records carry the device advert settings and the low-end device list.
 #include <memory>
 #include <string>
@@ -13,7 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
-#include "game/ads/AdController.h"
+#include "game/core/AdKinds.h"
+#include "game/core/Signal.h"
 #include "services/ads/AdService.h"
 #include "services/config/RemoteConfigService.h"
 
@@ -38,6 +41,8 @@ public:
     using Record = std::shared_ptr<FirebaseRemoteData>;
 
     static inline engine::Ref<VelqAnalysisManager> Instance;
+    // Raised with the value set of each successful fetch, after the game's fetcher has it.
+    static inline Signal<const services::RemoteValues&> remoteValuesFetched;
 
     // Scene settings.
     AnalyticsType analyticsType = AnalyticsType::FIREBASE;
@@ -60,8 +65,8 @@ public:
     void FetchFireBase();
     void OnRemoteDataFetched();
 
-    void AdAnalysis(AdController::BannerAdTypes type);
-    void AdAnalysis(AdController::AdType type);
+    void AdAnalysis(ad_kinds::BannerAdTypes type);
+    void AdAnalysis(ad_kinds::AdType type);
     void AdAnalysis(const std::string& adType);
     // `adString` is the revenue label ("Rewarded", "Banner"...); it is not sent.
     void PaidAdAnalytics(const std::string& adString, const services::AdRevenueInfo& info);

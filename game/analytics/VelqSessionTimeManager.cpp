@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/analytics/AnalyticsSend.h"
 #include "game/analytics/VelqAnalysisManager.h"
+#include "game/core/AnalyticsSend.h"
 
 namespace {
 constexpr std::array<const char*, 11> kThresholdNames{"Session_2_Minutes",  "Session_5_Minutes",  "Session_10_Minutes",

@@ -7,15 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/ads/AdController.h"
-#include "game/analytics/AnalyticsSend.h"
 #include "game/config/RemoteValue.h"
+#include "game/core/AnalyticsSend.h"
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
-#include "game/core/ScreenIds.h"
-#include "game/ui/MenuManager.h"
-#include "game/ui/ScreenManager.h"
+#include "game/core/ResetHooks.h"
 
 namespace {
 
@@ -37,6 +34,9 @@ public:
 }  // namespace
 
 FirebaseDataFetcher::FirebaseDataFetcher() {
+    // A new process has no subscriber left (tests start each case so).
+    static const bool registered = (GameState::OnResetAll(&services::RemoteConfig::ClearSubscribers), true);
+    (void)registered;
     Expose("InitializeFirebase", &FirebaseDataFetcher::InitializeFirebase);
     Expose("updateDataFromPref", &FirebaseDataFetcher::updateDataFromPref);
 }
@@ -47,17 +47,17 @@ void FirebaseDataFetcher::Awake() {
 }
 
 void FirebaseDataFetcher::OnEnable() {
-    if (!hasPluginRemoteConfig || hookToken_ != 0) return;
+    if (!hasPluginRemoteConfig || subscription_ != 0) return;
     engine::Ref<FirebaseDataFetcher> self(this);
-    hookToken_ = AdController::onFirebaseRemoteConfigSuccess.Add([self](const services::RemoteValues& values) {
+    subscription_ = services::RemoteConfig::Subscribe([self](const services::RemoteValues& values) {
         if (self) self->FirebaseRemoteConfigSuccess(values);
     });
 }
 
 void FirebaseDataFetcher::OnDisable() {
-    if (hookToken_ == 0) return;
-    AdController::onFirebaseRemoteConfigSuccess.Remove(hookToken_);
-    hookToken_ = 0;
+    if (subscription_ == 0) return;
+    services::RemoteConfig::Unsubscribe(subscription_);
+    subscription_ = 0;
 }
 
 void FirebaseDataFetcher::OnDestroy() {
@@ -150,10 +150,7 @@ void FirebaseDataFetcher::ApplyGameSwitches(const JSONExample& record) {
         Constants::SetPrefs(PrefKeys::LanguageIndex, -1);
     }
     // The settings screen shows the switches as they now are.
-    if (MenuManager::instance)
-        if (ScreenManager* screens = MenuManager::Screens())
-            if (engine::GameObject* settings = screens->GetScreenStatus(ScreenId::kSettings))
-                settings->SendMessage("Setting");
+    gameSwitchesApplied.Emit();
 }
 
 void FirebaseDataFetcher::InitializeFirebase() {

@@ -3,9 +3,9 @@
 // Makes the remote values usable by the game: each tracked value is copied into its
 // variable record and mirrored in the stored preferences under its own key (so the next
 // launch knows it before any fetch), and the game-switch record is written into Constants
-// and the commentary settings. Normally the values come from the advert root's fetch
-// through AdController::onFirebaseRemoteConfigSuccess; with hasPluginRemoteConfig off the
-// fetcher asks the remote-configuration service itself.
+// and the commentary settings. Normally it subscribes to the remote-configuration service
+// (services::RemoteConfig) and takes the value set of the advert root's fetch as it is
+// published; with hasPluginRemoteConfig off the fetcher asks the service itself.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "engine/ui/UiEvent.h"
 #include "game/config/JSONExample.h"
 #include "game/config/RemoteConfigVariable.h"
+#include "game/core/Signal.h"
 #include "services/config/RemoteConfigService.h"
 
 class FirebaseDataFetcher : public engine::Component {
@@ -31,6 +32,9 @@ public:
 
     // The last fetcher created.
     static inline engine::Ref<FirebaseDataFetcher> Instance;
+    // Raised once a game-switch record has been written, for the settings screen (the menu
+    // root connects it).
+    static inline Signal<> gameSwitchesApplied;
 
     FirebaseDataFetcher();
     void Awake() override;
@@ -60,5 +64,5 @@ private:
     void ApplyGameSwitches(const JSONExample& record);
     void OnOwnFetch(services::FetchOutcome outcome);
 
-    uint64_t hookToken_ = 0;
+    services::RemoteConfig::Token subscription_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/ads/AdController.h"
 #include "game/core/PrefKeys.h"
 
 using engine::PlayerPrefs;
@@ -18,7 +17,7 @@ bool AdConstants::shouldDisplayAds() { return PlayerPrefs::GetInt(PrefKeys::AdsK
 void AdConstants::disableAds() {
     PlayerPrefs::SetInt(PrefKeys::AdsKey, 0);
     PlayerPrefs::Save();
-    if (AdController::instance) AdController::instance->HideBannerAd();
+    bannerUnwanted.Emit();
 }
 
 void AdConstants::EnableAds() {
@@ -31,7 +30,7 @@ bool AdConstants::shouldDisplayRateMenu() { return PlayerPrefs::GetInt(PrefKeys:
 void AdConstants::userHasRatedApp() {
     PlayerPrefs::SetInt(PrefKeys::RateKey, 0);
     PlayerPrefs::Save();
-    if (AdController::instance) AdController::instance->HideBannerAd();
+    bannerUnwanted.Emit();
 }
 
 bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt("CP_Menu", 1) == 1; }

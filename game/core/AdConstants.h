@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/AdConstantsFields.h"
+#include "game/core/Signal.h"
 
 class AdConstants {
 public:
@@ -29,6 +30,10 @@ public:
 
     // Every field above back to its new-process value (tests).
     static void Reset();
+
+    // Raised when the player turns adverts off or has rated the game: the banner comes
+    // down (the advert controller connects it).
+    static inline Signal<> bannerUnwanted;
 
     static bool shouldDisplayAds();
     static void disableAds();

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/save/PlayerPrefs.h"
-#include "game/analytics/AnalyticsSend.h"
+#include "game/core/AnalyticsSend.h"
 #include "game/core/ConsentRecord.h"
 #include "game/core/PrefKeys.h"
 #include "game/startup/StartupChain.h"

@@ -6,7 +6,9 @@
 #include "engine/tween/CollectEffect.h"
 #include "engine/ui/UiRect.h"
 #include "game/ads/AdController.h"
+#include "game/ads/PluginCallBacksManager.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/config/FirebaseDataFetcher.h"
 #include "game/core/Constants.h"
 #include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
@@ -16,6 +18,23 @@
 #include "game/ui/ScreenManager.h"
 
 MenuManager::MenuManager() {
+    // Wiring for the whole process, whether or not a menu root is live when it is raised:
+    // the advert bridge's rewards are paid here, and the settings screen shows the remote
+    // switches as they now are.
+    static const bool wired =
+        (PluginCallBacksManager::payReward.Connect([](bool& paid) {
+            if (!MenuManager::instance) return;
+            MenuManager::instance->GaveRewardToUser();
+            paid = true;
+        }),
+         FirebaseDataFetcher::gameSwitchesApplied.Connect([] {
+             if (MenuManager::instance)
+                 if (ScreenManager* screens = MenuManager::Screens())
+                     if (engine::GameObject* settings = screens->GetScreenStatus(ScreenId::kSettings))
+                         settings->SendMessage("Setting");
+         }),
+         true);
+    (void)wired;
     Expose("LoadScene", &MenuManager::LoadScene);
     Expose("RateUs", &MenuManager::RateUs);
     Expose("PlayTutorial", &MenuManager::PlayTutorial);

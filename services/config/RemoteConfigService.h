@@ -4,9 +4,12 @@
 // settings from: defaults, fetch, activate, every value, and how the last fetch went.
 // The game sees only this interface; values are texts the game reads as it needs
 // (a number, a yes/no, a JSON document).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace services {
 
@@ -45,15 +48,39 @@ public:
 };
 
 // The service this run takes its values from; none until the program picks one.
+// It also passes on the value set of each successful fetch: the part of the game that
+// fetches hands the values it has taken to Publish, and every subscriber receives them,
+// in the order they subscribed (a subscriber added or removed meanwhile counts from the
+// next set on).
 class RemoteConfig {
 public:
+    using Subscriber = std::function<void(const RemoteValues&)>;
+    using Token = uint64_t;
+
     RemoteConfig() = delete;
     // Does not take ownership.
     static void Use(RemoteConfigService* service) { service_ = service; }
     static RemoteConfigService* service() { return service_; }
 
+    static Token Subscribe(Subscriber subscriber) {
+        subscribers_.emplace_back(nextToken_, std::move(subscriber));
+        return nextToken_++;
+    }
+    static void Unsubscribe(Token token) {
+        std::erase_if(subscribers_, [token](const auto& entry) { return entry.first == token; });
+    }
+    static size_t subscriberCount() { return subscribers_.size(); }
+    static void Publish(const RemoteValues& values) {
+        const auto subscribers = subscribers_;
+        for (const auto& entry : subscribers) entry.second(values);
+    }
+    // No subscriber left, as in a new process (tests).
+    static void ClearSubscribers() { subscribers_.clear(); }
+
 private:
     static inline RemoteConfigService* service_ = nullptr;
+    static inline std::vector<std::pair<Token, Subscriber>> subscribers_;
+    static inline Token nextToken_ = 1;
 };
 
 }  // namespace services

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/save/PlayerPrefs.h"
@@ -21,6 +24,7 @@ namespace {
 using testing_support::AdWorld;
 constexpr const char* kBanner = "unit-banner";
 constexpr const char* kMRec = "unit-mrec";
+constexpr const char* kAdaptive = "unit-adaptive";
 
 // An advert root whose banner units the house network fills (`fill` false: it never does).
 struct BannerWorld : AdWorld {
@@ -177,6 +181,111 @@ TEST(Banners, EachLoadedBannerIsReportedByItsKindAndItsPaidImpressionNamesUnitAn
         EXPECT_EQ(sent[i].name, expected[i].name) << i;
         EXPECT_EQ(sent[i].unit, expected[i].unit) << i;
         EXPECT_EQ(sent[i].format, expected[i].format) << i;
+    }
+}
+
+// Every name the game's callers and the scenes use for a banner operation does its kind's
+// operation: the guarded shows do nothing once adverts are off, the plain shows and every
+// hide go through regardless, and a visibility switch touches only a banner that is up.
+TEST(Banners, EachOutsideNameDoesItsKindsOperation) {
+    using B = AdController::BannerAdTypes;
+    using Call = std::function<void(AdController&)>;
+    struct Case {
+        const char* name;
+        Call call;
+        bool adsOff;
+        std::vector<std::string> ops;
+        bool AdController::*loading;  // the kind's flag a show raises; none for the rest
+    };
+    const std::vector<Case> cases = {
+        {"ShowBannerAd",
+         [](AdController& c) { c.ShowBannerAd(); },
+         false,
+         {"banner show"},
+         &AdController::isBannerAdisbeingLoaded},
+        {"ShowBannerAdOff", [](AdController& c) { c.ShowBannerAd(); }, true, {}, nullptr},
+        {"ShowBannerAdOfBanner",
+         [](AdController& c) { c.ShowBannerAd(B::BANNER, true); },
+         false,
+         {"banner show"},
+         &AdController::isBannerAdisbeingLoaded},
+        {"ShowBannerAdOfNativeOff", [](AdController& c) { c.ShowBannerAd(B::NATIVE, false); }, true, {}, nullptr},
+        {"ShowAdaptiveBannerAd",
+         [](AdController& c) { c.ShowAdaptiveBannerAd(); },
+         false,
+         {"adaptive show"},
+         &AdController::isAdaptiveBannerAdisbeingLoaded},
+        {"ShowAdaptiveBannerAdOff", [](AdController& c) { c.ShowAdaptiveBannerAd(); }, true, {}, nullptr},
+        {"showNativeBannerAd",
+         [](AdController& c) { c.showNativeBannerAd(); },
+         false,
+         {"mrec show"},
+         &AdController::isMRECBannerAdisbeingLoaded},
+        {"showNativeBannerAdOff", [](AdController& c) { c.showNativeBannerAd(); }, true, {}, nullptr},
+        {"ShowBannerOff",
+         [](AdController& c) { c.ShowBanner(); },
+         true,
+         {"banner show"},
+         &AdController::isBannerAdisbeingLoaded},
+        {"ShowAdaptiveBannerOff",
+         [](AdController& c) { c.ShowAdaptiveBanner(); },
+         true,
+         {"adaptive show"},
+         &AdController::isAdaptiveBannerAdisbeingLoaded},
+        {"ShowMRecOff",
+         [](AdController& c) { c.ShowMRec(); },
+         true,
+         {"mrec show"},
+         &AdController::isMRECBannerAdisbeingLoaded},
+        {"HideBannerAd", [](AdController& c) { c.HideBannerAd(); }, true, {"banner hide"}, nullptr},
+        {"HideBanner", [](AdController& c) { c.HideBanner(); }, false, {"banner hide"}, nullptr},
+        {"HideBannerAdOfBanner", [](AdController& c) { c.HideBannerAd(B::BANNER); }, false, {"banner hide"}, nullptr},
+        {"DestroyBannerAdOfBanner",
+         [](AdController& c) { c.DestroyBannerAd(B::BANNER); },
+         false,
+         {"banner hide"},
+         nullptr},
+        {"HideAdaptiveBannerAd", [](AdController& c) { c.HideAdaptiveBannerAd(); }, false, {"adaptive hide"}, nullptr},
+        {"HideAdaptiveBanner", [](AdController& c) { c.HideAdaptiveBanner(); }, false, {"adaptive hide"}, nullptr},
+        {"HideBannerAdOfAdaptive",
+         [](AdController& c) { c.HideBannerAd(B::ADAPTIVE); },
+         false,
+         {"adaptive hide"},
+         nullptr},
+        {"hideNativeBannerAd", [](AdController& c) { c.hideNativeBannerAd(); }, false, {"mrec hide"}, nullptr},
+        {"HideMRec", [](AdController& c) { c.HideMRec(); }, true, {"mrec hide"}, nullptr},
+        {"DestroyBannerAdOfNative",
+         [](AdController& c) { c.DestroyBannerAd(B::NATIVE); },
+         false,
+         {"mrec hide"},
+         nullptr},
+        {"ToggleBannerVisibility",
+         [](AdController& c) { c.ToggleBannerVisibility(false); },
+         false,
+         {"banner hide"},
+         nullptr},
+        {"ToggleMRecVisibility", [](AdController& c) { c.ToggleMRecVisibility(true); }, false, {}, nullptr},
+        {"ToggleAdaptiveBannerVisibility",
+         [](AdController& c) { c.ToggleAdaptiveBannerVisibility(true); },
+         false,
+         {},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BannerWorld w;
+        w.settings.AddUnit("adaptive", kAdaptive, services::AdFormat::Banner);
+        w.house->Configure(w.settings, {{"BEAT YOUR BEST", "How far can you go?"}});
+        w.controller->AdaptiveBannerAdUnitId = kAdaptive;
+        w.Start();
+        w.controller->ShowBanner();  // the banner is up; the other two are not
+        w.Seconds(0.7);
+        ASSERT_TRUE(w.controller->isBannerAdShowing);
+        if (c.adsOff) engine::PlayerPrefs::SetInt(PrefKeys::AdsKey, 0);
+        const size_t from = w.TraceSize();
+        c.call(*w.controller);
+        EXPECT_EQ(w.AdOps(from), c.ops);
+        if (c.loading) EXPECT_TRUE(w.controller->*c.loading);
     }
 }
 

@@ -253,6 +253,27 @@ TEST(RemoteRecords, AYesNoThatIsNeitherStopsThemBeingPassedOn) {
     EXPECT_EQ(log.Count(engine::log::Level::Error), 2) << "the message, then the defaults-stay line";
 }
 
+// A fetched value set goes from the service to the game's fetcher first, so the advert
+// controller's hook, raised next, already sees the values applied.
+TEST(RemoteRecords, TheFetcherHasTheValuesBeforeTheAdvertControllersHook) {
+    Matching m;
+    auto& fetcher = m.t.Object("FirebaseDataFetcher").AddComponent<FirebaseDataFetcher>();
+    RemoteConfigVariable count;
+    count.variableName = "Level_Count";
+    count.fetchVariableType = FetchVariableType::INT;
+    fetcher.remoteConfigVariables = {count};
+    std::vector<int> seen;
+    AdController::onFirebaseRemoteConfigSuccess.Add(
+        [&](const services::RemoteValues&) { seen.push_back(fetcher.getIntRemoteConfigValue("Level_Count")); });
+    auto& controller = m.velq->gameObject().AddComponent<AdController>();
+    controller.isInstanced = true;
+    controller.Awake();
+    m.Values({{"Level_Count", "7"}});
+    m.velq->OnRemoteDataFetched();
+    EXPECT_EQ(seen, std::vector<int>{7});
+    EXPECT_EQ(Constants::GetPref("Level_Count"), 7) << "kept for the next launch";
+}
+
 // The whole advert root of the start-up scene, its services local.
 class ServiceStartUp : public ::testing::Test {
 protected:

@@ -244,11 +244,11 @@ TEST_F(Fetcher, AnOverLongTextIsCut) {
     EXPECT_EQ(Constants::GetPrefString("Promo_Text").size(), remote::kMaxTextBytes);
 }
 
-TEST_F(Fetcher, TakesTheAdvertRootsValuesOnlyWhileEnabled) {
-    AdController::onFirebaseRemoteConfigSuccess.Raise({{"Level_Count", "5"}});
+TEST_F(Fetcher, TakesTheServicesPublishedValuesOnlyWhileEnabled) {
+    services::RemoteConfig::Publish({{"Level_Count", "5"}});
     EXPECT_EQ(Var("Level_Count").fetchVariableInt, 5);
     fetcher->SetEnabled(false);
-    AdController::onFirebaseRemoteConfigSuccess.Raise({{"Level_Count", "6"}});
+    services::RemoteConfig::Publish({{"Level_Count", "6"}});
     EXPECT_EQ(Var("Level_Count").fetchVariableInt, 5);
     EXPECT_EQ(FirebaseDataFetcher::Instance.get(), fetcher);
 }

@@ -1,6 +1,7 @@
 // Coins, the reward-kind table and the objective screen's free bat, on the real menu root.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/save/SqlitePrefStore.h"
 #include "game/ads/PluginCallBacksManager.h"
 #include "game/core/PrefKeys.h"
@@ -158,6 +159,30 @@ TEST(Bridge, OnlyOneBridgeListensSoOneAdvertPaysOnce) {
     other.SetActive(false);
     other.SetActive(true);
     EXPECT_TRUE(second.listening());
+}
+
+// The bridge pays through whichever menu root is live when the reward comes: none (the
+// last one has gone) is a warning and no grant, a new one pays again.
+TEST(Bridge, ARewardWithNoMenuRootLiveIsAWarningAndANewRootPaysAgain) {
+    MenuAdWorld w;
+    w.world.Destroy(MenuManager::instance->gameObject());
+    w.Frames(1);
+    ASSERT_FALSE(MenuManager::instance);
+    Constants::whichAd = "FreeBatOnObjective";
+    Constants::SetPrefs(PrefKeys::Bat(1), 0);
+    {
+        engine::log::LogCapture log;
+        w.controller->GaveReward();
+        EXPECT_EQ(log.Count(engine::log::Level::Warning), 1);
+    }
+    EXPECT_EQ(Constants::GetPref(PrefKeys::Bat(1)), 0);
+    scenes::BuildMenuRoot(w.world);
+    MenuManager::instance->CancelInvoke();
+    MenuManager::Screens()->ShowPanel(ScreenId::kObjective);
+    engine::log::LogCapture log;
+    w.controller->GaveReward();
+    EXPECT_EQ(Constants::GetPref(PrefKeys::Bat(1)), 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning), 0);
 }
 
 TEST(Coins, CreditAndDebitFollowTheStoreAndABalanceEqualToThePriceMayBuy) {

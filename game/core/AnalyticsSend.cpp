@@ -1,4 +1,4 @@
-#include "game/analytics/AnalyticsSend.h"
+#include "game/core/AnalyticsSend.h"
 
 #include <exception>
 #include <set>
