@@ -1,5 +1,12 @@
 #include "game/GameWiring.h"
 
+#include "engine/core/GameObject.h"
+#include "game/ads/AdController.h"
+#include "game/ads/PluginCallBacksManager.h"
+#include "game/analytics/VelqAnalysisManager.h"
+#include "game/config/FirebaseDataFetcher.h"
+#include "game/core/AdConstants.h"
+#include "game/core/ScreenIds.h"
 #include "game/core/TutorialSteps.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
@@ -9,6 +16,7 @@
 #include "game/modes/MatchAnswers.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenManager.h"
 
 namespace GameWiring {
 namespace {
@@ -28,6 +36,29 @@ void ConnectOnce() {
 
     MenuManager::rewardWatched.Connect(RewardDispatch::GaveRewardToUser);
     MenuManager::tutorialStepChosen.Connect(TutorialProgress::SetStep);
+
+    // The advert bridge's rewards are paid by the menu root; the settings screen shows the
+    // remote switches as they now are.
+    PluginCallBacksManager::payReward.Connect([](bool& paid) {
+        if (!MenuManager::instance) return;
+        MenuManager::instance->GaveRewardToUser();
+        paid = true;
+    });
+    FirebaseDataFetcher::gameSwitchesApplied.Connect([] {
+        if (MenuManager::instance)
+            if (ScreenManager* screens = MenuManager::Screens())
+                if (engine::GameObject* settings = screens->GetScreenStatus(ScreenId::kSettings))
+                    settings->SendMessage("Setting");
+    });
+
+    // The advert controller hides the banner once adverts are off or the game is rated, and
+    // passes the fetched remote values on to its outside hook.
+    AdConstants::bannerUnwanted.Connect([] {
+        if (AdController::instance) AdController::instance->HideBannerAd();
+    });
+    VelqAnalysisManager::remoteValuesFetched.Connect([](const services::RemoteValues& values) {
+        if (AdController::instance) AdController::instance->OnFirebaseCompleteFetching(values);
+    });
 }
 
 }  // namespace

@@ -94,16 +94,6 @@ constexpr AdController::AdType kFullScreenKinds[] = {AdController::AdType::STATI
 }  // namespace
 
 AdController::AdController() {
-    // Wiring for the whole process, whether or not a controller is live when it is raised.
-    static const bool wired =
-        (AdConstants::bannerUnwanted.Connect([] {
-            if (AdController::instance) AdController::instance->HideBannerAd();
-        }),
-         VelqAnalysisManager::remoteValuesFetched.Connect([](const services::RemoteValues& values) {
-             if (AdController::instance) AdController::instance->OnFirebaseCompleteFetching(values);
-         }),
-         true);
-    (void)wired;
     for (AdType kind : kFullScreenKinds) Expose(Text(kind).reloadName, [this, kind] { Load(kind); });
     Expose("StartAdController", &AdController::StartAdController);
     Expose("ChangeState", &AdController::ChangeState);

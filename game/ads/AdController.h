@@ -7,7 +7,7 @@
 // per-kind cool-down, show, and the callbacks of the advert service, which it routes to the
 // kind by unit id. It reports to the game only through its hooks, and hears the pieces
 // below it through their signals (AdConstants::bannerUnwanted,
-// VelqAnalysisManager::remoteValuesFetched), connected once per process by its constructor.
+// VelqAnalysisManager::remoteValuesFetched), connected in game/GameWiring.cpp.
 #include <functional>
 #include <map>
 #include <string>

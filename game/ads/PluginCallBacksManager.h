@@ -19,7 +19,7 @@ public:
     // Moves the start-up chain on to the next scene of the build order once started.
     bool hopOnStart = false;
 
-    // Raised for an earned reward; the menu root connects it, pays, and sets `paid`.
+    // Raised for an earned reward; the menu root pays it and sets `paid` (game/GameWiring.cpp).
     static inline Signal<bool&> payReward;
 
     PluginCallBacksManager();

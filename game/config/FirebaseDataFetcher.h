@@ -32,8 +32,8 @@ public:
 
     // The last fetcher created.
     static inline engine::Ref<FirebaseDataFetcher> Instance;
-    // Raised once a game-switch record has been written, for the settings screen (the menu
-    // root connects it).
+    // Raised once a game-switch record has been written, for the settings screen (connected
+    // in game/GameWiring.cpp).
     static inline Signal<> gameSwitchesApplied;
 
     FirebaseDataFetcher();

@@ -32,7 +32,7 @@ public:
     static void Reset();
 
     // Raised when the player turns adverts off or has rated the game: the banner comes
-    // down (the advert controller connects it).
+    // down (the advert controller, connected in game/GameWiring.cpp).
     static inline Signal<> bannerUnwanted;
 
     static bool shouldDisplayAds();

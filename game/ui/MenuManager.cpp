@@ -18,23 +18,6 @@
 #include "game/ui/ScreenManager.h"
 
 MenuManager::MenuManager() {
-    // Wiring for the whole process, whether or not a menu root is live when it is raised:
-    // the advert bridge's rewards are paid here, and the settings screen shows the remote
-    // switches as they now are.
-    static const bool wired =
-        (PluginCallBacksManager::payReward.Connect([](bool& paid) {
-            if (!MenuManager::instance) return;
-            MenuManager::instance->GaveRewardToUser();
-            paid = true;
-        }),
-         FirebaseDataFetcher::gameSwitchesApplied.Connect([] {
-             if (MenuManager::instance)
-                 if (ScreenManager* screens = MenuManager::Screens())
-                     if (engine::GameObject* settings = screens->GetScreenStatus(ScreenId::kSettings))
-                         settings->SendMessage("Setting");
-         }),
-         true);
-    (void)wired;
     Expose("LoadScene", &MenuManager::LoadScene);
     Expose("RateUs", &MenuManager::RateUs);
     Expose("PlayTutorial", &MenuManager::PlayTutorial);
