@@ -28,32 +28,11 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 void Show(const engine::Ref<engine::Text>& label, int number) { Show(label, std::to_string(number)); }
 
-void Show(const engine::Ref<engine::Image>& image, const engine::Sprite* sprite) {
-    if (image && sprite) image->sprite = *sprite;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void WriteCell(const std::vector<engine::Ref<engine::Text>>& cells, int runs) {
-    // The scoring writes the ball being scored; a ball past the sixth (a tutorial's
-    // endless innings, a reset after the last ball) has no cell to write into.
-    const int cell = Constants::ballNumber - 1;
-    if (cell < 0 || cell >= static_cast<int>(cells.size())) return;
-    Show(cells[static_cast<size_t>(cell)], runs);
-}
-
-void ClearCells(const std::vector<engine::Ref<engine::Text>>& cells) {
-    for (const auto& cell : cells) Show(cell, std::string());
-}
-
 }  // namespace
-
-// The panels of which one shows during a match, in the order they are switched.
-constexpr engine::Ref<engine::GameObject> HudManager::*kModePanels[] = {
-    &HudManager::hudForChellenges, &HudManager::hudForBeatYourBest, &HudManager::hudForFiveOversMatch,
-    &HudManager::hudForSingleWicketMatch, &HudManager::hudForActivityScene};
 
 HudManager::HudManager() {
     Expose("HudUIChellenges", &HudManager::HudUIChellenges);
@@ -72,22 +51,24 @@ HudManager::HudManager() {
 
 // --- mode set-ups ---
 
-bool HudManager::ShowModePanel(Panel panel, Label total) {
+bool HudManager::ShowModePanel(const engine::Ref<engine::GameObject>& shown, const ModeScoreboard* scored) {
     drewFiveOversOpponent_ = false;
     if (Constants::GetPref(PrefKeys::TutorialManager) == TutorialStep::kFirstRun) {
         ShowTutorialPanel();
         return false;
     }
     PauseButtonHandler(true);
-    for (Panel p : kModePanels) SetActive(this->*p, p == panel);
+    for (const ModeScoreboard& panel : panels_) SetActive(panel.root, &panel.root == &shown);
+    SetActive(hudForActivityScene, &hudForActivityScene == &shown);
     SetActive(hudForTutorial, false);
-    if (total) Show(this->*total, 0);
+    if (scored) scored->SetTotalRuns(0);
     PauseButtonHandler(true);
     return true;
 }
 
 void HudManager::ShowTutorialPanel() {
-    for (Panel p : kModePanels) SetActive(this->*p, false);
+    for (const ModeScoreboard& panel : panels_) SetActive(panel.root, false);
+    SetActive(hudForActivityScene, false);
     SetActive(hudForTutorial, true);
     // A tutorial played again from the menu starts with its marks empty.
     for (const auto& mark : ballFillingTutorial)
@@ -103,53 +84,38 @@ void HudManager::ShowTutorialPanel() {
     TutorialProgress::OfferSkipButton(0);
 }
 
+// A mode's set-up shows its own panel with its total at 0.
+bool HudManager::ShowModePanel(MatchMode mode) {
+    const ModeScoreboard& panel = Panel(mode);
+    return ShowModePanel(panel.root, &panel);
+}
+
 void HudManager::HudUIChellenges() {
-    if (ShowModePanel(&HudManager::hudForChellenges, &HudManager::totalRun))
-        SetPlayerAvatarChellenges(Constants::GetPref(PrefKeys::SelectedPlayer));
+    if (ShowModePanel(MatchMode::Chellenges)) SetPlayerAvatarChellenges(Constants::GetPref(PrefKeys::SelectedPlayer));
 }
 
 void HudManager::HudUIBeatYourBest() {
-    if (!ShowModePanel(&HudManager::hudForBeatYourBest, &HudManager::beatYourBestTotalRuns))
-        TutorialProgress::ReportState("TutorialStarted");
+    if (!ShowModePanel(MatchMode::BeatYourBest)) TutorialProgress::ReportState("TutorialStarted");
 }
 
 void HudManager::HudUIFiveOvers() {
-    if (ShowModePanel(&HudManager::hudForFiveOversMatch, &HudManager::fiveOversTotalRuns))
+    if (ShowModePanel(MatchMode::FiveOversMatch))
         drewFiveOversOpponent_ = SetPlayerAvatarFiveOvers(Constants::GetPref(PrefKeys::SelectedPlayer));
 }
 
-void HudManager::HudUISingleWicket() {
-    ShowModePanel(&HudManager::hudForSingleWicketMatch, &HudManager::singleWicketTotalRuns);
-}
+void HudManager::HudUISingleWicket() { ShowModePanel(MatchMode::SingleWicket); }
 
-void HudManager::HudUIForActivity() { ShowModePanel(&HudManager::hudForActivityScene, nullptr); }
-
-// --- per-ball writers ---
-
-void HudManager::SetBallScore(int runs) { WriteCell(ballScore, runs); }
-void HudManager::SetTotalRuns(int runs) { Show(totalRun, runs); }
-void HudManager::SetBallScoreForSingleWicket(int runs) { WriteCell(ballScoreForSingleWicket, runs); }
-void HudManager::SetTotalRunsSingleWicket(int runs) { Show(singleWicketTotalRuns, runs); }
-void HudManager::SetTotalRunsFiveOversMatch(int runs) { Show(fiveOversTotalRuns, runs); }
-
-void HudManager::SetBallScoreFiveOversMatch(int count) {
-    const int ballOfOver = count % 6;
-    if (ballOfOver == 0) ++Constants::oversCount;
-    Show(ballsCountFiveOvers, "OVERS: " + std::to_string(Constants::oversCount) + "." + std::to_string(ballOfOver));
-}
+void HudManager::HudUIForActivity() { ShowModePanel(hudForActivityScene, nullptr); }
 
 void HudManager::SetTotalRunsBeatYourBest(int score) {
     if (Constants::GetPref(PrefKeys::HighScoreBeatYourBest) < score)
         Constants::SetPrefs(PrefKeys::HighScoreBeatYourBest, score);
-    Show(beatYourBestTotalRuns, score);
-    Show(highTotalRuns, Constants::GetPref(PrefKeys::HighScoreBeatYourBest));
+    const ModeScoreboard& panel = Panel(MatchMode::BeatYourBest);
+    panel.SetTotalRuns(score);
+    panel.SetBest(Constants::GetPref(PrefKeys::HighScoreBeatYourBest));
 }
 
-// --- targets and opponents ---
-
-void HudManager::SetTarget(int runs) { Show(target, runs); }
-void HudManager::SetTargetRunsFiveOversMatch(int runs) { Show(fiveOversTarget, runs); }
-void HudManager::SetTargetRunsSingleWicket(int runs) { Show(singleWicketTarget, runs); }
+// --- opponents ---
 
 const engine::Sprite* HudManager::Avatar(int index) const {
     if (index < 0 || index >= PoolSize()) {
@@ -173,12 +139,11 @@ void HudManager::SetPlayerAvatarChellenges(int index) {
         engine::log::Error("HudManager has no player avatars to draw an opponent from");
         return;
     }
-    Show(playerAvatarImage, Avatar(index));
-    Show(playerName, PlayerName::Stored());
+    const ModeScoreboard& panel = Panel(MatchMode::Chellenges);
+    ShowPlayer(panel, index);
     // The drawn opponent may wear the player's own avatar.
     const int opponent = engine::Random::Range(0, n);
-    Show(opponentAvatarImage, Avatar(opponent));
-    if (const std::string* name = NameAt(opponent)) Show(opponentName, *name);
+    ShowOpponent(panel, Avatar(opponent), opponent);
     Constants::SetPrefs(PrefKeys::SelectedOpponent, (index + 1) % n);
 }
 
@@ -188,35 +153,38 @@ bool HudManager::SetPlayerAvatarFiveOvers(int index) {
         engine::log::Error("HudManager has no player avatars to draw an opponent from");
         return false;
     }
-    Show(playerAvatarImageFiveOvers, Avatar(index));
-    Show(playerNameFiveOvers, PlayerName::Stored());
+    const ModeScoreboard& panel = Panel(MatchMode::FiveOversMatch);
+    ShowPlayer(panel, index);
     // Avatar and name are chosen independently here: the avatar is drawn, the name follows the player.
-    Show(opponentAvatarImageFiveOvers, Avatar(engine::Random::Range(0, n)));
+    const engine::Sprite* drawn = Avatar(engine::Random::Range(0, n));
     const int opponent = (index + 1) % n;
-    if (const std::string* name = NameAt(opponent)) Show(opponentNameFiveOvers, *name);
+    ShowOpponent(panel, drawn, opponent);
     Constants::SetPrefs(PrefKeys::SelectedOpponent, opponent);
     return true;
 }
 
 void HudManager::SetPlayerAvatarSingleWicket(int index, int opponentIndex) {
-    Show(opponentAvatarImageSingleWicket, Avatar(opponentIndex));
-    if (const std::string* name = NameAt(opponentIndex)) Show(opponentNameSingleWicket, *name);
-    Show(playerAvatarImageSingleWicket, Avatar(index));
-    Show(playerNameSingleWicket, PlayerName::Stored());
+    const ModeScoreboard& panel = Panel(MatchMode::SingleWicket);
+    ShowOpponent(panel, Avatar(opponentIndex), opponentIndex);
+    ShowPlayer(panel, index);
 }
 
 void HudManager::SetAlPlayerAvatarsFromGameplay(int index) {
     const engine::Sprite* avatar = Avatar(index);
-    Show(playerAvatarImage, avatar);
-    Show(playerAvatarImageSingleWicket, avatar);
-    Show(playerAvatarImageFiveOvers, avatar);
+    // Beat-your-best shows no avatars.
+    for (const ModeScoreboard& panel : panels_) panel.player.Show(avatar, nullptr);
 }
 
-// --- resets ---
+void HudManager::ShowPlayer(const ModeScoreboard& panel, int index) const {
+    const engine::Sprite* avatar = Avatar(index);
+    const std::string name = PlayerName::Stored();
+    panel.player.Show(avatar, &name);
+}
 
-void HudManager::ResetBalls() { ClearCells(ballScore); }
-void HudManager::ResetBallsForSingleWicket() { ClearCells(ballScoreForSingleWicket); }
-void HudManager::SetBallsFiveOversMatch() { Show(ballsCountFiveOvers, "OVERS: 0.0"); }
+void HudManager::ShowOpponent(const ModeScoreboard& panel, const engine::Sprite* avatar, int nameIndex) const {
+    panel.opponent.Show(avatar, nullptr);
+    panel.opponent.Show(nullptr, NameAt(nameIndex));
+}
 
 // --- buttons ---
 

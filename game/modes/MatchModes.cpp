@@ -33,9 +33,8 @@ constexpr ModeRules kModes[] = {
         .id = "Chellenges",
         .balls = kSixBalls,
         .target = kFirstLevelTarget,
-        .ballCell = &HudManager::SetBallScore,
-        .totalRuns = &HudManager::SetTotalRuns,
-        .oversCounter = nullptr,
+        .ballCells = true,
+        .countsOvers = false,
         .keepsBest = false,
         .won = ResultScreen{ScreenId::kChallengeSuccess, kWonScreenDelay},
         .lost = ResultScreen{ScreenId::kLevelFailed, kLostScreenDelay},
@@ -43,7 +42,7 @@ constexpr ModeRules kModes[] = {
         .recordsSingleWicketResult = false,
         .nextBall = kNextBallDelays,
         .display = &HudManager::HudUIChellenges,
-        .showTarget = &HudManager::SetTarget,
+        .showsTarget = true,
         .drawnTarget = std::nullopt,
         .drawsTargetAfterOpponent = false,
         .showsBothSides = false,
@@ -55,9 +54,8 @@ constexpr ModeRules kModes[] = {
         .id = "BeatYourBest",
         .balls = kBeatYourBestBalls,
         .target = kBeatYourBestTarget,
-        .ballCell = nullptr,
-        .totalRuns = &HudManager::SetTotalRunsBeatYourBest,
-        .oversCounter = nullptr,
+        .ballCells = false,
+        .countsOvers = false,
         .keepsBest = true,
         .won = std::nullopt,
         .lost = std::nullopt,
@@ -65,7 +63,7 @@ constexpr ModeRules kModes[] = {
         .recordsSingleWicketResult = false,
         .nextBall = kNextBallBeatYourBest,
         .display = &HudManager::HudUIBeatYourBest,
-        .showTarget = nullptr,
+        .showsTarget = false,
         .drawnTarget = std::nullopt,
         .drawsTargetAfterOpponent = false,
         .showsBothSides = false,
@@ -77,9 +75,8 @@ constexpr ModeRules kModes[] = {
         .id = "SingleWicket",
         .balls = kSixBalls,
         .target = std::nullopt,
-        .ballCell = &HudManager::SetBallScoreForSingleWicket,
-        .totalRuns = &HudManager::SetTotalRunsSingleWicket,
-        .oversCounter = nullptr,
+        .ballCells = true,
+        .countsOvers = false,
         .keepsBest = false,
         .won = ResultScreen{ScreenId::kSingleWicketResult, kWonScreenDelay},
         .lost = ResultScreen{ScreenId::kSingleWicketResult, kLostScreenDelay},
@@ -87,7 +84,7 @@ constexpr ModeRules kModes[] = {
         .recordsSingleWicketResult = true,
         .nextBall = kNextBallDelays,
         .display = &HudManager::HudUISingleWicket,
-        .showTarget = &HudManager::SetTargetRunsSingleWicket,
+        .showsTarget = true,
         .drawnTarget = kSingleWicketTargets,
         .drawsTargetAfterOpponent = false,
         .showsBothSides = true,
@@ -99,9 +96,8 @@ constexpr ModeRules kModes[] = {
         .id = "FiveOversMatch",
         .balls = kFiveOversBalls,
         .target = std::nullopt,
-        .ballCell = nullptr,
-        .totalRuns = &HudManager::SetTotalRunsFiveOversMatch,
-        .oversCounter = &HudManager::SetBallScoreFiveOversMatch,
+        .ballCells = false,
+        .countsOvers = true,
         .keepsBest = false,
         .won = ResultScreen{ScreenId::kFiveOversSuccess, kWonScreenDelay},
         .lost = ResultScreen{ScreenId::kLevelFailed, kLostScreenDelay},
@@ -109,7 +105,7 @@ constexpr ModeRules kModes[] = {
         .recordsSingleWicketResult = false,
         .nextBall = kNextBallDelays,
         .display = &HudManager::HudUIFiveOvers,
-        .showTarget = &HudManager::SetTargetRunsFiveOversMatch,
+        .showsTarget = true,
         .drawnTarget = kFiveOversTargets,
         .drawsTargetAfterOpponent = true,
         .showsBothSides = false,
@@ -123,7 +119,7 @@ constexpr bool RowsInEnumOrder() {
         if (static_cast<size_t>(kModes[i].mode) != i) return false;
     return true;
 }
-static_assert(RowsInEnumOrder(), "one row a mode, in the order of MatchMode");
+static_assert(RowsInEnumOrder() && std::size(kModes) == kMatchModeCount, "one row a mode, in the order of MatchMode");
 
 }  // namespace
 
@@ -154,7 +150,7 @@ void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
     if (rules->drawnTarget && (rules->drawsTargetAfterOpponent ? hud.DrewFiveOversOpponent() : !target))
         SetInnings(std::nullopt, Draw(*rules->drawnTarget));
     SetInnings(std::nullopt, target);
-    if (rules->showTarget) (hud.*rules->showTarget)(Constants::totalTarget);
+    if (rules->showsTarget) hud.Panel(rules->mode).SetTarget(Constants::totalTarget);
     if (rules->showsBothSides)
         hud.SetPlayerAvatarSingleWicket(Constants::GetPref(PrefKeys::SelectedPlayer),
                                         Constants::GetPref(PrefKeys::SelectedOpponent));
@@ -167,5 +163,15 @@ void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target) {
 void DrawTarget(HudManager& hud, const ModeRules& rules) {
     if (!rules.drawnTarget) return;
     SetInnings(std::nullopt, Draw(*rules.drawnTarget));
-    if (rules.showTarget) (hud.*rules.showTarget)(Constants::totalTarget);
+    if (rules.showsTarget) hud.Panel(rules.mode).SetTarget(Constants::totalTarget);
+}
+
+void ShowScoredBall(HudManager& hud, const ModeRules& rules, int runs) {
+    const ModeScoreboard& panel = hud.Panel(rules.mode);
+    if (rules.ballCells) panel.SetBallScore(runs);
+    if (rules.keepsBest)
+        hud.SetTotalRunsBeatYourBest(Constants::totalRuns);
+    else
+        panel.SetTotalRuns(Constants::totalRuns);
+    if (rules.countsOvers) panel.SetOvers(Constants::ballNumber);
 }

@@ -4,6 +4,7 @@
 // shows after each scored ball, how the innings is decided and which result screen
 // opens how long after, and what entering the mode sets up. Delays are seconds of
 // game time; screens are registry positions (ScreenIds.h).
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,11 +42,12 @@ struct ModeRules {
     int balls;                  // ball limit
     std::optional<int> target;  // runs to win; none: drawn on entry, or kept
 
-    // --- the display after every scored ball ---
-    void (HudManager::*ballCell)(int runs);  // this ball's cell; null: no cells
-    void (HudManager::*totalRuns)(int runs);
-    void (HudManager::*oversCounter)(int delivered);  // null: no overs counter
-    bool keepsBest;                                   // runs may earn the new-high-score badge
+    // --- the display after every scored ball, on the mode's panel (HudManager::Panel) ---
+    bool ballCells;    // the ball's runs go into its cell
+    bool countsOvers;  // the overs counter counts the ball
+    // The total raises the stored best as it passes it, and runs may earn the
+    // new-high-score badge.
+    bool keepsBest;
 
     // --- the decision ---
     // Won at the target, lost at the last ball; none: the innings ends only at a wicket.
@@ -55,9 +57,9 @@ struct ModeRules {
     NextBallDelays nextBall;
 
     // --- the entry ---
-    void (HudManager::*display)();             // the mode's panel, with its draws
-    void (HudManager::*showTarget)(int runs);  // null: no target shown
-    std::optional<TargetRange> drawnTarget;    // drawn on entry unless a target is given
+    void (HudManager::*display)();           // the mode's panel, with its draws
+    bool showsTarget;                        // on the mode's panel
+    std::optional<TargetRange> drawnTarget;  // drawn on entry unless a target is given
     // The draw follows the opponent's, given target or not, and only when the display drew
     // one: the five-overs panel draws its opponent first.
     bool drawsTargetAfterOpponent;
@@ -88,6 +90,11 @@ enum class ModeEntry { FromMenu, PlayAgain };
 // a mode that draws one, else the one the match state holds). The ball limit is left
 // as it is. An id that names no mode sets up nothing.
 void EnterMode(HudManager& hud, ModeEntry entry, std::optional<int> target = std::nullopt);
+
+// What the display shows after a ball of `runs` scored in `rules`' mode: the ball's cell,
+// the innings total (Constants::totalRuns) and the overs counter (Constants::ballNumber
+// balls delivered), those the mode has.
+void ShowScoredBall(HudManager& hud, const ModeRules& rules, int runs);
 
 // A fresh draw of `rules`' target into the match state, shown on the display. No-op for a
 // mode that draws none.

@@ -114,11 +114,7 @@ void UIManager::ScoreBall(int runs, BallEnd end) {
     LogBall(runs, end == BallEnd::Boundary);
     Constants::totalRuns += runs;
     if (rules->keepsBest && end != BallEnd::DotBall) BeatYourBestHighScore();
-    if (HudManager* hud = Hud()) {
-        if (rules->ballCell) (hud->*rules->ballCell)(runs);
-        (hud->*rules->totalRuns)(Constants::totalRuns);
-        if (rules->oversCounter) (hud->*rules->oversCounter)(Constants::ballNumber);
-    }
+    if (HudManager* hud = Hud()) ShowScoredBall(*hud, *rules, runs);
     ScoreTrace(runs);
     if (!rules->won) {
         // Only a wicket ends this innings.

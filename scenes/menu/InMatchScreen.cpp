@@ -13,6 +13,8 @@
 #include "game/core/ScreenIds.h"
 #include "game/gameplay/LoftListner.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
+#include "game/modes/ModeScoreboard.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/FaderFade.h"
 #include "game/ui/MenuManager.h"
@@ -75,10 +77,7 @@ Image& HudCard(GameObject& parent, const std::string& name, Vec2 size) {
     return panel;
 }
 
-struct Side {
-    engine::Ref<Image> avatar;
-    engine::Ref<Text> name;
-};
+using Side = ModeScoreboard::Side;
 
 Side AvatarColumn(GameObject& panel, const std::string& prefix, float x, Color team) {
     Disc(panel, prefix + "AvatarDisc", Vec2(x, 26), kAvatarSize, team);
@@ -127,32 +126,17 @@ Scoreboard BuildScoreboard(GameObject& screen, const std::string& name, const st
 }
 
 // The three scoreboards: a column for each side, the runs against the target, and
-// under them a cell for each ball or the overs counter.
+// under them a cell for each ball or the overs counter, as the mode scores a ball.
 struct ScoreboardPanel {
     const char* name;
-    const char* mode;
-    engine::Ref<GameObject> HudManager::*panel;
-    std::vector<engine::Ref<Text>> HudManager::*cells;  // null: the overs counter instead
-    engine::Ref<Text> HudManager::*overs;
-    engine::Ref<Text> HudManager::*total;
-    engine::Ref<Text> HudManager::*target;
-    engine::Ref<Image> HudManager::*playerAvatar;
-    engine::Ref<Text> HudManager::*playerName;
-    engine::Ref<Image> HudManager::*opponentAvatar;
-    engine::Ref<Text> HudManager::*opponentName;
+    const char* caption;
+    MatchMode mode;
 };
 
 constexpr ScoreboardPanel kScoreboards[] = {
-    {"HudForChellenges", "CHALLENGE", &HudManager::hudForChellenges, &HudManager::ballScore, nullptr,
-     &HudManager::totalRun, &HudManager::target, &HudManager::playerAvatarImage, &HudManager::playerName,
-     &HudManager::opponentAvatarImage, &HudManager::opponentName},
-    {"HudForFiveOversMatch", "FIVE OVERS", &HudManager::hudForFiveOversMatch, nullptr, &HudManager::ballsCountFiveOvers,
-     &HudManager::fiveOversTotalRuns, &HudManager::fiveOversTarget, &HudManager::playerAvatarImageFiveOvers,
-     &HudManager::playerNameFiveOvers, &HudManager::opponentAvatarImageFiveOvers, &HudManager::opponentNameFiveOvers},
-    {"HudForSingleWicketMatch", "SINGLE WICKET", &HudManager::hudForSingleWicketMatch,
-     &HudManager::ballScoreForSingleWicket, nullptr, &HudManager::singleWicketTotalRuns,
-     &HudManager::singleWicketTarget, &HudManager::playerAvatarImageSingleWicket, &HudManager::playerNameSingleWicket,
-     &HudManager::opponentAvatarImageSingleWicket, &HudManager::opponentNameSingleWicket},
+    {"HudForChellenges", "CHALLENGE", MatchMode::Chellenges},
+    {"HudForFiveOversMatch", "FIVE OVERS", MatchMode::FiveOversMatch},
+    {"HudForSingleWicketMatch", "SINGLE WICKET", MatchMode::SingleWicket},
 };
 
 engine::Ref<Text> OversCounter(GameObject& panel) {
@@ -166,35 +150,34 @@ engine::Ref<Text> OversCounter(GameObject& panel) {
 
 void BuildScoreboards(GameObject& screen, HudManager& hud) {
     for (const ScoreboardPanel& p : kScoreboards) {
-        Scoreboard board = BuildScoreboard(screen, p.name, p.mode);
-        hud.*p.panel = board.panel;
-        if (p.cells)
-            hud.*p.cells = BallCells(*board.panel, "Ball");
-        else
-            hud.*p.overs = OversCounter(*board.panel);
-        hud.*p.total = board.total;
-        hud.*p.target = board.target;
-        hud.*p.playerAvatar = board.player.avatar;
-        hud.*p.playerName = board.player.name;
-        hud.*p.opponentAvatar = board.opponent.avatar;
-        hud.*p.opponentName = board.opponent.name;
+        Scoreboard board = BuildScoreboard(screen, p.name, p.caption);
+        const ModeRules& rules = Rules(p.mode);
+        ModeScoreboard& panel = hud.Panel(p.mode);
+        panel.root = board.panel;
+        if (rules.ballCells) panel.ballCells = BallCells(*board.panel, "Ball");
+        if (rules.countsOvers) panel.oversCounter = OversCounter(*board.panel);
+        panel.total = board.total;
+        panel.target = board.target;
+        panel.player = board.player;
+        panel.opponent = board.opponent;
     }
 }
 
 void BuildModePanels(GameObject& screen, HudManager& hud) {
     BuildScoreboards(screen, hud);
 
+    ModeScoreboard& bestPanel = hud.Panel(MatchMode::BeatYourBest);
     GameObject& best = HudCard(screen, "HudForBeatYourBest", kBestPanelSize).gameObject();
-    hud.hudForBeatYourBest = &best;
+    bestPanel.root = &best;
     Caption(best, "Mode", "BEAT YOUR BEST", Vec2(0, 46), 300).color = theme::kGold;
     Caption(best, "ScoreCaption", "SCORE", Vec2(-105, 18), 150);
-    hud.beatYourBestTotalRuns =
+    bestPanel.total =
         &Label(best, "TotalRuns", "0", Vec2(-105, -24), Vec2(170, 60), kScoreFontSize, theme::kText, true);
     Fill(UiFactory::CreateRect(best, "Divider", Vec2(0, -8), Vec2(2, 70)).gameObject(), Sprite::Box("divider"),
          theme::kPanelBorder)
         .raycastTarget = false;
     Caption(best, "BestCaption", "BEST", Vec2(105, 18), 150);
-    hud.highTotalRuns =
+    bestPanel.best =
         &Label(best, "HighTotalRuns", "0", Vec2(105, -24), Vec2(170, 60), kScoreFontSize, theme::kGold, true);
 
     GameObject& tutorial = HudCard(screen, "HudForTutorial", kTutorialPanelSize).gameObject();

@@ -10,6 +10,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/ScreenIds.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchModes.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 #include "scenes/MenuRoot.h"
@@ -52,59 +53,31 @@ struct Launch : testing_support::TestWorld {
     ScreenManager* screens = nullptr;
 };
 
-using Panel = engine::Ref<engine::GameObject> HudManager::*;
-using Label = engine::Ref<engine::Text> HudManager::*;
-
 struct EntryCase {
     const char* mode;
     std::optional<int> balls, target;
     const char* selectedMode;
     int totalBalls;
     int targetMin, targetMax;
-    Panel panel;
-    Label targetLabel;  // nullptr: the mode shows no target
+    MatchMode panel;   // whose panel of the display shows
+    bool showsTarget;  // false: the mode shows no target
 };
 
 TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
     const std::vector<EntryCase> cases = {
-        {"Chellenges", {}, {}, "Chellenges", 6, 12, 12, &HudManager::hudForChellenges, &HudManager::target},
-        {"Chellenges", {}, 20, "Chellenges", 6, 20, 20, &HudManager::hudForChellenges, &HudManager::target},
-        {"FiveOversMatch",
-         {},
-         {},
-         "FiveOversMatch",
-         30,
-         35,
-         74,
-         &HudManager::hudForFiveOversMatch,
-         &HudManager::fiveOversTarget},
-        {"FiveOversMatch",
-         {},
-         50,
-         "FiveOversMatch",
-         30,
-         50,
-         50,
-         &HudManager::hudForFiveOversMatch,
-         &HudManager::fiveOversTarget},
-        {"SingleWicket",
-         {},
-         {},
-         "SingleWicket",
-         6,
-         6,
-         19,
-         &HudManager::hudForSingleWicketMatch,
-         &HudManager::singleWicketTarget},
+        {"Chellenges", {}, {}, "Chellenges", 6, 12, 12, MatchMode::Chellenges, true},
+        {"Chellenges", {}, 20, "Chellenges", 6, 20, 20, MatchMode::Chellenges, true},
+        {"FiveOversMatch", {}, {}, "FiveOversMatch", 30, 35, 74, MatchMode::FiveOversMatch, true},
+        {"FiveOversMatch", {}, 50, "FiveOversMatch", 30, 50, 50, MatchMode::FiveOversMatch, true},
+        {"SingleWicket", {}, {}, "SingleWicket", 6, 6, 19, MatchMode::SingleWicket, true},
         // A stop after 100 deliveries leaves the match its own six balls.
-        {"SingleWicket", 100, 500, "SingleWicket", 6, 500, 500, &HudManager::hudForSingleWicketMatch,
-         &HudManager::singleWicketTarget},
-        {"BeatYourBest", {}, {}, "BeatYourBest", 1000090, 10000000, 10000000, &HudManager::hudForBeatYourBest, nullptr},
+        {"SingleWicket", 100, 500, "SingleWicket", 6, 500, 500, MatchMode::SingleWicket, true},
+        {"BeatYourBest", {}, {}, "BeatYourBest", 1000090, 10000000, 10000000, MatchMode::BeatYourBest, false},
         // No mode: a practice innings of exactly that many balls.
-        {"", 12, {}, "BeatYourBest", 12, 10000000, 10000000, &HudManager::hudForBeatYourBest, nullptr},
+        {"", 12, {}, "BeatYourBest", 12, 10000000, 10000000, MatchMode::BeatYourBest, false},
     };
-    const std::vector<Panel> panels = {&HudManager::hudForChellenges, &HudManager::hudForBeatYourBest,
-                                       &HudManager::hudForFiveOversMatch, &HudManager::hudForSingleWicketMatch};
+    const std::vector<MatchMode> panels = {MatchMode::Chellenges, MatchMode::BeatYourBest, MatchMode::FiveOversMatch,
+                                           MatchMode::SingleWicket};
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.target ? " target " + std::to_string(*c.target) : ""));
         Launch l;
@@ -123,9 +96,9 @@ TEST(QuickStart, EachModeEntersItsInningsThroughTheLoadingScreen) {
         EXPECT_EQ(Constants::totalBalls, c.totalBalls);
         EXPECT_GE(Constants::totalTarget, c.targetMin);
         EXPECT_LE(Constants::totalTarget, c.targetMax);
-        for (Panel p : panels) EXPECT_EQ((l.hud->*p)->activeSelf(), p == c.panel);
-        if (c.targetLabel) {
-            EXPECT_EQ((l.hud->*c.targetLabel)->text, std::to_string(Constants::totalTarget));
+        for (MatchMode p : panels) EXPECT_EQ(l.hud->Panel(p).root->activeSelf(), p == c.panel);
+        if (c.showsTarget) {
+            EXPECT_EQ(l.hud->Panel(c.panel).target->text, std::to_string(Constants::totalTarget));
         }
         EXPECT_TRUE(l.hud->pauseButton->activeSelf());
         if (std::string(c.mode) == "BeatYourBest") {

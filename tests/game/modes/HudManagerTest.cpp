@@ -257,15 +257,18 @@ TEST(HudManager, BeatYourBestRecordIsStoredAsSoonAsTheTotalPassesIt) {
 
 TEST(HudManager, BallCellsTakeTheBallBeingScoredAndIgnoreBallsWithoutACell) {
     Hud h;
+    using CellList = std::vector<engine::Ref<engine::Text>>;
     struct Cells {
         void (HudManager::*write)(int);
         void (HudManager::*reset)();
-        std::vector<engine::Ref<engine::Text>> HudManager::*cells;
+        CellList& (*cells)(HudManager&);
     };
-    for (const Cells& c : {Cells{&HudManager::SetBallScore, &HudManager::ResetBalls, &HudManager::ballScore},
-                           Cells{&HudManager::SetBallScoreForSingleWicket, &HudManager::ResetBallsForSingleWicket,
-                                 &HudManager::ballScoreForSingleWicket}}) {
-        const auto& cells = h.hud->*c.cells;
+    const Cells modes[] = {{&HudManager::SetBallScore, &HudManager::ResetBalls,
+                            [](HudManager& hud) -> CellList& { return hud.ballScore; }},
+                           {&HudManager::SetBallScoreForSingleWicket, &HudManager::ResetBallsForSingleWicket,
+                            [](HudManager& hud) -> CellList& { return hud.ballScoreForSingleWicket; }}};
+    for (const Cells& c : modes) {
+        const auto& cells = c.cells(*h.hud);
         ASSERT_EQ(cells.size(), 6u);
         for (int ball : {0, 1, 2, 3, 4, 5, 6, 7, 1000000}) {
             Constants::ballNumber = ball;

@@ -119,6 +119,22 @@ TEST(ModeEntry, AGivenTargetReplacesTheFiveOversDraw) {
     EXPECT_TRUE(e.hud->hudForFiveOversMatch->activeSelf());
 }
 
+// The table says what a mode's display shows; the canvas must have built just that on the
+// mode's panel, or a scored ball would write into nothing.
+TEST(ModeEntry, EachModesPanelOnTheCanvasHasWhatItsRowWrites) {
+    Entry e("Chellenges");
+    for (const ModeRules& rules : AllModes()) {
+        SCOPED_TRACE(rules.id);
+        const ModeScoreboard& panel = e.hud->Panel(rules.mode);
+        EXPECT_TRUE(panel.root);
+        EXPECT_TRUE(panel.total);
+        EXPECT_EQ(panel.ballCells.size(), rules.ballCells ? size_t{HudManager::kBallCells} : 0u);
+        EXPECT_EQ(static_cast<bool>(panel.oversCounter), rules.countsOvers);
+        EXPECT_EQ(static_cast<bool>(panel.target), rules.showsTarget);
+        EXPECT_EQ(static_cast<bool>(panel.best), rules.keepsBest);
+    }
+}
+
 TEST(ModeEntry, AnIdThatNamesNoModeSetsUpNothing) {
     Entry e("Unset");
     Constants::totalTarget = 17;

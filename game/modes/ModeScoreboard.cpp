@@ -1,0 +1,43 @@
+#include "game/modes/ModeScoreboard.h"
+
+#include "game/core/Constants.h"
+
+namespace {
+
+// Scene references may be left unset in a cut-down canvas; writing to one is then a no-op.
+void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void Show(const engine::Ref<engine::Text>& label, int number) { Show(label, std::to_string(number)); }
+
+}  // namespace
+
+void ModeScoreboard::Side::Show(const engine::Sprite* sprite, const std::string* text) const {
+    if (avatar && sprite) avatar->sprite = *sprite;
+    if (text) ::Show(name, *text);
+}
+
+void ModeScoreboard::SetBallScore(int runs) const {
+    // The scoring writes the ball being scored; a ball past the sixth (a tutorial's
+    // endless innings, a reset after the last ball) has no cell to write into.
+    const int cell = Constants::ballNumber - 1;
+    if (cell < 0 || cell >= static_cast<int>(ballCells.size())) return;
+    Show(ballCells[static_cast<size_t>(cell)], runs);
+}
+
+void ModeScoreboard::ResetBalls() const {
+    for (const auto& cell : ballCells) Show(cell, std::string());
+}
+
+void ModeScoreboard::SetTotalRuns(int runs) const { Show(total, runs); }
+void ModeScoreboard::SetTarget(int runs) const { Show(target, runs); }
+void ModeScoreboard::SetBest(int runs) const { Show(best, runs); }
+
+void ModeScoreboard::SetOvers(int delivered) const {
+    const int ballOfOver = delivered % 6;
+    if (ballOfOver == 0) ++Constants::oversCount;
+    Show(oversCounter, "OVERS: " + std::to_string(Constants::oversCount) + "." + std::to_string(ballOfOver));
+}
+
+void ModeScoreboard::ResetOvers() const { Show(oversCounter, "OVERS: 0.0"); }
