@@ -27,7 +27,7 @@ enum class BotPhase {
     Watching,        // let go; the ball is followed until it is over
     Rebowling,       // a stuck delivery is being bowled again under the same number
     BallOver,        // the ball is over; waiting for the next delivery
-    BallOverHeld,    // over without a swing: the stick is still held over until the next delivery
+    BallOverHeld,    // over without a swing: the stick stays held over (and is let go should a ball come)
     Reviving,        // a wicket fell in a practice innings: the revive is taken shortly
     Finished,        // nothing more is to be bowled; the game is asked to quit
 };

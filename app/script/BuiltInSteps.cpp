@@ -17,7 +17,6 @@
 #include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Constants.h"
 #include "game/core/ScreenIds.h"
 #include "game/gameplay/MatchView.h"
 #include "game/ui/MenuManager.h"
