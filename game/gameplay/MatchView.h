@@ -61,9 +61,9 @@ public:
     bool ContinueAfterOver() const;
     // The in-match button that bowls a stuck delivery again; false when it is not there.
     bool BowlAgain() const;
-    // What the revive reward does once the pause button is back: the batting controls
-    // come back, the cut scenes close and the next ball is bowled, from the same score
-    // and ball.
+    // The revive reward in the match: the batting controls come back, the cut scenes
+    // close and the next ball is bowled, from the same score and ball. (The heads-up
+    // display's pause button is the display's to bring back.)
     void Revive() const;
 
     // --- the innings ---
