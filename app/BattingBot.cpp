@@ -11,21 +11,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "game/ads/NativeAndroidRateDialogListener.h"
-#include "game/core/Constants.h"
-#include "game/core/ScreenIds.h"
 #include "game/core/TutorialSteps.h"
-#include "game/gameplay/BallManager.h"
-#include "game/gameplay/DistanceDetector.h"
-#include "game/gameplay/GameManager.h"
-#include "game/gameplay/Joystick.h"
+#include "game/gameplay/MatchView.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenManager.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "services/ads/HouseAds.h"
 
@@ -60,10 +53,8 @@ constexpr Band kBands[] = {{0.45f, 1.0f}, {0.2f, 0.7f}, {0.15f, 0.5f}, {0.1f, 0.
 }  // namespace
 
 void BattingBot::PlanBall() {
-    swung_ = false;
     judgedUpTo_ = -1;
     releaseAt_.reset();
-    overCounted_ = false;
     restingSince_ = -1;
     // A badly read ball: the swing comes far too soon or far too late, as often one as
     // the other. Otherwise the ball moves about 0.35 m a physics step near the bat, so
@@ -130,17 +121,14 @@ std::optional<double> BattingBot::PlanRelease(engine::GameObject& ball, const en
     return std::nullopt;
 }
 
+MatchView BattingBot::Match() const { return MatchView(world()); }
+
 // What the result screen's revive reward does: the controls come back and the innings
 // carries on from the same score and ball.
-void BattingBot::Revive(GameManager& game) const {
-    Constants::ballCountForOverAd = 0;
+void BattingBot::Revive() const {
     if (HudManager* hud = MenuManager::Hud()) hud->PauseButtonHandler(true);
-    MenuManager::SetBattingControls(true);
-    game.CloseAllCutScenes();
-    game.ResetBeatYourBest();  // puts the stumps back and bowls the next ball
+    Match().Revive();
 }
-
-UIManager* BattingBot::Interface() const { return MenuManager::GameplayUI(); }
 
 bool BattingBot::Press(const char* buttonName) const {
     engine::GameObject* object = world().Find(buttonName);
@@ -148,50 +136,38 @@ bool BattingBot::Press(const char* buttonName) const {
     return button && button->Click();
 }
 
-Joystick* BattingBot::Stick() const {
-    MenuManager* menu = MenuManager::instance.get();
-    engine::GameObject* object = menu ? menu->fixedJoystickForGameplay.get() : nullptr;
-    return object && object->activeInHierarchy() ? object->GetComponent<Joystick>() : nullptr;
-}
-
 void BattingBot::Aim() const {
     // Held over to the chosen side and strength, as a thumb would.
-    if (Joystick* stick = Stick()) stick->Deflect({stickX_, stickY_});
+    Match().Aim({stickX_, stickY_});
 }
 
-bool BattingBot::BallOver() const {
-    engine::GameObject* ball = ball_.get();
-    if (!ball || ball->pendingDestroy()) return true;
-    if (ball->CompareTag("Untagged")) return true;  // over the rope
-    if (auto* manager = ball->GetComponent<BallManager>(); manager && !manager->enabled()) return true;     // missed
-    if (const UIManager* ui = Interface(); ui && ui->lastScoredBall == Constants::ballNumber) return true;  // scored
-    return false;
+// The scoring has taken this ball (dot balls too).
+bool BattingBot::Scored() const {
+    const UIManager* ui = MenuManager::GameplayUI();
+    return ui && ui->lastScoredBall == Match().BallNumber();
 }
 
-void BattingBot::ResetForNextBall() {
-    // The in-match button that bowls a stuck delivery again.
-    if (!Press("BowlerResetButton/Button"))
-        if (UIManager* ui = Interface()) ui->ClickedBowlerResetButton();
+void BattingBot::ResetForNextBall() const {
+    if (!Match().BowlAgain())
+        if (UIManager* ui = MenuManager::GameplayUI()) ui->ClickedBowlerResetButton();
 }
 
-// True when nothing more is to be bowled: the bot then quits (or, in a practice
-// innings, takes the revive after a wicket a few seconds later).
-bool BattingBot::EndOfInnings(double now) {
-    GameManager* game = GameManager::instance.get();
-    const bool wicket = game && game->wicketDown;
+// Nothing more is to be bowled: the bot then quits (or, in a practice innings, takes
+// the revive after a wicket a few seconds later).
+void BattingBot::EndOfInnings(double now) {
+    const MatchView match = Match();
+    const bool wicket = match.WicketDown();
     if (reviveAfterWicket && wicket && ballsOver_ < balls) {
         reviveAt_ = now + kReviveDelay;
-        return true;
-    }
-    if (Constants::matchDecided || wicket) {
+        afterRevive_ = phase_;
+        phase_ = BotPhase::Reviving;
+    } else if (match.MatchDecided() || wicket) {
         quitAt_ = now + kQuitAfterResult;
-        return true;
-    }
-    if (ballsOver_ >= balls || GameManager::InningsOver()) {
+        phase_ = BotPhase::Finished;
+    } else if (ballsOver_ >= balls || match.InningsOver()) {
         quitAt_ = now + kQuitDelay;
-        return true;
+        phase_ = BotPhase::Finished;
     }
-    return false;
 }
 
 bool BattingBot::PlayTutorialStep(double now) {
@@ -199,136 +175,199 @@ bool BattingBot::PlayTutorialStep(double now) {
     // A tutorial resumed in a later match opens with the objective screen like any match.
     if (world().FindObjectOfType<ObjectiveScreenListner>()) return false;
     if (step != TutorialStep::kFirstRun && step != TutorialStep::kSliderDone) {
-        if (step == TutorialStep::kBowling) {
-            // The first delivery is on its way: bat as in any innings.
-            started_ = true;
-            PlanBall();
-        }
+        if (step == TutorialStep::kBowling) Begin();  // the first delivery is on its way: bat as in any innings
         return false;
     }
     if (tutorialActionAt_ < 0) tutorialActionAt_ = now + kReadTutorialStep;
     if (now < tutorialActionAt_) return true;
     tutorialActionAt_ = now + kReadTutorialStep;
-    MenuManager* menu = MenuManager::instance.get();
-    if (step == TutorialStep::kFirstRun) {
-        engine::GameObject* holder = menu ? menu->battingSlider.get() : nullptr;
-        auto* slider =
-            holder && holder->activeInHierarchy() ? holder->GetComponentInChildren<engine::Slider>() : nullptr;
-        if (slider) slider->SetValue(slider->maxValue());
-    } else if (Joystick* stick = Stick()) {
-        stick->Release();  // the swing's strike is the tap that starts the bowling
-    }
+    if (step == TutorialStep::kFirstRun)
+        Match().SlideBattingSlider();
+    else
+        Match().Swing();  // the swing's strike is the tap that starts the bowling
     return true;
 }
 
-void BattingBot::LateUpdate() {
+bool BattingBot::Interrupted() {
     // A full-screen advert in the window waits for its player: the bot watches it as far as
     // it pays (a rewarded one) or until it may be closed, and closes it.
     if (services::HouseAds* ads = services::HouseAds::Current(); ads && ads->showing()) {
         const bool rewarded = ads->showingKind() == "rewarded" || ads->showingKind() == "rewarded_interstitial";
         if (rewarded ? ads->rewardEarned() : ads->closable()) ads->Close();
-        return;
+        return true;
     }
     // A rating dialog over a result screen stops the game behind it: the bot answers "later".
     if (NativeAndroidRateDialogListener* dialog = NativeAndroidRateDialogListener::open.get()) {
         if (!Press("LaterButton")) dialog->laterBtnClicked();
-        return;
+        return true;
     }
     // The over-completed card holds the match until CONTINUE; the bot presses it once the
     // card has frozen play, after the card's own advert had its moment.
-    ScreenManager* screens = MenuManager::Screens();
-    engine::GameObject* overCard = screens ? screens->GetScreenStatus(ScreenId::kOverCompletedPopup) : nullptr;
-    if (overCard && overCard->activeInHierarchy() && world().clock().timeScale() == 0) {
-        Press("OverCompletedContinue");
-        return;
+    if (const MatchView match = Match(); match.OverCardHolding()) {
+        match.ContinueAfterOver();
+        return true;
     }
-    GameManager* game = GameManager::instance.get();
+    return false;
+}
+
+void BattingBot::LateUpdate() {
+    if (Interrupted()) return;
     const double now = world().clock().time();
-    if (quitAt_ >= 0) {
-        if (quitWhenOver && now >= quitAt_) world().RequestQuit();
-        return;
-    }
-    if (!game) return;
-    if (reviveAt_ >= 0) {
-        if (now < reviveAt_) return;
-        reviveAt_ = -1;
-        engine::Trace::Event("revive", {{"ball", Constants::ballNumber}});
-        Revive(*game);
-        return;
-    }
-    if (!started_ && PlayTutorialStep(now)) return;
-    if (!started_ && !waitForObjective) {
-        started_ = true;
-        PlanBall();
-    }
-    if (!started_) {
-        // The objective screen opens the match; its OK starts the countdown and the bowling.
-        auto* objective = world().FindObjectOfType<ObjectiveScreenListner>();
-        if (!objective) return;
-        if (sceneSeenAt_ < 0) sceneSeenAt_ = now;
-        if (now - sceneSeenAt_ < kReadObjective) return;
-        started_ = true;
-        PlanBall();
-        if (!Press("Objective/DialogueBox/OkButton")) objective->OkButtonPressed();
-        return;
-    }
-
-    engine::GameObject* delivered = game->ballCloneToDestroy.get();
-    if (delivered && !delivered->pendingDestroy() && delivered != ball_.get()) {
-        ball_ = delivered;
-        deliveredAt_ = now;
-        rebowling_ = false;
-        PlanBall();
-    }
-    if (!ball_ && !overCounted_) {
-        Aim();  // waiting for the run-up
-        return;
-    }
-    if (rebowling_) return;
-
-    if (!swung_) {
-        Aim();
-        const DistanceDetector* detector = game->_distanceDetector.get();
-        engine::GameObject* ball = game->ballClone.get();
-        auto* body = ball ? ball->GetComponent<engine::Rigidbody>() : nullptr;
-        Joystick* stick = Stick();
-        // The bot judges the ball from the moment it leaves the hand, not only once the
-        // game starts measuring it, so a badly read ball can be swung at far too soon.
-        engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
-        const float distance =
-            point && ball ? glm::length(ball->transform().position() - point->transform().position()) : 1e9f;
-        if (GameManager::PreciseTiming()) {
-            if (!releaseAt_ && ball && point)
-                releaseAt_ = PlanRelease(*ball, point->transform().position(), game->swingLead);
-            if (stick && releaseAt_ && now >= *releaseAt_) {
-                swung_ = true;
-                stick->Release(*releaseAt_);
-            }
-        } else if (body && stick && distance - glm::length(body->velocity()) * kReleaseLead <= swingAt_) {
-            swung_ = true;
-            stick->Release();  // the swing's strike event plays the shot
+    // A phase that hands over to one acting in the same frame returns true.
+    for (bool again = true; again;) {
+        if (phase_ != BotPhase::Finished && !Match().Up()) return;
+        switch (phase_) {
+            case BotPhase::Starting:
+                again = Start(now);
+                break;
+            case BotPhase::WaitingForBall:
+                again = WaitForBall(now);
+                break;
+            case BotPhase::Aiming:
+                again = AimAndSwing(now);
+                break;
+            case BotPhase::Watching:
+                again = Watch(now);
+                break;
+            case BotPhase::Rebowling:
+                again = AwaitRebowl(now);
+                break;
+            case BotPhase::BallOver:
+                again = AwaitNextBall(now);
+                break;
+            case BotPhase::BallOverHeld:
+                again = HoldOver(now);
+                break;
+            case BotPhase::Reviving:
+                again = AwaitRevive(now);
+                break;
+            case BotPhase::Finished:
+                again = Finish(now);
+                break;
         }
     }
+}
 
-    if (!overCounted_ && BallOver()) {
-        overCounted_ = true;
+void BattingBot::Begin() {
+    phase_ = BotPhase::WaitingForBall;
+    PlanBall();
+}
+
+bool BattingBot::Start(double now) {
+    if (PlayTutorialStep(now)) return false;
+    if (phase_ != BotPhase::Starting) return true;  // the tutorial has the bowling under way
+    if (!waitForObjective) {
+        Begin();
+        return true;
+    }
+    // The objective screen opens the match; its OK starts the countdown and the bowling.
+    auto* objective = world().FindObjectOfType<ObjectiveScreenListner>();
+    if (!objective) return false;
+    if (sceneSeenAt_ < 0) sceneSeenAt_ = now;
+    if (now - sceneSeenAt_ < kReadObjective) return false;
+    Begin();
+    if (!Press("Objective/DialogueBox/OkButton")) objective->OkButtonPressed();
+    return false;
+}
+
+bool BattingBot::TakeDelivery(double now) {
+    engine::GameObject* delivered = Match().DeliveredBall();
+    if (!delivered || delivered == ball_.get()) return false;
+    ball_ = delivered;
+    deliveredAt_ = now;
+    phase_ = BotPhase::Aiming;
+    PlanBall();
+    return true;
+}
+
+bool BattingBot::WaitForBall(double now) {
+    if (TakeDelivery(now)) return true;
+    Aim();  // waiting for the run-up
+    return false;
+}
+
+bool BattingBot::AimAndSwing(double now) {
+    if (TakeDelivery(now)) return true;
+    if (!ball_) {
+        phase_ = BotPhase::WaitingForBall;  // the ball was taken away before it was over
+        return true;
+    }
+    if (SwingWhenDue(now)) phase_ = BotPhase::Watching;
+    FollowBall(now);
+    return false;
+}
+
+bool BattingBot::Watch(double now) {
+    if (TakeDelivery(now)) return true;
+    if (!ball_) {
+        phase_ = BotPhase::WaitingForBall;
+        return true;
+    }
+    FollowBall(now);
+    return false;
+}
+
+bool BattingBot::AwaitRebowl(double now) {
+    if (TakeDelivery(now)) return true;
+    if (ball_) return false;
+    phase_ = BotPhase::WaitingForBall;  // the stuck ball is gone: aim for the run-up
+    return true;
+}
+
+bool BattingBot::AwaitNextBall(double now) { return TakeDelivery(now); }
+
+bool BattingBot::HoldOver(double now) {
+    if (TakeDelivery(now)) return true;
+    if (SwingWhenDue(now)) phase_ = BotPhase::BallOver;
+    return false;
+}
+
+bool BattingBot::AwaitRevive(double now) {
+    if (now < reviveAt_) return false;
+    reviveAt_ = -1;
+    engine::Trace::Event("revive", {{"ball", Match().BallNumber()}});
+    Revive();
+    phase_ = afterRevive_;
+    return false;
+}
+
+bool BattingBot::Finish(double now) {
+    if (quitWhenOver && now >= quitAt_) world().RequestQuit();
+    return false;
+}
+
+bool BattingBot::SwingWhenDue(double now) {
+    Aim();
+    const MatchView match = Match();
+    // The bot judges the ball from the moment it leaves the hand, not only once the
+    // game starts measuring it, so a badly read ball can be swung at far too soon.
+    engine::GameObject* ball = match.BallComing();
+    const std::optional<engine::Vec3> point = match.MeasuringPoint();
+    if (match.PreciseTiming()) {
+        if (!releaseAt_ && ball && point) releaseAt_ = PlanRelease(*ball, *point, match.SwingLead());
+        return releaseAt_ && now >= *releaseAt_ && match.Swing(*releaseAt_);
+    }
+    const std::optional<float> distance = match.BallDistance(), speed = match.BallSpeed();
+    return distance && speed && *distance - *speed * kReleaseLead <= swingAt_ && match.Swing();
+}
+
+void BattingBot::FollowBall(double now) {
+    if (Match().BallDead(ball_.get()) || Scored()) {
         ++ballsOver_;
+        phase_ = phase_ == BotPhase::Watching ? BotPhase::BallOver : BotPhase::BallOverHeld;
         EndOfInnings(now);
         return;
     }
-    if (overCounted_) return;
-
     // A struck ball that stops in the field: nothing else will end this delivery.
-    engine::GameObject* ball = ball_.get();
-    auto* body = ball ? ball->GetComponent<engine::Rigidbody>() : nullptr;
-    const bool resting = body && Constants::isBallPlayed && glm::length(body->velocity()) < kRestSpeed;
+    const auto* body = ball_->GetComponent<engine::Rigidbody>();
+    const bool resting = body && Match().BallPlayed() && glm::length(body->velocity()) < kRestSpeed;
     if (resting && restingSince_ < 0) restingSince_ = now;
     if (!resting) restingSince_ = -1;
     const bool rested = restingSince_ >= 0 && now - restingSince_ >= kRestBeforeReset;
     if (rested || now - deliveredAt_ >= kGiveUpAfter) {
         // The delivery is bowled again under the same number: it is not over yet.
         ResetForNextBall();
-        rebowling_ = true;
+        phase_ = BotPhase::Rebowling;
     }
 }
 

@@ -14,11 +14,23 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-class UIManager;
-class Joystick;
-class GameManager;
+class MatchView;
 
 namespace app {
+
+// Where the batting bot is in the innings; each phase has its own short
+// step in LateUpdate.
+enum class BotPhase {
+    Starting,        // the tutorial's first steps or the objective screen, before any ball
+    WaitingForBall,  // holding the stick over while the bowler runs in
+    Aiming,          // a ball is coming: held over until the moment to let go
+    Watching,        // let go; the ball is followed until it is over
+    Rebowling,       // a stuck delivery is being bowled again under the same number
+    BallOver,        // the ball is over; waiting for the next delivery
+    BallOverHeld,    // over without a swing: the stick stays held over (and is let go should a ball come)
+    Reviving,        // a wicket fell in a practice innings: the revive is taken shortly
+    Finished,        // nothing more is to be bowled; the game is asked to quit
+};
 
 class BattingBot : public engine::Component {
 public:
@@ -38,31 +50,50 @@ public:
     // The deliveries the bot has seen to their end.
     int ballsOver() const { return ballsOver_; }
     // Nothing more is to be bowled: the match is decided, a wicket fell or the balls are over.
-    bool over() const { return quitAt_ >= 0; }
+    bool over() const { return phase_ == BotPhase::Finished; }
+    BotPhase phase() const { return phase_; }
 
 private:
+    // Each phase's step; true when it hands over to a phase that acts in the same frame.
+    bool Start(double now);
+    bool WaitForBall(double now);
+    bool AimAndSwing(double now);
+    bool Watch(double now);
+    bool AwaitRebowl(double now);
+    bool AwaitNextBall(double now);
+    bool HoldOver(double now);
+    bool AwaitRevive(double now);
+    bool Finish(double now);
+
+    // A full-screen advert, the rating dialog or the over-completed card holds the match:
+    // the bot deals with it and does nothing else this frame.
+    bool Interrupted();
+    // Takes up a newly delivered ball (plans it and starts aiming): true if there was one.
+    bool TakeDelivery(double now);
+    // The ball is over, or stuck in the field and to be bowled again.
+    void FollowBall(double now);
+    void Begin();
     void PlanBall();
     // With precise timing: the moment to let go so the swing meets the ball at `swingAt_`,
     // judged from the ball's physics states one by one, so the frame rate never changes it.
     std::optional<double> PlanRelease(engine::GameObject& ball, const engine::Vec3& point, float lead);
     void Aim() const;
-    bool BallOver() const;
-    void ResetForNextBall();
-    UIManager* Interface() const;
-    Joystick* Stick() const;
-    void Revive(GameManager& game) const;
+    // Aims and, at the planned moment, lets go: true once it has.
+    bool SwingWhenDue(double now);
+    bool Scored() const;
+    void ResetForNextBall() const;
+    void Revive() const;
     bool Press(const char* buttonName) const;
-    bool EndOfInnings(double now);
+    void EndOfInnings(double now);
     // The first-run tutorial's first two steps, as a player does them: the batting
     // slider across, then a tap. True while the tutorial still waits for one of them.
     bool PlayTutorialStep(double now);
+    MatchView Match() const;
 
-    bool started_ = false;
+    BotPhase phase_ = BotPhase::Starting;
+    BotPhase afterRevive_ = BotPhase::BallOver;  // the over phase the revive interrupted
     double sceneSeenAt_ = -1;
-    bool rebowling_ = false;  // a stuck delivery is being bowled again
     int ballsOver_ = 0;
-    bool swung_ = false;
-    bool overCounted_ = false;
     float swingAt_ = 1.5f;  // metres from the measuring point
     float stickX_ = 0, stickY_ = 1;
     double restingSince_ = -1;

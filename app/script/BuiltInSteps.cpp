@@ -17,9 +17,8 @@
 #include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Constants.h"
 #include "game/core/ScreenIds.h"
-#include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchView.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -123,9 +122,9 @@ public:
 
 private:
     // Its start may open the objective screen, whose OK then begins the bowling.
-    bool SceneUp() const override { return GameManager::instance != nullptr; }
+    bool SceneUp(engine::World& world) const override { return MatchView(world).Up(); }
     void Ready(BattingBot& bot) override {
-        bot.balls = Constants::totalBalls;
+        bot.balls = MatchView(bot.world()).BallsInInnings();
         bot.quitWhenOver = false;
         bot.waitForObjective = Showing(ScreenId::kObjective);
     }

@@ -17,7 +17,7 @@ public:
 
 private:
     // Its start begins the drill.
-    bool SceneUp() const override { return ActivityManager::instance != nullptr; }
+    bool SceneUp(engine::World&) const override { return ActivityManager::instance != nullptr; }
     bool Over(const DrillBot& bot) const override { return bot.finished(); }
 };
 

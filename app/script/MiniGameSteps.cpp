@@ -49,7 +49,7 @@ public:
         : PlayStep(skill, {"Script Mini Game Bot", false, "the mini game did not come up", "the visit did not end"}) {}
 
 private:
-    bool SceneUp() const override { return MiniGame1Manager::instance != nullptr; }
+    bool SceneUp(engine::World&) const override { return MiniGame1Manager::instance != nullptr; }
     bool Over(const MiniGameBot& bot) const override { return bot.over(); }
 };
 

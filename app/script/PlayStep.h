@@ -25,7 +25,7 @@ public:
         if (!bot_) {
             // The scene's start (a frame after its manager is there) may still set things up
             // the bot must find, such as the objective screen or the first drill.
-            if (!SceneUp()) {
+            if (!SceneUp(world)) {
                 sceneSeen_ = false;
                 return StepState::Running;
             }
@@ -57,7 +57,7 @@ protected:
     };
     PlayStep(float skill, const Play& play) : skill_(skill), play_(play) {}
     // The scene's manager is there.
-    virtual bool SceneUp() const = 0;
+    virtual bool SceneUp(engine::World& world) const = 0;
     // The bot is in, with its skill; anything more it needs to know.
     virtual void Ready(Bot&) {}
     virtual bool Over(const Bot& bot) const = 0;

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchView.h"
 #include "tests/endurance/BotInnings.h"
 #include "tests/support/TestWorld.h"
 
@@ -83,8 +83,7 @@ TEST_F(Soak, ThousandsOfDeliveriesLeaveNothingBehind) {
         t.world.Step(testing_support::kFrame);
         ASSERT_FALSE(t.world.quitRequested()) << "the bot gave up after " << levels.size() << " deliveries";
         ASSERT_LT(++frames, 2000LL * (balls + 10)) << "no delivery for a long while after " << levels.size();
-        GameManager* game = GameManager::instance.get();
-        engine::GameObject* ball = game ? game->ballCloneToDestroy.get() : nullptr;
+        engine::GameObject* ball = MatchView(t.world).DeliveredBall();
         if (!ball || ball == lastBall.get()) continue;
         lastBall = ball;
         // The audio system keeps a window of its latest sounds (bounded, but thousands of
