@@ -57,6 +57,14 @@ void FielderColliderManager::OnCollisionEnter(const engine::Collision& collision
 }
 
 void FielderColliderManager::Update() {
+    if (!GameManager::PreciseTiming()) Chase();
+}
+
+void FielderColliderManager::FixedUpdate() {
+    if (GameManager::PreciseTiming()) Chase();
+}
+
+void FielderColliderManager::Chase() {
     // Every chasing fielder tests the shared flag, so one gather stops them all.
     if (!Constants::isBallPlayed || !Constants::isFielderRunning) return;
     engine::GameObject* ball = target.get();

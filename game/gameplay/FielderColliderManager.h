@@ -28,7 +28,10 @@ public:
     FielderColliderManager();
 
     void Start() override;
+    // The chase advances once a frame; with precise timing on, once a physics step instead,
+    // so the same shot meets the same fielder at any frame rate.
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -40,6 +43,8 @@ public:
     void CheckIsShowPopup();
 
 private:
+    void Chase();
+
     engine::Animator* Model() const;
     void Gather();
 };

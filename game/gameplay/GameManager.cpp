@@ -454,6 +454,10 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         const DirectionManager& dm = *_directionManager;
         ball->transform().SetPosition(dm.ballInstantiatePosition1->transform().position());
         body->SetVelocity(engine::Vec3(0));
+        // With precise timing the struck ball takes its spin from the bat alone: the spin
+        // it had in flight depends on the physics step the strike lands on, which a late
+        // swing event at a low frame rate can move by one.
+        if (PreciseTiming()) body->SetAngularVelocity(engine::Vec3(0));
         ball->transform().SetRotation(engine::Euler(0, static_cast<float>(Constants::directionAngleForShot), 0));
         const engine::Vec3 forward = ball->transform().forward();
         const engine::Vec3 up = ball->transform().up();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/gameplay/GameManager.h"
 
 float RunsMeter::ValueAfter(float seconds) {
     if (seconds <= 0) return 0;
@@ -19,6 +20,14 @@ void RunsMeter::OnEnable() {
 }
 
 void RunsMeter::Update() {
+    if (!GameManager::PreciseTiming()) Run();
+}
+
+void RunsMeter::FixedUpdate() {
+    if (GameManager::PreciseTiming()) Run();
+}
+
+void RunsMeter::Run() {
     running_ += engine::Time::deltaTime();
     Show();
 }

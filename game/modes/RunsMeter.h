@@ -18,12 +18,16 @@ public:
     engine::Ref<engine::Text> runsText;  // the completed runs, shown beside the meter
 
     void OnEnable() override;
+    // The meter fills once a frame; with precise timing on, once a physics step instead,
+    // so a ball gathered at the same step scores the same runs at any frame rate.
     void Update() override;
+    void FixedUpdate() override;
 
     // Meter value after `seconds` of running.
     static float ValueAfter(float seconds);
 
 private:
+    void Run();
     void Show();
 
     float running_ = 0;
