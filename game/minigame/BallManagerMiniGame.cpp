@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
+#include "game/gameplay/GameManager.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/minigame/MiniGameLevelManager.h"
 
@@ -63,7 +64,11 @@ void BallManagerMiniGame::CheckOpponentToWin() {
 }
 
 void BallManagerMiniGame::Update() {
-    if (stopDistance) Track();
+    if (stopDistance && !GameManager::PreciseTiming()) Track();
+}
+
+void BallManagerMiniGame::FixedUpdate() {
+    if (stopDistance && GameManager::PreciseTiming()) Track();
 }
 
 void BallManagerMiniGame::Track() {

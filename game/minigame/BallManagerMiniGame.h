@@ -18,7 +18,10 @@ public:
 
     BallManagerMiniGame();
     void Awake() override;
+    // The distance and the race are tracked once a frame; with precise timing on, once a
+    // physics step instead, so the same shot wins or fails alike at any frame rate.
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     // Draws the opponents' slowness factors for this shot and counts the shot.
