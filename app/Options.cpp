@@ -104,6 +104,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(CLI::Range(1.0, 1000.0));
     cli.add_flag("--precise-timing", options.preciseTiming,
                  "Grade every swing at the moment of its input (stores the \"Precise timing\" setting)");
+    cli.add_option("--bowling", options.bowling,
+                   "Bowling classic (the one bowler) or varied (pace and spin); stores the setting")
+        ->check(CLI::IsMember({"classic", "varied"}));
+    cli.add_option("--difficulty", options.difficulty, "Difficulty easy, normal or hard; stores the setting")
+        ->check(CLI::IsMember({"easy", "normal", "hard"}));
     cli.add_flag("--version", options.version, "Print the game's version and exit");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());

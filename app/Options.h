@@ -43,7 +43,9 @@ struct Options {
     std::optional<double> fps;
     // Turns the stored "Precise timing" setting on for this run's save.
     bool preciseTiming = false;
-    bool version = false;  // print the game's version and exit
+    std::string bowling;     // "classic" or "varied"; empty: as stored
+    std::string difficulty;  // "easy", "normal" or "hard"; empty: as stored
+    bool version = false;    // print the game's version and exit
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }
 };

@@ -103,6 +103,11 @@ int main(int argc, char** argv) {
         Constants::SetPrefs(PrefKeys::TutorialManager, TutorialStep::kDealOfferShown);
     }
     if (options.preciseTiming) Constants::SetPrefs(PrefKeys::PreciseTiming, 1);
+    if (!options.bowling.empty()) Constants::SetPrefs(PrefKeys::BowlingVariety, options.bowling == "varied" ? 1 : 0);
+    if (!options.difficulty.empty())
+        Constants::SetPrefs(PrefKeys::Difficulty, options.difficulty == "easy"   ? 0
+                                                  : options.difficulty == "hard" ? 2
+                                                                                 : 1);
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;

@@ -46,6 +46,10 @@ inline constexpr std::string_view Deal2 = "Deal2";
 
 // --- timing and career statistics (kept beside the catalogue, never in it) ---
 inline constexpr std::string_view PreciseTiming = "PreciseTiming";  // int: 1 grades the swing at its input's moment
+// int: 0 classic bowling (the one bowler), 1 varied (pace and spin bowlers, lengths, movement)
+inline constexpr std::string_view BowlingVariety = "BowlingVariety";
+// int: 0 easy, 1 normal (the default), 2 hard: the varied bowlers' pace, movement and variety
+inline constexpr std::string_view Difficulty = "Difficulty";
 inline constexpr std::string_view HideTimingFeedback =
     "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
 // int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".

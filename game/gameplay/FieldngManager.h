@@ -14,8 +14,8 @@ public:
     static inline engine::Ref<FieldngManager> instance;
 
     std::vector<engine::Ref<engine::GameObject>> allFielders;  // each fielder's moving root
-    std::vector<engine::Vec3> allfieldersSpawningPosition;      // world space, metres
-    std::vector<engine::Vec3> allfieldersSpawningRotation;      // world Euler angles, degrees
+    std::vector<engine::Vec3> allfieldersSpawningPosition;     // world space, metres
+    std::vector<engine::Vec3> allfieldersSpawningRotation;     // world Euler angles, degrees
 
     FieldngManager();
 

@@ -14,9 +14,11 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/physics/MotionHistory.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/save/PlayerPrefs.h"
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
 #include "game/core/Innings.h"
@@ -28,6 +30,7 @@
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/CutSceneManager.h"
+#include "game/gameplay/DeliveryFlight.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
@@ -311,8 +314,49 @@ void GameManager::StartBowling() {
     SetPauseButton(true);
 }
 
+bool GameManager::VariedBowling() { return Constants::GetPref(PrefKeys::BowlingVariety) == 1; }
+
+Difficulty GameManager::StoredDifficulty() {
+    const int d = engine::PlayerPrefs::GetInt(PrefKeys::Difficulty, static_cast<int>(Difficulty::Normal));
+    return d == 0 ? Difficulty::Easy : d == 2 ? Difficulty::Hard : Difficulty::Normal;
+}
+
+void GameManager::BowlVaried(engine::GameObject& ball, engine::Vec3 b) {
+    const Difficulty difficulty = StoredDifficulty();
+    // A new bowler each over.
+    if (!currentBowler || (Constants::ballNumber - 1) % 6 == 0) currentBowler = DrawBowler(difficulty);
+    const BowlerKind& kind = ::Bowler(*currentBowler);  // not the bowler figure, GameManager::Bowler
+    const Delivery d = PlanDelivery(kind, difficulty);
+    // The batsman's stumps and the ball's centre as it touches the pitch's top.
+    constexpr float kPitchContactHeight = 0.056f;
+    const engine::Vec3 stumps = stump ? stump->transform().position() : engine::Vec3(0, 0, -10.06f);
+    const engine::Vec3 pitch{stumps.x + d.line, kPitchContactHeight, stumps.z + d.metresFromStumps};
+    const auto* physics = world().FindService<engine::PhysicsWorld>();
+    const float gravity = physics ? -physics->gravity().y : 9.81f;
+    DeliveryFlight::Launch(ball, d, pitch, gravity);
+    const auto round1 = [](float x) { return std::round(static_cast<double>(x) * 10) / 10; };
+    engine::Trace::Event("delivery", {{"ball", Constants::ballNumber},
+                                      {"bowler", kind.id},
+                                      {"speed_kmh", round1(d.speedKmh)},
+                                      {"length", LengthId(d.length)},
+                                      {"line", std::round(static_cast<double>(d.line) * 100) / 100},
+                                      {"swing_deg", round1(d.swingDeg)},
+                                      {"turn_deg", round1(d.turnDeg + d.seamDeg)}});
+}
+
 void GameManager::BallBowling() {
     if (!_directionManager || !_directionManager->ballBowlingPosition) return;
+    if (VariedBowling()) {
+        const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
+        engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
+        if (!ball) return;
+        ballClone = ball;
+        ballCloneToDestroy = ball;
+        Sound("bowler");
+        CountDelivery();
+        BowlVaried(*ball, b);
+        return;
+    }
     // The delivery's pace, a little different every ball.
     const float k = engine::Random::Range(1.15f, 1.2f);
     const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();

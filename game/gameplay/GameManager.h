@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
 #include "game/core/ShotGrade.h"
+#include "game/gameplay/BowlerTypes.h"
 
 class DirectionManager;
 class PlayerAnimationManager;
@@ -85,6 +86,12 @@ public:
     static const char* BannerText(ShotGrade grade);
     // The stored "Precise timing" setting: the swing is graded at its input's moment.
     static bool PreciseTiming();
+    // Whether the bowling is varied (BowlingVariety 1) rather than the classic bowler, and
+    // the stored difficulty the varied bowlers bowl at.
+    static bool VariedBowling();
+    static Difficulty StoredDifficulty();
+    // The varied bowler of the current over; none before the first varied ball.
+    std::optional<BowlerType> currentBowler;
 
     // What a swing was graded on: the distance (metres), whether the ball was in the
     // measuring zone, and the ball's speed (m/s, negative once it has passed the point).
@@ -145,6 +152,9 @@ public:
     static bool InningsOver();
 
 private:
+    // A varied bowler's delivery from `b`: his plan's length, line, pace and movement.
+    void BowlVaried(engine::GameObject& ball, engine::Vec3 b);
+
     StrikeReading ReadAt(double strikeTime) const;
     // Whether a ball at `ball` is beyond the measuring point on its way from the bowler.
     bool PastThePoint(const engine::Vec3& ball) const;

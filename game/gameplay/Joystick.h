@@ -16,7 +16,7 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 
 class Joystick : public engine::JoystickBase {
 public:
-    static constexpr float kSnapAngle = 22.5f;       // degrees either side of the other axis
+    static constexpr float kSnapAngle = 22.5f;        // degrees either side of the other axis
     static constexpr float kArrowSwing = 70;          // degrees of arrow turn at full sideways deflection
     static constexpr float kStrongDeflection = 0.5f;  // |x| + |y| from which the arrow turns green
     static constexpr float kWaitAfterSwing = 2;       // seconds before the batsman is back in his stance

@@ -13,10 +13,10 @@ class Slider;
 
 class LoftListner : public engine::Component {
 public:
-    static constexpr float kFull = 0.99f;     // meter value that offers the loft
-    static constexpr int kLoftPower = 400;    // Constants::loftPower while a loft is armed
+    static constexpr float kFull = 0.99f;   // meter value that offers the loft
+    static constexpr int kLoftPower = 400;  // Constants::loftPower while a loft is armed
 
-    engine::Ref<engine::Slider> loftSlider;   // 0..1
+    engine::Ref<engine::Slider> loftSlider;  // 0..1
     engine::Ref<engine::GameObject> loftButton;
     engine::Sprite loftEnabled;
     engine::Sprite loftDisabled;

@@ -9,7 +9,7 @@
 class Stumps : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> wickets;  // five objects with rigid bodies
-    int ranVal = 0;                                         // the break force, drawn each activation
+    int ranVal = 0;                                        // the break force, drawn each activation
 
     Stumps();
 

@@ -13,8 +13,8 @@ class TouchJoystickRotation : public engine::Component {
 public:
     static constexpr float kMaxShotAngle = 70;  // degrees either side of straight
 
-    engine::Ref<Joystick> joystick;             // found on this object when unset
-    engine::Ref<engine::UiRect> directionArrow; // drawn over the joystick, with an Image
+    engine::Ref<Joystick> joystick;              // found on this object when unset
+    engine::Ref<engine::UiRect> directionArrow;  // drawn over the joystick, with an Image
 
     void Start() override;
     void Update() override;
