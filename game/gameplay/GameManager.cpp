@@ -18,7 +18,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/save/PlayerPrefs.h"
 #include "game/core/CommentarySystem.h"
 #include "game/core/Constants.h"
 #include "game/core/Innings.h"
@@ -30,7 +29,6 @@
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/CutSceneManager.h"
-#include "game/gameplay/DeliveryFlight.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/FieldngManager.h"
@@ -307,46 +305,28 @@ void GameManager::Commentary(const std::string& id) {
 
 void GameManager::StartBowling() {
     if (TutorialProgress::Step() == TutorialStep::kCompleted) TutorialProgress::SetStep(TutorialStep::kDelivered);
+    const bool varied = VariedBowling::On();
     if (ballTipPointer)
-        if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>()) sprite->visible = true;
-    if (_bowlingManager) _bowlingManager->SetBowlingPoint();
+        if (auto* sprite = ballTipPointer->GetComponent<engine::MeshRenderer>())
+            sprite->visible = !varied || VariedBowling::ShowsPitchMarker();
+    if (varied) {
+        // The plan is made now, so the marker on the pitching point shows where it lands.
+        const engine::Vec3 pitch = variedBowling.PlanNext(BatsmansStumps());
+        if (bowlingPitchPoint) bowlingPitchPoint->transform().SetPosition(pitch);
+    } else if (_bowlingManager) {
+        _bowlingManager->SetBowlingPoint();
+    }
     if (engine::Animator* animator = BowlerAnimator()) animator->SetTrigger("FastBowl");
     SetPauseButton(true);
 }
 
-bool GameManager::VariedBowling() { return Constants::GetPref(PrefKeys::BowlingVariety) == 1; }
-
-Difficulty GameManager::StoredDifficulty() {
-    const int d = engine::PlayerPrefs::GetInt(PrefKeys::Difficulty, static_cast<int>(Difficulty::Normal));
-    return d == 0 ? Difficulty::Easy : d == 2 ? Difficulty::Hard : Difficulty::Normal;
-}
-
-void GameManager::BowlVaried(engine::GameObject& ball, engine::Vec3 b) {
-    const Difficulty difficulty = StoredDifficulty();
-    // A new bowler each over.
-    if (!currentBowler || (Constants::ballNumber - 1) % 6 == 0) currentBowler = DrawBowler(difficulty);
-    const BowlerKind& kind = ::Bowler(*currentBowler);  // not the bowler figure, GameManager::Bowler
-    const Delivery d = PlanDelivery(kind, difficulty);
-    // The batsman's stumps and the ball's centre as it touches the pitch's top.
-    constexpr float kPitchContactHeight = 0.056f;
-    const engine::Vec3 stumps = stump ? stump->transform().position() : engine::Vec3(0, 0, -10.06f);
-    const engine::Vec3 pitch{stumps.x + d.line, kPitchContactHeight, stumps.z + d.metresFromStumps};
-    const auto* physics = world().FindService<engine::PhysicsWorld>();
-    const float gravity = physics ? -physics->gravity().y : 9.81f;
-    DeliveryFlight::Launch(ball, d, pitch, gravity);
-    const auto round1 = [](float x) { return std::round(static_cast<double>(x) * 10) / 10; };
-    engine::Trace::Event("delivery", {{"ball", Constants::ballNumber},
-                                      {"bowler", kind.id},
-                                      {"speed_kmh", round1(d.speedKmh)},
-                                      {"length", LengthId(d.length)},
-                                      {"line", std::round(static_cast<double>(d.line) * 100) / 100},
-                                      {"swing_deg", round1(d.swingDeg)},
-                                      {"turn_deg", round1(d.turnDeg + d.seamDeg)}});
+engine::Vec3 GameManager::BatsmansStumps() const {
+    return stump ? stump->transform().position() : engine::Vec3(0, 0, -10.06f);
 }
 
 void GameManager::BallBowling() {
     if (!_directionManager || !_directionManager->ballBowlingPosition) return;
-    if (VariedBowling()) {
+    if (VariedBowling::On()) {
         const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
         engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
         if (!ball) return;
@@ -354,7 +334,8 @@ void GameManager::BallBowling() {
         ballCloneToDestroy = ball;
         Sound("bowler");
         CountDelivery();
-        BowlVaried(*ball, b);
+        const auto* physics = world().FindService<engine::PhysicsWorld>();
+        variedBowling.Bowl(*ball, BatsmansStumps(), physics ? -physics->gravity().y : 9.81f, Constants::ballNumber);
         return;
     }
     // The delivery's pace, a little different every ball.

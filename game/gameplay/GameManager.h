@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Environment.h"
 #include "game/core/ShotGrade.h"
-#include "game/gameplay/BowlerTypes.h"
+#include "game/gameplay/VariedBowling.h"
 
 class DirectionManager;
 class PlayerAnimationManager;
@@ -86,12 +86,8 @@ public:
     static const char* BannerText(ShotGrade grade);
     // The stored "Precise timing" setting: the swing is graded at its input's moment.
     static bool PreciseTiming();
-    // Whether the bowling is varied (BowlingVariety 1) rather than the classic bowler, and
-    // the stored difficulty the varied bowlers bowl at.
-    static bool VariedBowling();
-    static Difficulty StoredDifficulty();
-    // The varied bowler of the current over; none before the first varied ball.
-    std::optional<BowlerType> currentBowler;
+    // The innings' varied bowlers, when the bowling is varied (VariedBowling::On).
+    VariedBowling variedBowling;
 
     // What a swing was graded on: the distance (metres), whether the ball was in the
     // measuring zone, and the ball's speed (m/s, negative once it has passed the point).
@@ -152,8 +148,8 @@ public:
     static bool InningsOver();
 
 private:
-    // A varied bowler's delivery from `b`: his plan's length, line, pace and movement.
-    void BowlVaried(engine::GameObject& ball, engine::Vec3 b);
+    // Where the batsman's stumps stand: what the varied bowlers aim at.
+    engine::Vec3 BatsmansStumps() const;
 
     StrikeReading ReadAt(double strikeTime) const;
     // Whether a ball at `ball` is beyond the measuring point on its way from the bowler.

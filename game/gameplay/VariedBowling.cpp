@@ -1,0 +1,64 @@
+#include "game/gameplay/VariedBowling.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Trace.h"
+#include "engine/save/PlayerPrefs.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
+#include "game/gameplay/DeliveryFlight.h"
+
+namespace {
+
+// The ball's centre as it touches the pitch's top.
+constexpr float kPitchContactHeight = 0.056f;
+
+double Rounded(float value, double places) { return std::round(static_cast<double>(value) * places) / places; }
+
+}  // namespace
+
+bool VariedBowling::On() { return Constants::GetPref(PrefKeys::BowlingVariety) == 1; }
+
+Difficulty VariedBowling::StoredDifficulty() {
+    const int d = engine::PlayerPrefs::GetInt(PrefKeys::Difficulty, static_cast<int>(Difficulty::Normal));
+    return d == 0 ? Difficulty::Easy : d == 2 ? Difficulty::Hard : Difficulty::Normal;
+}
+
+bool VariedBowling::ShowsPitchMarker() {
+    switch (StoredDifficulty()) {
+        case Difficulty::Easy:
+            return true;
+        case Difficulty::Hard:
+            return false;
+        case Difficulty::Normal:
+            break;
+    }
+    return engine::PlayerPrefs::GetInt(PrefKeys::PitchMarker, 1) != 0;
+}
+
+engine::Vec3 VariedBowling::PlanNext(engine::Vec3 stumps) {
+    const Difficulty difficulty = StoredDifficulty();
+    // Six balls an over; a ball bowled again belongs to the same over.
+    const int over = Constants::ballNumber / 6;
+    if (!bowler_ || over != over_) {
+        bowler_ = DrawBowler(difficulty);
+        over_ = over;
+    }
+    next_ = PlanDelivery(Bowler(*bowler_), difficulty);
+    pitch_ = {stumps.x + next_->line, kPitchContactHeight, stumps.z + next_->metresFromStumps};
+    return pitch_;
+}
+
+void VariedBowling::Bowl(engine::GameObject& ball, engine::Vec3 stumps, float gravity, int ballNumber) {
+    if (!next_) PlanNext(stumps);
+    const Delivery d = *std::exchange(next_, std::nullopt);
+    DeliveryFlight::Launch(ball, d, pitch_, gravity);
+    engine::Trace::Event("delivery", {{"ball", ballNumber},
+                                      {"bowler", Bowler(d.bowler).id},
+                                      {"speed_kmh", Rounded(d.speedKmh, 10)},
+                                      {"length", LengthId(d.length)},
+                                      {"line", Rounded(d.line, 100)},
+                                      {"swing_deg", Rounded(d.swingDeg, 10)},
+                                      {"turn_deg", Rounded(d.turnDeg + d.seamDeg, 10)}});
+}
