@@ -14,6 +14,7 @@
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/core/TutorialSteps.h"
 #include "game/gameplay/MatchView.h"
+#include "game/gameplay/VariedBowling.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
@@ -52,6 +53,18 @@ struct Band {
 constexpr Band kBands[] = {{0.45f, 1.0f}, {0.2f, 0.7f}, {0.15f, 0.5f}, {0.1f, 0.3f}, {0.1f, 0.1f}};
 }  // namespace
 
+float BattingBot::VariedSwingAt(float normal) const {
+    // Against varied bowling the bot errs in time, as a player does: the same misjudged
+    // moment is more metres of a faster ball. The classic ball comes at about
+    // kClassicPace, where the spread is the classic one; the swing also lands up to a
+    // step short, so it aims half a step long of the window's centre.
+    constexpr float kClassicPace = 23.0f;  // m/s near the bat
+    const auto* body = ball_ ? ball_->GetComponent<engine::Rigidbody>() : nullptr;
+    const float speed = body ? glm::length(body->velocity()) : kClassicPace;
+    const float spread = (0.2f + 1.1f * (1 - skill)) * speed / kClassicPace;
+    return 1.5f + speed * engine::Time::fixedDeltaTime() / 2 + spread * normal;
+}
+
 void BattingBot::PlanBall() {
     judgedUpTo_ = -1;
     releaseAt_.reset();
@@ -64,8 +77,10 @@ void BattingBot::PlanBall() {
     if (engine::Random::Value() < misread)
         swingAt_ =
             engine::Random::Value() < 0.5f ? engine::Random::Range(3.5f, 5.5f) : engine::Random::Range(0.2f, 1.0f);
-    else
+    else if (!VariedBowling::On())
         swingAt_ = 1.75f + (0.2f + 1.1f * (1 - skill)) * Normal();
+    else
+        swingAt_ = VariedSwingAt(Normal());
     float r = engine::Random::Value();
     float stick = kBands[0].stick;
     for (const Band& band : kBands) {

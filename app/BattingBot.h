@@ -95,6 +95,8 @@ private:
     double sceneSeenAt_ = -1;
     int ballsOver_ = 0;
     float swingAt_ = 1.5f;  // metres from the measuring point
+    // The distance to swing at against a varied bowler's ball, `normal` a standard draw.
+    float VariedSwingAt(float normal) const;
     float stickX_ = 0, stickY_ = 1;
     double restingSince_ = -1;
     double deliveredAt_ = 0;

@@ -7,12 +7,12 @@
 namespace {
 
 constexpr DifficultyScale kScales[] = {
-    // easy: slower, straighter, fewer yorkers and bouncers
-    {0.85f, 0.5f, 0.2f, {0.03f, 0.35f, 0.5f, 0.1f, 0.02f}, 0.05f},
+    // easy: slower, straighter through the air, wayward lines, fewer yorkers and bouncers
+    {0.85f, 0.5f, 0.45f, {0.03f, 0.35f, 0.5f, 0.1f, 0.02f}, 0.05f},
     // normal
-    {1.0f, 1.0f, 0.35f, {0.12f, 0.25f, 0.35f, 0.18f, 0.1f}, 0.1f},
-    // hard: the top of the range, more movement, the full variety
-    {1.0f, 1.4f, 0.45f, {0.2f, 0.2f, 0.3f, 0.15f, 0.15f}, 0.15f},
+    {1.0f, 1.0f, 0.3f, {0.12f, 0.25f, 0.35f, 0.18f, 0.1f}, 0.1f},
+    // hard: the top of the range, more movement, a tight line at the stumps, the full variety
+    {1.0f, 1.4f, 0.15f, {0.2f, 0.2f, 0.3f, 0.15f, 0.15f}, 0.15f},
 };
 
 // Spinners pitch it up: full, good or short, never a yorker or a bouncer.
