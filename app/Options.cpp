@@ -109,6 +109,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(CLI::IsMember({"classic", "varied"}));
     cli.add_option("--difficulty", options.difficulty, "Difficulty easy, normal or hard; stores the setting")
         ->check(CLI::IsMember({"easy", "normal", "hard"}));
+    cli.add_option(
+           "--bowler", options.bowler,
+           "Face one kind of bowler all innings: fast, fast_medium, medium, off_spin or leg_spin (varied bowling)")
+        ->check(CLI::IsMember({"fast", "fast_medium", "medium", "off_spin", "leg_spin"}));
     cli.add_flag("--version", options.version, "Print the game's version and exit");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());

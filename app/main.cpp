@@ -31,6 +31,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TutorialSteps.h"
+#include "game/gameplay/VariedBowling.h"
 #include "game/modes/MatchModes.h"
 #include "game/startup/StartupChain.h"
 #include "scenes/GameScenes.h"
@@ -104,6 +105,11 @@ int main(int argc, char** argv) {
     }
     if (options.preciseTiming) Constants::SetPrefs(PrefKeys::PreciseTiming, 1);
     if (!options.bowling.empty()) Constants::SetPrefs(PrefKeys::BowlingVariety, options.bowling == "varied" ? 1 : 0);
+    if (!options.bowler.empty()) {
+        Constants::SetPrefs(PrefKeys::BowlingVariety, 1);
+        for (const BowlerKind& kind : AllBowlers())
+            if (options.bowler == kind.id) VariedBowling::faced = kind.type;
+    }
     if (!options.difficulty.empty())
         Constants::SetPrefs(PrefKeys::Difficulty, options.difficulty == "easy"   ? 0
                                                   : options.difficulty == "hard" ? 2

@@ -18,6 +18,7 @@
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/VariedBowling.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/records/CareerStats.h"
 #include "game/records/InningsLog.h"
@@ -40,6 +41,7 @@ void ResetAll() {
     WheelTime::source = nullptr;
     WheelTime::shiftSeconds = 0;
     StartupChain::Reset();
+    VariedBowling::faced.reset();
     ItemMaterials::Reset();
     InningsLog::Forget();
     CareerStats::ForgetInnings();

@@ -5,6 +5,7 @@
 #   OUTCOME_BALLS  deliveries (default 800)
 #   OUTCOME_SEED   seed (default 1)
 #   OUTCOME_SKILL  bot skill (default 0.7)
+#   OUTCOME_ARGS   more options for the run, e.g. "--bowler leg_spin" (default none)
 #   BENCH_BUILD    build folder (default build/bench)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,5 +16,5 @@ out="$(mktemp -d "${TMPDIR:-/tmp}/cricket-outcomes-XXXXXX")"
 trap 'rm -rf "$out"' EXIT
 export XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy
 "$build/app/cricket" --headless --bot "${OUTCOME_SKILL:-0.7}" --seed "${OUTCOME_SEED:-1}" \
-    --balls "${OUTCOME_BALLS:-800}" --fast --trace "$out/trace.jsonl" 2>"$out/run.log"
+    --balls "${OUTCOME_BALLS:-800}" --fast ${OUTCOME_ARGS:-} --trace "$out/trace.jsonl" 2>"$out/run.log"
 "$build/bench/outcome_table" "$out/trace.jsonl"

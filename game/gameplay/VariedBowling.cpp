@@ -41,7 +41,9 @@ engine::Vec3 VariedBowling::PlanNext(engine::Vec3 stumps) {
     const Difficulty difficulty = StoredDifficulty();
     // Six balls an over; a ball bowled again belongs to the same over.
     const int over = Constants::ballNumber / 6;
-    if (!bowler_ || over != over_) {
+    if (faced) {
+        bowler_ = faced;
+    } else if (!bowler_ || over != over_) {
         bowler_ = DrawBowler(difficulty);
         over_ = over;
     }

@@ -30,6 +30,10 @@ public:
 
     const std::optional<BowlerType>& bowler() const { return bowler_; }
 
+    // One kind of bowler for every over of this run (--bowler), as practice faces him;
+    // none: each over draws its bowler.
+    static inline std::optional<BowlerType> faced;
+
 private:
     std::optional<BowlerType> bowler_;
     int over_ = -1;
