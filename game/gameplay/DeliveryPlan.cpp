@@ -75,8 +75,11 @@ Delivery PlanDelivery(const BowlerKind& kind, Difficulty difficulty) {
     return d;
 }
 
-BowlerType DrawBowler(Difficulty difficulty) {
+BowlerType DrawBowler(Difficulty difficulty, float climb) {
     const auto& w = kBowlerWeights[static_cast<size_t>(difficulty)];
-    const float weights[5] = {w[0], w[1], w[2], w[3], w[4]};
+    const auto& top = kBowlerWeights[static_cast<size_t>(Difficulty::Hard)];
+    const float c = climb < 0 ? 0 : climb > 1 ? 1 : climb;
+    float weights[5];
+    for (size_t i = 0; i < 5; ++i) weights[i] = w[i] + (top[i] - w[i]) * c;
     return static_cast<BowlerType>(Weighted(weights));
 }

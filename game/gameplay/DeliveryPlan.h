@@ -29,5 +29,7 @@ const DifficultyScale& ScaleOf(Difficulty difficulty);
 // The next ball of `kind` on `difficulty`. On normal its speed lies in the bowler's range.
 Delivery PlanDelivery(const BowlerKind& kind, Difficulty difficulty);
 
-// The bowler of a new over on `difficulty`: easy draws the slower kinds more often.
-BowlerType DrawBowler(Difficulty difficulty);
+// The bowler of a new over on `difficulty`: easy draws the slower kinds more often. `climb`
+// (0 to 1, how far up the challenge ladder the level is) leans the draw towards the
+// hard difficulty's bowlers.
+BowlerType DrawBowler(Difficulty difficulty, float climb = 0);

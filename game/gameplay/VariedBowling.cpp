@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/save/PlayerPrefs.h"
 #include "game/core/Constants.h"
+#include "game/core/MatchMode.h"
 #include "game/core/PrefKeys.h"
 #include "game/gameplay/DeliveryFlight.h"
 
@@ -13,8 +14,16 @@ namespace {
 
 // The ball's centre as it touches the pitch's top.
 constexpr float kPitchContactHeight = 0.056f;
+constexpr int kChallengeLevels = 50;
 
 double Rounded(float value, double places) { return std::round(static_cast<double>(value) * places) / places; }
+
+// How far up the fifty challenges the level being played is: the higher, the harder the
+// bowlers it draws. Other modes draw as their difficulty does.
+float Climb() {
+    if (!IsMode(MatchMode::Chellenges)) return 0;
+    return static_cast<float>(Constants::currentLevelNumber) / kChallengeLevels;
+}
 
 }  // namespace
 
@@ -44,7 +53,7 @@ engine::Vec3 VariedBowling::PlanNext(engine::Vec3 stumps) {
     if (faced) {
         bowler_ = faced;
     } else if (!bowler_ || over != over_) {
-        bowler_ = DrawBowler(difficulty);
+        bowler_ = DrawBowler(difficulty, Climb());
         over_ = over;
     }
     next_ = PlanDelivery(Bowler(*bowler_), difficulty);

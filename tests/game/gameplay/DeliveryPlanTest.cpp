@@ -77,3 +77,19 @@ TEST(DeliveryPlan, EveryKindOpensOversAtEveryDifficulty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The higher the challenge level, the more of the fast men.
+TEST(DeliveryPlan, TheLaddersClimbDrawsFasterBowlers) {
+    const auto fastShare = [](float climb) {
+        engine::Random::Seed(21);
+        int fast = 0;
+        for (int i = 0; i < 2000; ++i) fast += DrawBowler(Difficulty::Easy, climb) == BowlerType::Fast;
+        return fast;
+    };
+    EXPECT_LT(fastShare(0), fastShare(0.5f));
+    EXPECT_LT(fastShare(0.5f), fastShare(1));
+}
+
+}  // namespace
