@@ -81,7 +81,8 @@ TEST(MatchStatus, LastBallDecidesEachModeWithItsScreenAfterItsDelay) {
         if (c.won) {
             EXPECT_GE(scenes[0]["scene"], 1);
             EXPECT_LE(scenes[0]["scene"], 2);
-            EXPECT_EQ(s.ui->shotIndicationText->text, "YOU WON");
+            // The winning ball's runs show first; YOU WON waits its turn in the message slot.
+            EXPECT_TRUE(s.ui->messages->Holds("YOU WON"));
             EXPECT_FALSE(s.bowler->activeSelf());
         } else {
             EXPECT_EQ(scenes[0]["scene"], 3);
@@ -137,7 +138,7 @@ TEST(MatchStatus, TargetReachedMidInningsStaysDecided) {
         s.Seconds(3);
         EXPECT_EQ(Constants::totalRuns, 10);
         EXPECT_TRUE(Constants::isWonSingleWicketMatch);
-        EXPECT_EQ(s.hud->singleWicketTotalRuns->text, "10");
+        EXPECT_EQ(s.hud->singleWicketTotalRuns->text, "10/0");
         EXPECT_EQ(s.hud->ballScoreForSingleWicket[2]->text, cell3);
         EXPECT_EQ(s.Events("status").size(), 1u);
         EXPECT_EQ(s.Events("screen_scheduled").size(), 1u);
@@ -222,7 +223,7 @@ TEST(MatchStatus, BeatYourBestOnlyEverGoesOnToTheNextBall) {
         EXPECT_GT(s.Until([&] { return s.Controls() == std::pair{true, true}; }, 3), 0) << Name(end);
     }
     EXPECT_EQ(Constants::totalRuns, 7);
-    EXPECT_EQ(s.hud->beatYourBestTotalRuns->text, "7");
+    EXPECT_EQ(s.hud->beatYourBestTotalRuns->text, "7/0");
     EXPECT_TRUE(s.Events("status").empty());
     EXPECT_TRUE(s.Events("screen_scheduled").empty());
     EXPECT_FALSE(Constants::matchDecided);
@@ -286,7 +287,7 @@ TEST(RunsImage, NoRunShowsTheLastGatheredBallsImage) {
         s.Seconds(2.5);
     }
     EXPECT_EQ(Constants::totalRuns, 3 + 6 + 4 + 1 + 2);
-    EXPECT_EQ(s.hud->fiveOversTotalRuns->text, "16");
+    EXPECT_EQ(s.hud->fiveOversTotalRuns->text, "16/0");
     EXPECT_EQ(s.hud->ballsCountFiveOvers->text, "OVERS: 1.3");
 }
 
