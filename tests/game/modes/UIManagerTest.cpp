@@ -343,7 +343,9 @@ TEST(HighScoreBadge, FirstRecordEverIsSilentTheNextShowsTheBadgeOnce) {
         SCOPED_TRACE(i);
         s.Ball(steps[i].end, steps[i].meter);
         EXPECT_EQ(s.prefs.GetInt(PrefKeys::HighScoreOnce, -1), steps[i].highScoreOnce);
-        EXPECT_EQ(s.ui->newHighScoreIndication->activeSelf(), steps[i].badge);
+        // The badge takes its turn after the ball's runs popup.
+        EXPECT_EQ(s.ui->messages->Holds("NEW HIGH SCORE!"), steps[i].badge);
+        EXPECT_EQ(s.Until([&] { return s.ui->newHighScoreIndication->activeSelf(); }, 4) > 0, steps[i].badge);
         s.Seconds(5);
     }
     EXPECT_EQ(s.prefs.GetInt(PrefKeys::HighScoreBeatYourBest, -1), 15);
@@ -361,7 +363,7 @@ TEST(HighScoreBadge, StageTwoRecordOpensAChangeModePopupWhenSwitchedOn) {
         Constants::isChangeModePopup = popup;
         s.Innings("BeatYourBest", 1000090, 10000000);
         s.Ball(BallEnd::Four);
-        EXPECT_TRUE(s.ui->newHighScoreIndication->activeSelf());
+        EXPECT_TRUE(s.ui->messages->Holds("NEW HIGH SCORE!"));
         EXPECT_FALSE(Constants::highScoreIndicationOnce);
         const double opened = s.Until(
             [&] { return s.ScreenShown(ScreenId::kChallengesPopup) || s.ScreenShown(ScreenId::kMultiplayerPopup); }, 6);
