@@ -69,6 +69,8 @@ public:
     // player's language, unless the stored setting hides it.
     void ShowTimingFeedback(float offsetMs);
     void ResetAllCashTexts();
+    // The runs popup's sprite for `runs` (as the message slot gives it); empty keeps the last.
+    void ShowRunsSprite(const std::string& runs);
 
     // Quantises a joystick deflection (x, y each -1..1) into the strength band of the
     // next shot, in Constants::shortNumber; the two lowest bands also set the forces.
@@ -100,12 +102,6 @@ private:
     int SpriteFor(int runs) const;
     void ShowRunsImage(int spriteIndex);
     void ShowHighScoreBadge();
-
-public:
-    // The runs popup's sprite for `runs` (as the message slot gives it); empty keeps the last.
-    void ShowRunsSprite(const std::string& runs);
-
-private:
     void ScoreTrace(int runs) const;
     void FillLoft(float amount) const;
     void ResetFieldersAnimation() const;
