@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/ui/MenuManager.h"
 
 CutSceneManager::CutSceneManager() { Expose("CloseAllCutScene", &CutSceneManager::CloseAllCutScene); }
@@ -14,7 +15,10 @@ void CutSceneManager::PlayCutscene(int index) {
         engine::log::Error("No cut scene " + std::to_string(index));
         return;
     }
-    if (engine::GameObject* scene = cutsceneInfo[static_cast<size_t>(index)].cutsceneObj.get()) scene->SetActive(true);
+    const CutsceneInfo& info = cutsceneInfo[static_cast<size_t>(index)];
+    if (engine::GameObject* scene = info.cutsceneObj.get()) scene->SetActive(true);
+    // The scene's word shows in its turn among the match's messages, not over them.
+    if (info.id && !info.id->text.empty()) MatchEvents::resultBanner.Emit(info.id->text);
 }
 
 void CutSceneManager::CloseAllCutScene() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 struct CutsceneInfo {
-    engine::Ref<engine::Text> id;
+    engine::Ref<engine::Text> id;  // the scene's word; it shows in the match's message slot
     engine::Ref<engine::GameObject> cutsceneObj;
 };
 
@@ -20,7 +20,8 @@ public:
 
     CutSceneManager();
 
-    // Hides the batting joystick and slider and shows only scene `index`.
+    // Hides the batting joystick and slider and shows only scene `index`; its word goes
+    // to the match's messages (MatchEvents::resultBanner).
     void PlayCutscene(int index);
     void CloseAllCutScene();
 };

@@ -643,7 +643,7 @@ void GameManager::OutWicket() {
     engine::Trace::Event("outcome", {{"kind", "wicket"}, {"runs", 0}});
     MatchEvents::wicketFell.Emit();
     MenuManager::SetBattingControls(false);
-    Banner("OUT");
+    MatchEvents::resultBanner.Emit("OUT");
     DestroyCurrentBall();
     InningsLog::Faced(Constants::ballNumber);
     CareerStats::InningsEnded();
@@ -662,7 +662,7 @@ void GameManager::PlayerCelebrate() {
         sound->PlayCommentrySound("crowd_six");
         sound->PlaySound("crowd_clapping");
     }
-    Banner("YOU WON");
+    MatchEvents::resultBanner.Emit("YOU WON");
     PlayCutscene(engine::Random::Range(1, 3));  // scene 1 or 2: the batsman's two win celebrations
 }
 

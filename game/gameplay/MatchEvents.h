@@ -18,7 +18,8 @@ struct MatchEvents {
     static inline Signal<> wicketFell;                     // before the batting controls go
 
     // --- what the display shows ---
-    static inline Signal<const std::string&> banner;  // a grade, OUT, YOU WON, a tutorial cheer
+    static inline Signal<const std::string&> banner;        // a grade or a tutorial cheer
+    static inline Signal<const std::string&> resultBanner;  // OUT, YOU WON, a celebration's word
     static inline Signal<bool> pauseButtonShown;
     static inline Signal<bool> runsMeterShown;    // the runs being run, from the shot on
     static inline Signal<float> swingTimed;       // milliseconds early (-) or late (+)

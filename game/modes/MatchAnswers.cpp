@@ -33,6 +33,7 @@ void AnswerWicket() {
         RecordSingleWicketResult(*rules, false);
         engine::Trace::Event("status", {{"status", "out"}});
         if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
+        if (HudManager* hud = Display()) hud->Panel(rules->mode).SetWickets(1);
     }
     if (HudManager* hud = Display()) hud->PauseButtonHandler(false);
 }
@@ -45,9 +46,13 @@ void AnswerFielded(const std::string& fielder) {
 }
 
 void AnswerInningsReset() {
-    if (UIManager* ui = Scoring()) ui->lastScoredBall = 0;
+    if (UIManager* ui = Scoring()) {
+        ui->lastScoredBall = 0;
+        if (ui->messages) ui->messages->Clear();
+    }
     HudManager* hud = Display();
     if (!hud) return;
+    for (const ModeRules& rules : AllModes()) hud->Panel(rules.mode).wickets = 0;
     hud->SetTotalRuns(0);
     hud->SetTotalRunsBeatYourBest(0);
     hud->SetBallsFiveOversMatch();
@@ -81,6 +86,9 @@ void ConnectMatchAnswers() {
     // The display.
     MatchEvents::banner.Connect([](const std::string& text) {
         if (UIManager* ui = Scoring()) ui->ShotIndicationFunction(text);
+    });
+    MatchEvents::resultBanner.Connect([](const std::string& text) {
+        if (UIManager* ui = Scoring()) ui->ShowResultMessage(text);
     });
     MatchEvents::pauseButtonShown.Connect([](bool shown) {
         if (HudManager* hud = Display()) SetActive(hud->pauseButton, shown);

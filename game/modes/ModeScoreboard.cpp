@@ -1,6 +1,7 @@
 #include "game/modes/ModeScoreboard.h"
 
 #include "game/core/Constants.h"
+#include "game/modes/CricketScore.h"
 
 namespace {
 
@@ -30,8 +31,27 @@ void ModeScoreboard::ResetBalls() const {
     for (const auto& cell : ballCells) Show(cell, std::string());
 }
 
-void ModeScoreboard::SetTotalRuns(int runs) const { Show(total, runs); }
-void ModeScoreboard::SetTarget(int runs) const { Show(target, runs); }
+void ModeScoreboard::SetTotalRuns(int runs) const {
+    runs_ = runs;
+    Show(total, CricketScore::Score(runs, wickets));
+    ShowChase(runs, Constants::totalTarget);
+}
+
+void ModeScoreboard::SetTarget(int runs) const {
+    Show(target, runs);
+    ShowChase(runs_, runs);
+}
+
+void ModeScoreboard::SetWickets(int down) {
+    wickets = down;
+    SetTotalRuns(runs_);
+}
+
+void ModeScoreboard::ShowChase(int runs, int targetRuns) const {
+    if (!chase) return;
+    const CricketScore::Chase c{runs, targetRuns, Constants::ballNumber, Constants::totalBalls, wickets};
+    Show(chase, CricketScore::ChaseText(c, chaseRate));
+}
 void ModeScoreboard::SetBest(int runs) const { Show(best, runs); }
 
 void ModeScoreboard::SetOvers(int delivered) const {

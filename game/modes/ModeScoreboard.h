@@ -27,16 +27,26 @@ struct ModeScoreboard {
     engine::Ref<engine::Text> oversCounter;
     engine::Ref<engine::Text> total;
     engine::Ref<engine::Text> target;
-    engine::Ref<engine::Text> best;  // the stored best beside the total
+    engine::Ref<engine::Text> best;   // the stored best beside the total
+    engine::Ref<engine::Text> chase;  // "need 31 off 26" under the score, in a mode with a target
+    bool chaseRate = false;           // the chase says the rate it needs (a long innings)
     Side player, opponent;
+    int wickets = 0;  // down this innings; the total reads runs/wickets
 
     // Runs of the ball being scored (Constants::ballNumber, 1..6); other balls have no cell.
     void SetBallScore(int runs) const;
     void ResetBalls() const;
+    // Runs for wickets ("10/0"), and the chase they leave (Constants::totalTarget,
+    // Constants::ballNumber of Constants::totalBalls).
     void SetTotalRuns(int runs) const;
     void SetTarget(int runs) const;
+    void SetWickets(int down);
     void SetBest(int runs) const;
     // delivered: balls so far; completes an over in Constants::oversCount every sixth.
     void SetOvers(int delivered) const;
     void ResetOvers() const;
+
+private:
+    void ShowChase(int runs, int target) const;
+    mutable int runs_ = 0;  // the total on show, for the chase
 };

@@ -63,9 +63,21 @@ int UIManager::SpriteFor(int runs) const {
 }
 
 void UIManager::ShowRunsImage(int spriteIndex) {
+    const bool known = spriteIndex >= 0 && spriteIndex < static_cast<int>(runsSprite.size());
+    // The popup takes its sprite when its turn comes; one with no sprite keeps the last.
+    if (messages) return messages->Post(MessageSlot::Kind::Runs, known ? std::to_string(spriteIndex + 1) : "");
     SetActive(scoreIndication, true);
-    if (scoreIndicationImage && spriteIndex >= 0 && spriteIndex < static_cast<int>(runsSprite.size()))
-        scoreIndicationImage->sprite = runsSprite[static_cast<size_t>(spriteIndex)];
+    if (scoreIndicationImage && known) scoreIndicationImage->sprite = runsSprite[static_cast<size_t>(spriteIndex)];
+}
+
+void UIManager::ShowRunsSprite(const std::string& runs) {
+    const int i = runs.empty() ? -1 : SpriteFor(std::stoi(runs));
+    if (scoreIndicationImage && i >= 0) scoreIndicationImage->sprite = runsSprite[static_cast<size_t>(i)];
+}
+
+void UIManager::ShowHighScoreBadge() {
+    if (messages) return messages->Post(MessageSlot::Kind::Record, "NEW HIGH SCORE!");
+    SetActive(newHighScoreIndication, true);
 }
 
 void UIManager::ScoreTrace(int runs) const {
@@ -195,11 +207,11 @@ void UIManager::BeatYourBestHighScore() {
             break;
         case 1:
             Constants::highScoreIndicationOnce = false;
-            SetActive(newHighScoreIndication, true);
+            ShowHighScoreBadge();
             break;
         case 2:
             Constants::highScoreIndicationOnce = false;
-            SetActive(newHighScoreIndication, true);
+            ShowHighScoreBadge();
             if (Constants::isChangeModePopup) {
                 CancelInvoke("waitForPopup");
                 Invoke("waitForPopup", kChangeModePopupDelay);
@@ -224,16 +236,25 @@ void UIManager::RunsSlider(bool decider) {
 
 void UIManager::ShowTimingFeedback(float offsetMs) {
     if (!timingFeedback || std::isnan(offsetMs) || Constants::GetPref(PrefKeys::HideTimingFeedback) != 0) return;
-    if (timingFeedbackText)
-        timingFeedbackText->text = TimingFeedback::Text(offsetMs, Constants::GetPref(PrefKeys::LanguageIndex));
+    const std::string text = TimingFeedback::Text(offsetMs, Constants::GetPref(PrefKeys::LanguageIndex));
+    // It goes with its own grade, which may still be waiting its turn.
+    if (messages) return messages->AddDetail(text);
+    if (timingFeedbackText) timingFeedbackText->text = text;
     // Shown again from the start, so it stays up as long as the banner above it.
     timingFeedback->SetActive(false);
     timingFeedback->SetActive(true);
 }
 
 void UIManager::ShotIndicationFunction(const std::string& info) {
+    if (messages) return messages->Post(MessageSlot::Kind::Shot, info);
     SetActive(shotIndication, true);
     if (shotIndicationText) shotIndicationText->text = info;
+}
+
+void UIManager::ShowResultMessage(const std::string& text) {
+    if (messages) return messages->Post(MessageSlot::Kind::Result, text);
+    SetActive(shotIndication, true);
+    if (shotIndicationText) shotIndicationText->text = text;
 }
 
 void UIManager::ResetAllCashTexts() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/modes/MessageSlot.h"
 
 class UIManager : public engine::Component {
 public:
@@ -24,7 +25,9 @@ public:
     static constexpr float kLoftForBoundary = 0.1f;
     static constexpr float kLoftForFieldedShot = 0.03f;
 
-    engine::Ref<engine::GameObject> shotIndication;  // the shot banner; shown, never hidden by code
+    // The one slot the banner, the runs popup, the badge and the result words take turns in.
+    engine::Ref<MessageSlot> messages;
+    engine::Ref<engine::GameObject> shotIndication;  // the shot banner; the message slot shows and hides it
     engine::Ref<engine::Text> shotIndicationText;
     engine::Ref<engine::GameObject> timingFeedback;  // "12 ms early" under the banner
     engine::Ref<engine::Text> timingFeedbackText;
@@ -58,11 +61,16 @@ public:
 
     // --- the display ---
     void RunsSlider(bool decider);
+    // A grade or a tutorial cheer, in its turn in the message slot.
     void ShotIndicationFunction(const std::string& info);
+    // OUT, YOU WON, a celebration's word: waits its turn and is never replaced.
+    void ShowResultMessage(const std::string& text);
     // Under the banner: how early or late the swing was (ms, negative early), in the
     // player's language, unless the stored setting hides it.
     void ShowTimingFeedback(float offsetMs);
     void ResetAllCashTexts();
+    // The runs popup's sprite for `runs` (as the message slot gives it); empty keeps the last.
+    void ShowRunsSprite(const std::string& runs);
 
     // Quantises a joystick deflection (x, y each -1..1) into the strength band of the
     // next shot, in Constants::shortNumber; the two lowest bands also set the forces.
@@ -93,6 +101,7 @@ private:
     // Index of the runs sprite for n runs, or -1 when there is none.
     int SpriteFor(int runs) const;
     void ShowRunsImage(int spriteIndex);
+    void ShowHighScoreBadge();
     void ScoreTrace(int runs) const;
     void FillLoft(float amount) const;
     void ResetFieldersAnimation() const;

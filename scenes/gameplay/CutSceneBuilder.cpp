@@ -76,6 +76,9 @@ engine::Text& Banner(engine::World& world, GameObject& root, const std::string& 
     label.wrap = false;
     label.bestFit = true;
     label.raycastTarget = false;
+    // The word itself shows in the in-match message slot, in its turn with the match's other
+    // messages; the scene keeps it only to say it.
+    canvas.gameObject().SetActive(false);
     return label;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
-#include "game/gameplay/DisableIt.h"
+#include "game/modes/MessageSlot.h"
 #include "game/modes/RunsMeter.h"
 #include "game/modes/UIManager.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -20,61 +20,92 @@ using engine::UiFactory;
 using engine::Vec2;
 namespace theme = engine::theme;
 
-// How long each indication stays up once shown.
+// How long each message stays up in the slot once its turn comes.
 constexpr float kBannerSeconds = 1.6f;
 constexpr float kRunsPopupSeconds = 1.8f;
 constexpr float kHighScoreSeconds = 2.6f;
+constexpr float kResultSeconds = 2.2f;
 
 constexpr int kRunsSprites = 6;
-constexpr float kRunsDiscSize = 150;
+constexpr float kRunsDiscSize = 120;
 constexpr Vec2 kBannerSize{440, 74};
+constexpr Vec2 kResultSize{560, 84};
+constexpr Vec2 kBadgeSize{360, 46};
 constexpr Vec2 kFeedbackSize{220, 38};
 constexpr Vec2 kMeterSize{300, 22};
 const Color kBannerColor = theme::kPanel.WithAlpha(0.92f);
 
-void BuildShotBanner(GameObject& screen, UIManager& ui) {
-    GameObject& banner =
-        Anchored(screen, "ShotIndication", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -230), kBannerSize).gameObject();
-    Fill(banner, Sprite::RoundedRect("banner", kBannerSize.y / 2), kBannerColor).raycastTarget = false;
+// The message slot: below the scoreboards and their chase pill (which end 244 units down
+// the 720-unit canvas), above the batsman, and far from the advert banner at the foot.
+constexpr float kSlotTop = 258;
+constexpr Vec2 kSlotSize{kResultSize.x, kRunsDiscSize + 10};
+
+// Every face hangs from the top edge of the slot, so each starts at the same line.
+GameObject& Face(GameObject& slot, const std::string& name, Vec2 size) {
+    return Anchored(slot, name, Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0), size).gameObject();
+}
+
+GameObject& BannerFace(GameObject& slot, const std::string& name, Vec2 size, engine::Ref<engine::Text>& label) {
+    GameObject& banner = Face(slot, name, size);
+    Fill(banner, Sprite::RoundedRect("banner", size.y / 2), kBannerColor).raycastTarget = false;
+    label = &Label(banner, "Text", "", Vec2(0, 2), size - Vec2(40, 18), theme::kTitleFontSize, theme::kGold, true);
+    banner.SetActive(false);
+    return banner;
+}
+
+void BuildShotBanner(GameObject& slot, UIManager& ui, MessageSlot& messages) {
+    MessageSlot::Face& face = messages.FaceOf(MessageSlot::Kind::Shot);
+    GameObject& banner = BannerFace(slot, "ShotIndication", kBannerSize, ui.shotIndicationText);
     Image& art = UiFactory::CreateImage(banner, "Rule", Vec2(0, -kBannerSize.y / 2 + 3), Vec2(kBannerSize.x - 60, 4));
     art.sprite = Sprite::RoundedRect("rule", 2);
     art.color = theme::kGold;
     art.raycastTarget = false;
     ui.shotIndicationImage = &art;
-    ui.shotIndicationText =
-        &Label(banner, "Text", "", Vec2(0, 2), kBannerSize - Vec2(40, 18), theme::kTitleFontSize, theme::kGold, true);
-    banner.AddComponent<DisableIt>(kBannerSeconds);
-    banner.SetActive(false);
     ui.shotIndication = &banner;
+    face.object = banner;
+    face.label = ui.shotIndicationText;
+    face.seconds = kBannerSeconds;
 
-    // How early or late the swing was, on a pill just under the banner.
-    GameObject& feedback = Anchored(screen, "TimingFeedback", Vec2(0.5f, 1), Vec2(0.5f, 1),
-                                    Vec2(0, -230 - kBannerSize.y - 8), kFeedbackSize)
-                               .gameObject();
+    // How early or late the swing was, on a pill just under its grade; it goes with it.
+    GameObject& feedback =
+        Anchored(banner, "TimingFeedback", Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0, -8), kFeedbackSize).gameObject();
     Fill(feedback, Sprite::RoundedRect("feedback", kFeedbackSize.y / 2), kBannerColor).raycastTarget = false;
     ui.timingFeedbackText =
         &Label(feedback, "Text", "", Vec2(0), kFeedbackSize - Vec2(20, 6), theme::kBodyFontSize, theme::kText, true);
-    feedback.AddComponent<DisableIt>(kBannerSeconds);
     feedback.SetActive(false);
     ui.timingFeedback = &feedback;
+    face.detailObject = feedback;
+    face.detailLabel = ui.timingFeedbackText;
 }
 
-void BuildRunsPopup(GameObject& screen, UIManager& ui) {
-    GameObject& popup =
-        Anchored(screen, "ScoreIndication", Vec2(0.5f, 0.5f), Vec2(0.5f), Vec2(0, 120), Vec2(kRunsDiscSize)).gameObject();
+void BuildResultBanner(GameObject& slot, MessageSlot& messages) {
+    MessageSlot::Face& face = messages.FaceOf(MessageSlot::Kind::Result);
+    GameObject& banner = BannerFace(slot, "ResultIndication", kResultSize, face.label);
+    face.object = banner;
+    face.seconds = kResultSeconds;
+}
+
+void BuildRunsPopup(GameObject& slot, UIManager& ui, MessageSlot& messages) {
+    GameObject& popup = Face(slot, "ScoreIndication", Vec2(kRunsDiscSize));
     Disc(popup, "Disc", Vec2(0), kRunsDiscSize, theme::kGold);
     Ring(popup, "Ring", Vec2(0), kRunsDiscSize, 6, theme::kGoldDeep);
-    Image& runs = UiFactory::CreateImage(popup, "Runs", Vec2(0, 10), Vec2(kRunsDiscSize * 0.55f));
+    Image& runs = UiFactory::CreateImage(popup, "Runs", Vec2(0, 8), Vec2(kRunsDiscSize * 0.55f));
     runs.color = theme::kTextOnGold;
     runs.raycastTarget = false;
     ui.scoreIndicationImage = &runs;
-    ui.scoreInndicationText = &Label(popup, "Caption", "RUNS", Vec2(0, -44), Vec2(100, 24), theme::kSmallFontSize,
-                                     theme::kTextOnGold, true);
+    ui.scoreInndicationText =
+        &Label(popup, "Caption", "RUNS", Vec2(0, -36), Vec2(90, 22), theme::kSmallFontSize, theme::kTextOnGold, true);
     for (int n = 1; n <= kRunsSprites; ++n)
         ui.runsSprite.push_back(Sprite::Glyph("runs_" + std::to_string(n), std::to_string(n)));
-    popup.AddComponent<DisableIt>(kRunsPopupSeconds);
     popup.SetActive(false);
     ui.scoreIndication = &popup;
+    MessageSlot::Face& face = messages.FaceOf(MessageSlot::Kind::Runs);
+    face.object = popup;
+    face.seconds = kRunsPopupSeconds;
+    engine::Ref<UIManager> target(ui);
+    face.onShow = [target](const MessageSlot::Message& m) {
+        if (target) target->ShowRunsSprite(m.text);
+    };
 }
 
 void BuildRunsMeter(GameObject& screen, UIManager& ui) {
@@ -97,8 +128,8 @@ void BuildRunsMeter(GameObject& screen, UIManager& ui) {
     // A tick at every completed run.
     for (int run = 1; run < static_cast<int>(RunsMeter::kMostRuns); ++run) {
         const float x = -kMeterSize.x / 2 + kMeterSize.x * static_cast<float>(run) / RunsMeter::kMostRuns;
-        Image& tick = UiFactory::CreateImage(meterObject, "Tick" + std::to_string(run), Vec2(x, 0),
-                                             Vec2(3, kMeterSize.y + 6));
+        Image& tick =
+            UiFactory::CreateImage(meterObject, "Tick" + std::to_string(run), Vec2(x, 0), Vec2(3, kMeterSize.y + 6));
         tick.color = theme::kPanelBorder;
         tick.raycastTarget = false;
     }
@@ -111,15 +142,28 @@ void BuildRunsMeter(GameObject& screen, UIManager& ui) {
     ui.runsSlider = slider;
 }
 
-void BuildHighScoreBadge(GameObject& screen, UIManager& ui) {
-    GameObject& badge =
-        Anchored(screen, "NewHighScoreIndication", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -176), Vec2(360, 46))
-            .gameObject();
-    Fill(badge, Sprite::RoundedRect("badge", 23), theme::kGold).raycastTarget = false;
-    Label(badge, "Text", "NEW HIGH SCORE!", Vec2(0), Vec2(320, 34), theme::kBodyFontSize, theme::kTextOnGold, true);
-    badge.AddComponent<DisableIt>(kHighScoreSeconds);
+void BuildHighScoreBadge(GameObject& slot, UIManager& ui, MessageSlot& messages) {
+    GameObject& badge = Face(slot, "NewHighScoreIndication", kBadgeSize);
+    Fill(badge, Sprite::RoundedRect("badge", kBadgeSize.y / 2), theme::kGold).raycastTarget = false;
+    MessageSlot::Face& face = messages.FaceOf(MessageSlot::Kind::Record);
+    face.label = &Label(badge, "Text", "NEW HIGH SCORE!", Vec2(0), kBadgeSize - Vec2(40, 12), theme::kBodyFontSize,
+                        theme::kTextOnGold, true);
     badge.SetActive(false);
     ui.newHighScoreIndication = &badge;
+    face.object = badge;
+    face.seconds = kHighScoreSeconds;
+}
+
+// One slot for every message of the match: they take turns, none is drawn over another.
+void BuildMessageSlot(GameObject& screen, UIManager& ui) {
+    GameObject& slot =
+        Anchored(screen, "MessageSlot", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -kSlotTop), kSlotSize).gameObject();
+    MessageSlot& messages = slot.AddComponent<MessageSlot>();
+    ui.messages = messages;
+    BuildShotBanner(slot, ui, messages);
+    BuildResultBanner(slot, messages);
+    BuildRunsPopup(slot, ui, messages);
+    BuildHighScoreBadge(slot, ui, messages);
 }
 
 void BuildBowlerResetButton(GameObject& screen, UIManager& ui) {
@@ -137,9 +181,7 @@ void BuildBowlerResetButton(GameObject& screen, UIManager& ui) {
 
 void BuildInMatchIndicators(GameObject& inMatchScreen, UIManager& ui) {
     BuildRunsMeter(inMatchScreen, ui);
-    BuildShotBanner(inMatchScreen, ui);
-    BuildRunsPopup(inMatchScreen, ui);
-    BuildHighScoreBadge(inMatchScreen, ui);
+    BuildMessageSlot(inMatchScreen, ui);
     BuildBowlerResetButton(inMatchScreen, ui);
 }
 

@@ -62,6 +62,7 @@ constexpr float kSideColumnX = 300;  // avatar columns from the scoreboard's cen
 constexpr float kBallCellSize = 46;
 constexpr float kBallCellPitch = 56;
 constexpr float kScoreFontSize = 52;
+constexpr Vec2 kChaseSize{420, 34};  // the chase pill hanging under a scoreboard
 constexpr float kCountdownDiscSize = 240;
 constexpr float kCountdownFontSize = 120;
 
@@ -93,7 +94,7 @@ Side AvatarColumn(GameObject& panel, const std::string& prefix, float x, Color t
 engine::Ref<Text> ScoreBlock(GameObject& panel, const std::string& name, const std::string& caption, float x,
                              Color color) {
     Caption(panel, name + "Caption", caption, Vec2(x, 48), 150);
-    return Label(panel, name, "0", Vec2(x, 8), Vec2(150, 60), kScoreFontSize, color, true);
+    return Label(panel, name, "0", Vec2(x, 8), Vec2(170, 60), kScoreFontSize, color, true);
 }
 
 std::vector<engine::Ref<Text>> BallCells(GameObject& panel, const std::string& prefix) {
@@ -110,8 +111,19 @@ std::vector<engine::Ref<Text>> BallCells(GameObject& panel, const std::string& p
 struct Scoreboard {
     GameObject* panel;
     Side player, opponent;
-    engine::Ref<Text> total, target;
+    engine::Ref<Text> total, target, chase;
 };
+
+// "need 31 off 26" on a pill just under the scoreboard, clear of its ball cells.
+engine::Ref<Text> ChasePill(GameObject& panel) {
+    Image& pill =
+        UiFactory::CreateImage(panel, "ChasePill", Vec2(0, -kScoreboardSize.y / 2 - 6 - kChaseSize.y / 2), kChaseSize);
+    pill.sprite = Sprite::RoundedRect("pill", kChaseSize.y / 2);
+    pill.color = kHudPanel;
+    pill.raycastTarget = false;
+    return &Label(pill.gameObject(), "Chase", "", Vec2(0), kChaseSize - Vec2(24, 6), theme::kBodyFontSize, theme::kGold,
+                  true);
+}
 
 Scoreboard BuildScoreboard(GameObject& screen, const std::string& name, const std::string& mode) {
     Scoreboard s;
@@ -119,9 +131,13 @@ Scoreboard BuildScoreboard(GameObject& screen, const std::string& name, const st
     Caption(*s.panel, "Mode", mode, Vec2(0, 70), 300).color = theme::kGold;
     s.player = AvatarColumn(*s.panel, "Player", -kSideColumnX, kHomeTeam);
     s.opponent = AvatarColumn(*s.panel, "Opponent", kSideColumnX, kAwayTeam);
-    s.total = ScoreBlock(*s.panel, "TotalRuns", "RUNS", -80, theme::kText);
-    s.target = ScoreBlock(*s.panel, "Target", "TARGET", 80, theme::kGold);
-    Label(*s.panel, "Versus", "/", Vec2(0, 8), Vec2(40, 60), 40, theme::kTextMuted);
+    // Runs for wickets, as cricket writes them ("10/0"), beside the target.
+    s.total = ScoreBlock(*s.panel, "TotalRuns", "SCORE", -95, theme::kText);
+    s.target = ScoreBlock(*s.panel, "Target", "TARGET", 95, theme::kGold);
+    Fill(UiFactory::CreateRect(*s.panel, "Divider", Vec2(0, 14), Vec2(2, 64)).gameObject(), Sprite::Box("divider"),
+         theme::kPanelBorder)
+        .raycastTarget = false;
+    s.chase = ChasePill(*s.panel);
     return s;
 }
 
@@ -158,6 +174,9 @@ void BuildScoreboards(GameObject& screen, HudManager& hud) {
         if (rules.countsOvers) panel.oversCounter = OversCounter(*board.panel);
         panel.total = board.total;
         panel.target = board.target;
+        panel.chase = board.chase;
+        // Over five overs the rate the runs must come at is worth saying; off six balls it is not.
+        panel.chaseRate = rules.countsOvers;
         panel.player = board.player;
         panel.opponent = board.opponent;
     }
@@ -171,6 +190,7 @@ void BuildModePanels(GameObject& screen, HudManager& hud) {
     bestPanel.root = &best;
     Caption(best, "Mode", "BEAT YOUR BEST", Vec2(0, 46), 300).color = theme::kGold;
     Caption(best, "ScoreCaption", "SCORE", Vec2(-105, 18), 150);
+    // Runs for wickets here too: a wicket ends this innings.
     bestPanel.total =
         &Label(best, "TotalRuns", "0", Vec2(-105, -24), Vec2(170, 60), kScoreFontSize, theme::kText, true);
     Fill(UiFactory::CreateRect(best, "Divider", Vec2(0, -8), Vec2(2, 70)).gameObject(), Sprite::Box("divider"),

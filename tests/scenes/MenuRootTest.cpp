@@ -148,7 +148,7 @@ TEST(MenuRoot, RootAndItsStateSurviveSceneLoads) {
     EXPECT_EQ(MenuManager::instance.get(), r.menu);
     EXPECT_TRUE(r.Screen(ScreenId::kInMatch)->activeSelf())
         << "a screen stays up across a load until somebody hides it";
-    EXPECT_EQ(r.hud->totalRun->text, "27");
+    EXPECT_EQ(r.hud->totalRun->text, "27/0");
     EXPECT_TRUE(r.menu->battingSlider);
 }
 

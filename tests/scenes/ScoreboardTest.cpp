@@ -72,9 +72,9 @@ TEST_P(Scoreboard, EveryScoredBallShowsAsTracedAndTheInningsEndsDecided) {
                     ASSERT_GE(ball, 1);
                     ASSERT_LE(ball, 6);
                     EXPECT_EQ(Text(hud.ballScore[static_cast<size_t>(ball - 1)]), std::to_string(runs));
-                    EXPECT_EQ(Text(hud.totalRun), std::to_string(total));
+                    EXPECT_EQ(Text(hud.totalRun), std::to_string(total) + "/0");
                 } else {
-                    EXPECT_EQ(Text(hud.fiveOversTotalRuns), std::to_string(total));
+                    EXPECT_EQ(Text(hud.fiveOversTotalRuns), std::to_string(total) + "/0");
                     EXPECT_EQ(Text(hud.ballsCountFiveOvers),
                               "OVERS: " + std::to_string(ball / 6) + "." + std::to_string(ball % 6));
                 }

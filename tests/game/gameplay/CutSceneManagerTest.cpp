@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/CutSceneManager.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/ui/MenuManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/gameplay/CutSceneBuilder.h"
@@ -47,8 +48,16 @@ TEST(CutScenes, OneSceneAtATimeAndTheBattingControlsGo) {
     EXPECT_EQ(log.Count(engine::log::Level::Error), 1);
 }
 
-// The built scenes play in front of the batting scene's main camera, banner and all.
+// The built scenes play in front of the batting scene's main camera; each one's word goes to
+// the match's messages instead of being drawn over the ground on its own.
 TEST(CutScenes, EachBuiltSceneIsInViewOfTheMainCameraWithItsBanner) {
+    static std::vector<std::string> raised;  // the signal outlives the test
+    raised.clear();
+    static const bool connected = [] {
+        MatchEvents::resultBanner.Connect([](const std::string& text) { raised.push_back(text); });
+        return true;
+    }();
+    (void)connected;
     testing_support::TestWorld t;
     scenes::BuildGameplay(t.world);
     CutSceneManager& manager = scenes::gameplay::BuildCutScenes(t.world);
@@ -74,10 +83,12 @@ TEST(CutScenes, EachBuiltSceneIsInViewOfTheMainCameraWithItsBanner) {
 
         ASSERT_TRUE(info.id) << "scene " << i;
         EXPECT_FALSE(info.id->text.empty());
-        bool drawn = false;
-        for (const engine::DrawItem& d : engine::Canvas::CollectDrawList(t.world)) drawn |= d.graphic == info.id.get();
-        EXPECT_TRUE(drawn) << "scene " << i;
+        ASSERT_FALSE(raised.empty()) << "scene " << i;
+        EXPECT_EQ(raised.back(), info.id->text);
+        for (const engine::DrawItem& d : engine::Canvas::CollectDrawList(t.world))
+            EXPECT_NE(d.graphic, info.id.get()) << "scene " << i;
     }
+    EXPECT_EQ(raised, (std::vector<std::string>{"WICKET!", "WHAT A WIN!", "CHAMPION!", "SO CLOSE..."}));
     manager.CloseAllCutScene();
     for (const engine::DrawItem& d : engine::Canvas::CollectDrawList(t.world))
         for (const CutsceneInfo& info : manager.cutsceneInfo) EXPECT_NE(d.graphic, info.id.get());

@@ -74,7 +74,13 @@ struct TutorialMatch : testing_support::TestWorld {
 
     int Step() const { return prefs.GetInt(PrefKeys::TutorialManager, 0); }
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    std::string BannerText() const { return ui->shotIndicationText ? ui->shotIndicationText->text : ""; }
+    // The newest banner raised: the last one waiting its turn in the message slot, else
+    // the one on show.
+    std::string BannerText() const {
+        const MessageSlot& slot = *ui->messages;
+        if (!slot.Waiting().empty()) return slot.Waiting().back().text;
+        return slot.Showing() ? slot.Showing()->text : ui->shotIndicationText->text;
+    }
     int MarksShown() const {
         int n = 0;
         for (const auto& mark : hud->ballFillingTutorial) n += mark->gameObject().activeSelf() ? 1 : 0;

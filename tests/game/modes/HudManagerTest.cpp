@@ -94,7 +94,7 @@ TEST(HudManager, EachModeSetUpShowsItsOwnPanelAndZeroedTotal) {
         for (int i = 0; i < static_cast<int>(panels.size()); ++i)
             EXPECT_EQ(panels[static_cast<size_t>(i)]->activeSelf(), i == mode.panel) << "panel " << i;
         if (mode.total) {
-            EXPECT_EQ(mode.total(*h.hud)->text, "0");
+            EXPECT_EQ(mode.total(*h.hud)->text, "0/0");
         }
         EXPECT_TRUE(h.hud->pauseButton->activeSelf());
         EXPECT_TRUE(h.hud->customization->activeSelf());
@@ -246,7 +246,7 @@ TEST(HudManager, BeatYourBestRecordIsStoredAsSoonAsTheTotalPassesIt) {
     for (auto [total, best] : totalsAndBest) {
         h.hud->SetTotalRunsBeatYourBest(total);
         EXPECT_EQ(h.prefs.GetInt(PrefKeys::HighScoreBeatYourBest, -1), best) << "total " << total;
-        EXPECT_EQ(h.hud->beatYourBestTotalRuns->text, std::to_string(total));
+        EXPECT_EQ(h.hud->beatYourBestTotalRuns->text, std::to_string(total) + "/0");
         EXPECT_EQ(h.hud->highTotalRuns->text, std::to_string(best));
     }
     // A fresh innings starts at 0 and leaves the record alone.
@@ -302,7 +302,7 @@ TEST(HudManager, InningsResetClearsTheDisplayAndKeepsTheRules) {
 
     for (engine::Text* t : {h.hud->totalRun.get(), h.hud->beatYourBestTotalRuns.get(), h.hud->fiveOversTotalRuns.get(),
                             h.hud->singleWicketTotalRuns.get()})
-        EXPECT_EQ(t->text, "0");
+        EXPECT_EQ(t->text, "0/0");
     for (const auto& cell : h.hud->ballScore) EXPECT_EQ(cell->text, "");
     for (const auto& cell : h.hud->ballScoreForSingleWicket) EXPECT_EQ(cell->text, "");
     EXPECT_EQ(h.hud->ballsCountFiveOvers->text, "OVERS: 0.0");

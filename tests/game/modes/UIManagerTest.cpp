@@ -81,7 +81,8 @@ TEST(MatchStatus, LastBallDecidesEachModeWithItsScreenAfterItsDelay) {
         if (c.won) {
             EXPECT_GE(scenes[0]["scene"], 1);
             EXPECT_LE(scenes[0]["scene"], 2);
-            EXPECT_EQ(s.ui->shotIndicationText->text, "YOU WON");
+            // The winning ball's runs show first; YOU WON waits its turn in the message slot.
+            EXPECT_TRUE(s.ui->messages->Holds("YOU WON"));
             EXPECT_FALSE(s.bowler->activeSelf());
         } else {
             EXPECT_EQ(scenes[0]["scene"], 3);
@@ -137,7 +138,7 @@ TEST(MatchStatus, TargetReachedMidInningsStaysDecided) {
         s.Seconds(3);
         EXPECT_EQ(Constants::totalRuns, 10);
         EXPECT_TRUE(Constants::isWonSingleWicketMatch);
-        EXPECT_EQ(s.hud->singleWicketTotalRuns->text, "10");
+        EXPECT_EQ(s.hud->singleWicketTotalRuns->text, "10/0");
         EXPECT_EQ(s.hud->ballScoreForSingleWicket[2]->text, cell3);
         EXPECT_EQ(s.Events("status").size(), 1u);
         EXPECT_EQ(s.Events("screen_scheduled").size(), 1u);
@@ -222,7 +223,7 @@ TEST(MatchStatus, BeatYourBestOnlyEverGoesOnToTheNextBall) {
         EXPECT_GT(s.Until([&] { return s.Controls() == std::pair{true, true}; }, 3), 0) << Name(end);
     }
     EXPECT_EQ(Constants::totalRuns, 7);
-    EXPECT_EQ(s.hud->beatYourBestTotalRuns->text, "7");
+    EXPECT_EQ(s.hud->beatYourBestTotalRuns->text, "7/0");
     EXPECT_TRUE(s.Events("status").empty());
     EXPECT_TRUE(s.Events("screen_scheduled").empty());
     EXPECT_FALSE(Constants::matchDecided);
@@ -286,7 +287,7 @@ TEST(RunsImage, NoRunShowsTheLastGatheredBallsImage) {
         s.Seconds(2.5);
     }
     EXPECT_EQ(Constants::totalRuns, 3 + 6 + 4 + 1 + 2);
-    EXPECT_EQ(s.hud->fiveOversTotalRuns->text, "16");
+    EXPECT_EQ(s.hud->fiveOversTotalRuns->text, "16/0");
     EXPECT_EQ(s.hud->ballsCountFiveOvers->text, "OVERS: 1.3");
 }
 
@@ -342,7 +343,9 @@ TEST(HighScoreBadge, FirstRecordEverIsSilentTheNextShowsTheBadgeOnce) {
         SCOPED_TRACE(i);
         s.Ball(steps[i].end, steps[i].meter);
         EXPECT_EQ(s.prefs.GetInt(PrefKeys::HighScoreOnce, -1), steps[i].highScoreOnce);
-        EXPECT_EQ(s.ui->newHighScoreIndication->activeSelf(), steps[i].badge);
+        // The badge takes its turn after the ball's runs popup.
+        EXPECT_EQ(s.ui->messages->Holds("NEW HIGH SCORE!"), steps[i].badge);
+        EXPECT_EQ(s.Until([&] { return s.ui->newHighScoreIndication->activeSelf(); }, 4) > 0, steps[i].badge);
         s.Seconds(5);
     }
     EXPECT_EQ(s.prefs.GetInt(PrefKeys::HighScoreBeatYourBest, -1), 15);
@@ -360,7 +363,7 @@ TEST(HighScoreBadge, StageTwoRecordOpensAChangeModePopupWhenSwitchedOn) {
         Constants::isChangeModePopup = popup;
         s.Innings("BeatYourBest", 1000090, 10000000);
         s.Ball(BallEnd::Four);
-        EXPECT_TRUE(s.ui->newHighScoreIndication->activeSelf());
+        EXPECT_TRUE(s.ui->messages->Holds("NEW HIGH SCORE!"));
         EXPECT_FALSE(Constants::highScoreIndicationOnce);
         const double opened = s.Until(
             [&] { return s.ScreenShown(ScreenId::kChallengesPopup) || s.ScreenShown(ScreenId::kMultiplayerPopup); }, 6);
