@@ -21,10 +21,11 @@ struct MatchEvents {
     static inline Signal<const std::string&> banner;        // a grade or a tutorial cheer
     static inline Signal<const std::string&> resultBanner;  // OUT, YOU WON, a celebration's word
     static inline Signal<bool> pauseButtonShown;
-    static inline Signal<bool> runsMeterShown;    // the runs being run, from the shot on
-    static inline Signal<float> swingTimed;       // milliseconds early (-) or late (+)
-    static inline Signal<> playFrozen;            // play stopped for the customization hint
-    static inline Signal<float, float> aimMoved;  // the batting joystick's direction
+    static inline Signal<bool> runsMeterShown;                // the runs being run, from the shot on
+    static inline Signal<float> swingTimed;                   // milliseconds early (-) or late (+)
+    static inline Signal<> playFrozen;                        // play stopped for the customization hint
+    static inline Signal<float, float> aimMoved;              // the batting joystick's direction
+    static inline Signal<const std::string&> deliveryBowled;  // a varied ball's speed and bowler
 
     // --- the first-run tutorial on the display ---
     static inline Signal<> tutorialBallMarked;  // one more of its balls filled in

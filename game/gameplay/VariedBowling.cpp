@@ -9,12 +9,29 @@
 #include "game/core/MatchMode.h"
 #include "game/core/PrefKeys.h"
 #include "game/gameplay/DeliveryFlight.h"
+#include "game/gameplay/MatchEvents.h"
 
 namespace {
 
 // The ball's centre as it touches the pitch's top.
 constexpr float kPitchContactHeight = 0.056f;
 constexpr int kChallengeLevels = 50;
+
+const char* DisplayName(BowlerType type) {
+    switch (type) {
+        case BowlerType::Fast:
+            return "FAST";
+        case BowlerType::FastMedium:
+            return "FAST-MEDIUM";
+        case BowlerType::Medium:
+            return "MEDIUM";
+        case BowlerType::OffSpin:
+            return "OFF-SPIN";
+        case BowlerType::LegSpin:
+            return "LEG-SPIN";
+    }
+    return "";
+}
 
 double Rounded(float value, double places) { return std::round(static_cast<double>(value) * places) / places; }
 
@@ -65,6 +82,8 @@ void VariedBowling::Bowl(engine::GameObject& ball, engine::Vec3 stumps, float gr
     if (!next_) PlanNext(stumps);
     const Delivery d = *std::exchange(next_, std::nullopt);
     DeliveryFlight::Launch(ball, d, pitch_, gravity);
+    MatchEvents::deliveryBowled.Emit(std::to_string(static_cast<int>(std::lround(d.speedKmh))) + " km/h " +
+                                     (d.slower ? "SLOWER BALL" : DisplayName(d.bowler)));
     engine::Trace::Event("delivery", {{"ball", ballNumber},
                                       {"bowler", Bowler(d.bowler).id},
                                       {"speed_kmh", Rounded(d.speedKmh, 10)},

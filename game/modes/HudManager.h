@@ -43,6 +43,9 @@ public:
     engine::Ref<engine::GameObject> customization;
     engine::Ref<engine::GameObject> countdownPanel;
     engine::Ref<engine::GameObject> skipTutorialBtn;
+    // The varied bowler's ball, from its release to the next: "142 km/h FAST".
+    engine::Ref<engine::GameObject> deliveryPill;
+    engine::Ref<engine::Text> deliveryText;
     std::vector<engine::Sprite> playerAvatars;  // every selectable player; also the opponent pool
     std::vector<std::string> playerNames;       // parallel to playerAvatars, at least as long
     engine::Ref<engine::Text> countDownText;

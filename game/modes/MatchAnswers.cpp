@@ -105,6 +105,12 @@ void ConnectMatchAnswers() {
             SetActive(hud->customizationHandIcon, true);
         }
     });
+    MatchEvents::deliveryBowled.Connect([](const std::string& text) {
+        HudManager* hud = Display();
+        if (!hud) return;
+        if (hud->deliveryText) hud->deliveryText->text = text;
+        SetActive(hud->deliveryPill, true);
+    });
     MatchEvents::aimMoved.Connect([](float x, float y) {
         if (UIManager* ui = Scoring()) ui->SetShotNumber(x, y);
     });

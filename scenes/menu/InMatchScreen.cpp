@@ -288,6 +288,16 @@ void BuildTopBar(GameObject& screen, UIManager& ui) {
     ui.allCashText.push_back(cash);
 }
 
+// The varied bowler's ball under the coins: its speed and his kind, hidden until one is bowled.
+void BuildDeliveryPill(GameObject& screen, HudManager& hud) {
+    UiRect& pill = Anchored(screen, "DeliveryPill", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge - 146), Vec2(220, 44));
+    Fill(pill.gameObject(), Sprite::RoundedRect("pill", 22), kHudPanel).raycastTarget = false;
+    hud.deliveryText =
+        &Label(pill.gameObject(), "Speed", "", Vec2(0), Vec2(204, 36), theme::kSmallFontSize, theme::kGold, true);
+    pill.gameObject().SetActive(false);
+    hud.deliveryPill = &pill.gameObject();
+}
+
 void BuildCountdown(GameObject& screen, HudManager& hud) {
     UiRect& overlay = FullScreen(screen, "CountdownPanel");
     Fill(overlay.gameObject(), Sprite::Box("scrim"), Color::Hex(0x000000, 0.35f));
@@ -317,6 +327,7 @@ void BuildInMatchScreen(GameObject& screen, MenuManager& menu, ScreenManager& sc
     BuildModePanels(screen, hud);
     BuildButtons(screen, menu, screens, hud);
     BuildTopBar(screen, ui);
+    BuildDeliveryPill(screen, hud);
 
     const BattingControls controls = BuildBattingControls(screen);
     menu.fixedJoystickForGameplay = controls.joystick;
