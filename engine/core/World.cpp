@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -277,19 +279,25 @@ void World::DestroyNow(GameObject& object) {
     if (Transform* parent = object.transform_.parent_) std::erase(parent->children_, &object.transform_);
     object.transform_.parent_ = nullptr;
     object.transform_.ParentChanged();
-    for (GameObject* o : subtree) {
+    // One pass over each of the world's lists: a scene change frees thousands of objects at once.
+    std::unordered_set<const Component*> doomed;
+    for (GameObject* o : subtree)
         for (auto& c : o->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
+            doomed.insert(c.get());
             ComponentsChanged();
-            std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
         }
-    }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* o = *it;
-        auto slot = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
-        if (slot != objects_.end()) slot->reset();
-    }
+    for (Component*& slot : components_)
+        if (slot && doomed.count(slot)) slot = nullptr;
+    for (Component*& slot : pendingStart_)
+        if (slot && doomed.count(slot)) slot = nullptr;
+    std::unordered_map<const GameObject*, size_t> slots;
+    slots.reserve(subtree.size());
+    for (GameObject* o : subtree) slots.emplace(o, objects_.size());
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (auto it = slots.find(objects_[i].get()); it != slots.end() && it->second == objects_.size()) it->second = i;
+    // Freed in the reverse of the order collected: children before their parents.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        if (const size_t i = slots[*it]; i < objects_.size()) objects_[i].reset();
     needsCompact_ = true;
 }
 
