@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -307,6 +309,9 @@ struct Device {
         SDL_Thread* thread = SDL_CreateThread(
             [](void* data) {
                 std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
+                // Behind the game's own thread: on a small machine the music decodes while the
+                // window and the first frames get ready.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
                 job->device->Loaded(job->path, job->clipName, Decode(job->path));
                 *job->done = true;
                 return 0;
