@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "app/AdsSession.h"
 #include "app/EventsCommands.h"
@@ -67,12 +68,24 @@ int main(int argc, char** argv) {
     const std::string storePath = options.store.empty() ? engine::SqlitePrefStore::DefaultPath() : options.store;
     if (options.eventsDump) return app::DumpEvents(services::EventLog::PathBeside(storePath), std::cout);
 
-    engine::SqlitePrefStore store(storePath);
-    engine::PlayerPrefs::Use(&store);
+    // A bot, headless or replayed match plays as a fresh install with the tutorial done, on
+    // a store of its own, so a seeded run repeats exactly and the saved game is untouched.
+    // A player's own match in the window is played on the saved game.
+    // Recorded and replayed sessions are isolated the same way, so a replay meets the
+    // same saved state (the easy-ball counter, the best score...) as its recording.
+    // Scripted sessions too. --store plays any of them on that file instead.
+    engine::MemoryPrefStore matchStore;
+    const bool isolated = options.store.empty() && (options.bot || !options.replay.empty() || !options.record.empty() ||
+                                                    !options.script.empty() || (options.headless && options.match()));
+    // An isolated run never opens the saved game's file.
+    const bool prefsCommand = options.prefsDump || !options.prefsSet.empty();
+    std::optional<engine::SqlitePrefStore> store;
+    if (!isolated || prefsCommand) store.emplace(storePath);
+    engine::PlayerPrefs::Use(store ? static_cast<engine::PrefStore*>(&*store) : &matchStore);
 
-    if (options.prefsDump) return app::DumpPrefs(store, std::cout);
+    if (options.prefsDump) return app::DumpPrefs(*store, std::cout);
     if (!options.prefsSet.empty())
-        return app::SetPref(store, options.prefsSet[0], options.prefsSet[1], options.prefsSet[2], std::cerr);
+        return app::SetPref(*store, options.prefsSet[0], options.prefsSet[1], options.prefsSet[2], std::cerr);
 
     app::InputSession input;
     if (auto exitCode = input.Open(options)) return *exitCode;
@@ -87,15 +100,6 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::Seed(*options.seed);
 
-    // A bot, headless or replayed match plays as a fresh install with the tutorial done, on
-    // a store of its own, so a seeded run repeats exactly and the saved game is untouched.
-    // A player's own match in the window is played on the saved game.
-    // Recorded and replayed sessions are isolated the same way, so a replay meets the
-    // same saved state (the easy-ball counter, the best score...) as its recording.
-    // Scripted sessions too. --store plays any of them on that file instead.
-    engine::MemoryPrefStore matchStore;
-    const bool isolated = options.store.empty() && (options.bot || !options.replay.empty() || !options.record.empty() ||
-                                                    !options.script.empty() || (options.headless && options.match()));
     if (isolated) {
         engine::PlayerPrefs::Use(&matchStore);
         app::WriteFreshInstall();

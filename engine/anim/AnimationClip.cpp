@@ -18,8 +18,10 @@ void Insert(std::vector<Keyframe<T>>& keys, float time, const T& value) {
 Vec3 Mix(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 Quat Mix(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
 
+// Inlined into each track's sampling: returned through the stack, the optional stalled the
+// caller on every channel of every part, every frame.
 template <class T>
-std::optional<T> Sample(const std::vector<Keyframe<T>>& keys, float time) {
+[[gnu::always_inline]] inline std::optional<T> Sample(const std::vector<Keyframe<T>>& keys, float time) {
     if (keys.empty()) return std::nullopt;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;

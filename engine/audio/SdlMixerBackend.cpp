@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,9 +15,73 @@
 #include "engine/core/BoundedCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryLedger.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
+
+// SDL2_mixer and its decoders (some thirty libraries) load with the first sound device, never
+// in a silent run.
+struct MixerFunctions {
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_GetChunk) GetChunk = nullptr;
+    decltype(&::Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&::Mix_GroupChannels) GroupChannels = nullptr;
+    decltype(&::Mix_GroupOldest) GroupOldest = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Init) Init = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Quit) Quit = nullptr;
+    decltype(&::Mix_ReserveChannels) ReserveChannels = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+};
+
+SharedLibrary& MixerLibrary() {
+    static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    return library;
+}
+
+// The mixer's functions; call only once MixerLoaded() said yes.
+const MixerFunctions& Mixer() {
+    static const MixerFunctions functions = [] {
+        MixerFunctions m;
+        SharedLibrary& library = MixerLibrary();
+        library.Bind(m.AllocateChannels, "Mix_AllocateChannels");
+        library.Bind(m.CloseAudio, "Mix_CloseAudio");
+        library.Bind(m.FreeChunk, "Mix_FreeChunk");
+        library.Bind(m.GetChunk, "Mix_GetChunk");
+        library.Bind(m.GroupAvailable, "Mix_GroupAvailable");
+        library.Bind(m.GroupChannels, "Mix_GroupChannels");
+        library.Bind(m.GroupOldest, "Mix_GroupOldest");
+        library.Bind(m.HaltChannel, "Mix_HaltChannel");
+        library.Bind(m.Init, "Mix_Init");
+        library.Bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+        library.Bind(m.OpenAudio, "Mix_OpenAudio");
+        library.Bind(m.Pause, "Mix_Pause");
+        library.Bind(m.PlayChannel, "Mix_PlayChannel");
+        library.Bind(m.Playing, "Mix_Playing");
+        library.Bind(m.Quit, "Mix_Quit");
+        library.Bind(m.ReserveChannels, "Mix_ReserveChannels");
+        library.Bind(m.Resume, "Mix_Resume");
+        library.Bind(m.Volume, "Mix_Volume");
+        return m;
+    }();
+    return functions;
+}
+
+bool MixerLoaded(std::string& whyNot) {
+    Mixer();
+    if (MixerLibrary().ok()) return true;
+    whyNot = "SDL2_mixer: " + MixerLibrary().error();
+    return false;
+}
 
 constexpr int kOneShotChannels = 8;
 constexpr int kVoiceTag = 1;
@@ -26,13 +92,13 @@ constexpr int kOneShotTag = 2;
 Mix_Chunk* Decode(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    Mix_Chunk* chunk = Mixer().LoadWAV_RW(file, 0);
     SDL_RWclose(file);
     return chunk;
 }
 
 struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { Mixer().FreeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
@@ -88,12 +154,14 @@ struct Device {
             whyNot = failure;
             return false;
         }
+        std::string notLoaded;
+        if (!MixerLoaded(notLoaded)) return Fail(notLoaded, whyNot);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return Fail("SDL audio: " + std::string(SDL_GetError()), whyNot);
-        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        if ((Mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
             log::Warning("SDL2_mixer has no Ogg Vorbis support (" + std::string(Mix_GetError()) + ")");
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+        if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
             std::string reason = "SDL2_mixer: " + std::string(Mix_GetError());
-            Mix_Quit();
+            Mixer().Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return Fail(reason, whyNot);
         }
@@ -116,23 +184,23 @@ struct Device {
         loaders.clear();
         pending.clear();
         loading.clear();
-        Mix_HaltChannel(-1);
+        Mixer().HaltChannel(-1);
         chunks.Clear();
         MemoryLedger::Set("decoded audio", 0, 0);
         unplayable.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer().CloseAudio();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Voices take the first channels (reserved, so Mix_PlayChannel(-1) never picks
+    // Voices take the first channels (reserved, so Mixer().PlayChannel(-1) never picks
     // them); the one-shot pool comes after.
     void Layout() {
         const int voices = static_cast<int>(voiceInUse.size());
-        Mix_AllocateChannels(voices + kOneShotChannels);
-        Mix_ReserveChannels(voices);
-        if (voices > 0) Mix_GroupChannels(0, voices - 1, kVoiceTag);
-        Mix_GroupChannels(voices, voices + kOneShotChannels - 1, kOneShotTag);
+        Mixer().AllocateChannels(voices + kOneShotChannels);
+        Mixer().ReserveChannels(voices);
+        if (voices > 0) Mixer().GroupChannels(0, voices - 1, kVoiceTag);
+        Mixer().GroupChannels(voices, voices + kOneShotChannels - 1, kOneShotTag);
     }
 
     int OpenVoice() {
@@ -152,7 +220,7 @@ struct Device {
             std::lock_guard<std::mutex> guard(lock);
             pending.erase(channel);
         }
-        Mix_HaltChannel(channel);
+        Mixer().HaltChannel(channel);
         voiceInUse[channel] = false;
     }
 
@@ -171,12 +239,12 @@ struct Device {
     }
 
     static void StartOneShot(Mix_Chunk* chunk, int volume) {
-        int channel = Mix_GroupAvailable(kOneShotTag);
-        if (channel < 0) channel = Mix_GroupOldest(kOneShotTag);
+        int channel = Mixer().GroupAvailable(kOneShotTag);
+        if (channel < 0) channel = Mixer().GroupOldest(kOneShotTag);
         if (channel < 0) return;
-        Mix_HaltChannel(channel);
-        Mix_Volume(channel, volume);
-        Mix_PlayChannel(channel, chunk, 0);
+        Mixer().HaltChannel(channel);
+        Mixer().Volume(channel, volume);
+        Mixer().PlayChannel(channel, chunk, 0);
     }
 
     // With `lock` held: files the loaders and the game's thread decoded at once keep one chunk.
@@ -187,7 +255,7 @@ struct Device {
             return nullptr;
         }
         if (Mix_Chunk* kept = Find(path)) {
-            Mix_FreeChunk(chunk);
+            Mixer().FreeChunk(chunk);
             return kept;
         }
         const size_t bytes = chunk->alen;
@@ -206,16 +274,16 @@ struct Device {
 
     // Whether a channel is playing `chunk` (it must not be freed then).
     static bool Playing(const Mix_Chunk* chunk) {
-        const int channels = Mix_AllocateChannels(-1);
+        const int channels = Mixer().AllocateChannels(-1);
         for (int c = 0; c < channels; ++c)
-            if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+            if (Mixer().Playing(c) && Mixer().GetChunk(c) == chunk) return true;
         return false;
     }
 
     static void Start(int voice, Mix_Chunk* chunk, int volume, bool loop, const std::string& clipName) {
-        Mix_HaltChannel(voice);
-        Mix_Volume(voice, volume);
-        if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
+        Mixer().HaltChannel(voice);
+        Mixer().Volume(voice, volume);
+        if (Mixer().PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
             log::Error("Cannot play audio clip '" + clipName + "': " + Mix_GetError());
     }
 
@@ -228,7 +296,7 @@ struct Device {
             return;
         }
         if (unplayable.count(path)) return;
-        Mix_HaltChannel(voice);
+        Mixer().HaltChannel(voice);
         pending[voice] = {path, clip.name(), volume, loop};
         if (!loading.insert(path).second) return;
         std::erase_if(loaders, [](Loader& l) {
@@ -241,6 +309,9 @@ struct Device {
         SDL_Thread* thread = SDL_CreateThread(
             [](void* data) {
                 std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
+                // Behind the game's own thread: on a small machine the music decodes while the
+                // window and the first frames get ready.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
                 job->device->Loaded(job->path, job->clipName, Decode(job->path));
                 *job->done = true;
                 return 0;
@@ -273,18 +344,18 @@ struct Device {
     void Stop(int voice) {
         std::lock_guard<std::mutex> guard(lock);
         pending.erase(voice);
-        Mix_HaltChannel(voice);
+        Mixer().HaltChannel(voice);
     }
 
     void SetVolume(int voice, int volume) {
         std::lock_guard<std::mutex> guard(lock);
         if (auto it = pending.find(voice); it != pending.end()) it->second.volume = volume;
-        Mix_Volume(voice, volume);
+        Mixer().Volume(voice, volume);
     }
 
     bool IsPlaying(int voice) {
         std::lock_guard<std::mutex> guard(lock);
-        return pending.count(voice) > 0 || Mix_Playing(voice) != 0;
+        return pending.count(voice) > 0 || Mixer().Playing(voice) != 0;
     }
 };
 
@@ -344,9 +415,9 @@ void SdlMixerBackend::SetVolume(int voice, float volume) { TheDevice().SetVolume
 
 void SdlMixerBackend::SetPaused(bool paused) {
     if (paused)
-        Mix_Pause(-1);
+        Mixer().Pause(-1);
     else
-        Mix_Resume(-1);
+        Mixer().Resume(-1);
 }
 
 bool SdlMixerBackend::IsPlaying(int voice, double) const { return TheDevice().IsPlaying(voice); }

@@ -122,6 +122,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    size_t worldSlot_ = 0;  // where the world lists it (components_), so freeing it needs no search
     static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
     uint8_t idleHooks_ = 0;  // per-frame hooks found to do nothing
     std::unordered_map<std::string, std::function<void()>> methods_;

@@ -118,6 +118,7 @@ private:
     bool activeInHierarchy_ = false;  // set by the world once the object is placed
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    size_t worldSlot_ = 0;  // where the world keeps it (objects_), so freeing it needs no search
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -40,6 +41,7 @@ void World::MakeCurrent() { gCurrent = this; }
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
+    ref.worldSlot_ = objects_.size();
     objects_.push_back(std::move(obj));
     if (parent) {
         ref.transform_.parent_ = parent;
@@ -138,6 +140,7 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
 }
 
 void World::RegisterComponent(Component& component) {
+    component.worldSlot_ = components_.size();
     components_.push_back(&component);
     ComponentsChanged();
     if (component.gameObject_->activeInHierarchy_) ActivateComponent(component);
@@ -277,16 +280,28 @@ void World::DestroyNow(GameObject& object) {
     if (Transform* parent = object.transform_.parent_) std::erase(parent->children_, &object.transform_);
     object.transform_.parent_ = nullptr;
     object.transform_.ParentChanged();
-    for (GameObject* o : subtree) {
+    // Each object and component knows its slot in the world's lists: a scene change frees
+    // thousands of them, one by one.
+    std::unordered_set<const Component*> doomed;
+    for (GameObject* o : subtree)
         for (auto& c : o->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
+            if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c.get()) {
+                components_[c->worldSlot_] = nullptr;
+            } else if (auto it = std::find(components_.begin(), components_.end(), c.get()); it != components_.end()) {
+                *it = nullptr;
+            }
             ComponentsChanged();
-            std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            if (!pendingStart_.empty()) doomed.insert(c.get());
         }
-    }
+    for (Component*& slot : pendingStart_)
+        if (slot && doomed.count(slot)) slot = nullptr;
+    // Freed in the reverse of the order collected: children before their parents.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
+        if (o->worldSlot_ < objects_.size() && objects_[o->worldSlot_].get() == o) {
+            objects_[o->worldSlot_].reset();
+            continue;
+        }
         auto slot = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
         if (slot != objects_.end()) slot->reset();
     }
@@ -312,6 +327,8 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
     std::erase(objects_, nullptr);
     std::erase(components_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
     ComponentsChanged();
     needsCompact_ = false;
 }

@@ -187,7 +187,13 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 PhysicsScene::PhysicsScene(World& world) : owner_(world) {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // A scene holds a few dozen bodies: Bullet's default pools (4096 contacts and pairs, some
+    // 4 MB written through as they are made) cost more to make than the game ever fills; past
+    // these, Bullet takes more from the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -38,11 +38,13 @@ public:
 
 private:
     void* FontFor(int pixelSize, bool bold);  // TTF_Font*
+    bool Start();                             // loads SDL2_ttf and starts it, the first time
 
     using Key = std::tuple<std::string, int, bool, int, int>;
     BoundedCache<Key, GlTexture> entries_{kBudgetBytes};  // a round is a frame
     std::map<std::pair<int, bool>, void*> fonts_;
     bool available_ = false;
+    bool started_ = false;
 };
 
 }  // namespace engine
