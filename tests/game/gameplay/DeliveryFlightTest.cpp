@@ -5,16 +5,20 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <vector>
 
 #include "app/MatchSetup.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
 #include "game/gameplay/DeliveryFlight.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/modes/HudManager.h"
+#include "game/ui/MenuManager.h"
 #include "tests/support/MatchWorld.h"
 #include "tests/support/TestWorld.h"
 
@@ -110,6 +114,25 @@ TEST(DeliveryFlight, SwingBendsItBeforeThePitchAndSpinTurnsItOnlyAfter) {
     const Flight t = g.Bowl(spin, PitchAt(4, 0.2f));
     EXPECT_NEAR(t.sidewaysAtPitch, t.sidewaysEarly, 0.05f) << "straight through the air";
     EXPECT_NEAR(t.headingAfter - t.headingBefore, -8, 1.0f) << "it turns by the planned angle off the pitch";
+}
+
+// A varied ball on the match display: its speed and its bowler's kind once it is bowled,
+// with the pitch marker where the ball is planned to land.
+TEST(DeliveryFlight, TheDisplayShowsTheSpeedAndKindOfAVariedBall) {
+    Ground g;
+    g.prefs.SetInt(PrefKeys::BowlingVariety, 1);
+    GameManager* game = GameManager::instance.get();
+    HudManager* hud = MenuManager::Hud();
+    ASSERT_TRUE(game && hud && hud->deliveryPill && hud->deliveryText);
+    EXPECT_FALSE(hud->deliveryPill->activeSelf()) << "nothing before the first varied ball";
+    game->StartBowling();
+    const engine::Vec3 aim = game->bowlingPitchPoint->transform().position();
+    EXPECT_NEAR(aim.y, 0.056f, 1e-3f) << "the marker rides on the planned pitching spot";
+    game->BallBowling();
+    EXPECT_TRUE(hud->deliveryPill->activeSelf());
+    EXPECT_TRUE(std::regex_match(hud->deliveryText->text,
+                                 std::regex("[0-9]+ km/h (FAST|FAST-MEDIUM|MEDIUM|OFF-SPIN|LEG-SPIN|SLOWER BALL)")))
+        << hud->deliveryText->text;
 }
 
 }  // namespace
