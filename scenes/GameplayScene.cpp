@@ -198,7 +198,7 @@ void BuildGameplay(engine::World& world) {
     followBounds.players = {batsman, bowler.bowler};
     if (fielding.keeper) followBounds.players.emplace_back(fielding.keeper);
     for (const auto& fielder : fielding.manager->allFielders) followBounds.players.push_back(fielder);
-    for (size_t i = 0; i < cheerLeader.transform().childCount(); ++i)
+    for (int i = 0; i < static_cast<int>(cheerLeader.transform().childCount()); ++i)
         followBounds.players.emplace_back(cheerLeader.transform().GetChild(i).gameObject());
 
     GameObject& gameRoot = world.CreateObject("Game Manager");
