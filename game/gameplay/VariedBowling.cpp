@@ -83,7 +83,7 @@ void VariedBowling::Bowl(engine::GameObject& ball, engine::Vec3 stumps, float gr
     const Delivery d = *std::exchange(next_, std::nullopt);
     DeliveryFlight::Launch(ball, d, pitch_, gravity);
     MatchEvents::deliveryBowled.Emit(std::to_string(static_cast<int>(std::lround(d.speedKmh))) + " km/h " +
-                                     (d.slower ? "SLOWER BALL" : DisplayName(d.bowler)));
+                                     DisplayName(d.bowler));
     engine::Trace::Event("delivery", {{"ball", ballNumber},
                                       {"bowler", Bowler(d.bowler).id},
                                       {"speed_kmh", Rounded(d.speedKmh, 10)},

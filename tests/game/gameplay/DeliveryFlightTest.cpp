@@ -131,7 +131,7 @@ TEST(DeliveryFlight, TheDisplayShowsTheSpeedAndKindOfAVariedBall) {
     game->BallBowling();
     EXPECT_TRUE(hud->deliveryPill->activeSelf());
     EXPECT_TRUE(std::regex_match(hud->deliveryText->text,
-                                 std::regex("[0-9]+ km/h (FAST|FAST-MEDIUM|MEDIUM|OFF-SPIN|LEG-SPIN|SLOWER BALL)")))
+                                 std::regex("[0-9]+ km/h (FAST|FAST-MEDIUM|MEDIUM|OFF-SPIN|LEG-SPIN)")))
         << hud->deliveryText->text;
 }
 
