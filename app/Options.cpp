@@ -50,6 +50,16 @@ std::optional<int> TakePrefsSet(std::vector<const char*>& args, std::vector<std:
 
 }  // namespace
 
+bool ParseWindowSize(const std::string& value, int& width, int& height) {
+    const size_t x = value.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= value.size() || x > 4 || value.size() - x - 1 > 4) return false;
+    for (size_t i = 0; i < value.size(); ++i)
+        if (i != x && (value[i] < '0' || value[i] > '9')) return false;
+    width = std::stoi(value.substr(0, x));
+    height = std::stoi(value.substr(x + 1));
+    return width >= 320 && width <= 7680 && height >= 240 && height <= 4320;
+}
+
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options) {
     std::vector<const char*> args(argv, argv + argc);
     if (auto exitCode = TakePrefsSet(args, options.prefsSet)) return exitCode;
@@ -113,6 +123,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
            "--bowler", options.bowler,
            "Face one kind of bowler all innings: fast, fast_medium, medium, off_spin or leg_spin (varied bowling)")
         ->check(CLI::IsMember({"fast", "fast_medium", "medium", "off_spin", "leg_spin"}));
+    cli.add_option("--window", options.window, "The window's size, WIDTHxHEIGHT (320x240 to 7680x4320)")
+        ->check([](const std::string& value) -> std::string {
+            int w = 0, h = 0;
+            return ParseWindowSize(value, w, h) ? "" : "a size WIDTHxHEIGHT from 320x240 to 7680x4320";
+        });
     cli.add_flag("--version", options.version, "Print the game's version and exit");
     try {
         cli.parse(static_cast<int>(args.size()), args.data());
@@ -130,6 +145,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
     }
     if (options.fps && !options.headless && options.replay.empty()) {
         std::cerr << "--fps sets the frame rate of a headless or replayed run; in the window the display sets it\n";
+        return 2;
+    }
+    if (!options.window.empty() && (options.headless || !options.replay.empty())) {
+        std::cerr << "--window sizes the game window; a headless run has none and a replay keeps its own\n";
         return 2;
     }
     if (!options.screenshot.empty() && options.headless) {

@@ -37,6 +37,8 @@ struct Options {
     std::string frameTimes;
     // "low", "medium" or "high": the graphics quality to draw with, stored for later starts.
     std::string quality;
+    // The window's size in logical pixels ("1024x600"); empty: 1280x720 (a replay: its own).
+    std::string window;
     // At exit, what holds the process's memory, one owner a line.
     bool memoryReport = false;
     // Frames a second of headless and replayed runs (a replay is re-timed to it).
@@ -54,5 +56,8 @@ struct Options {
 // Fills `options`; returns an exit code when the program should stop at once
 // (--help: 0; a command line that does not parse, or options that cannot go together: 2).
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& options);
+
+// "WIDTHxHEIGHT" with both within 320x240 .. 7680x4320: true and the two numbers.
+bool ParseWindowSize(const std::string& value, int& width, int& height);
 
 }  // namespace app

@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
         windowed.frames = options.frames;
         windowed.screenshotPath = options.screenshot;
         windowed.quality = options.quality;
+        if (!options.window.empty())
+            app::ParseWindowSize(options.window, windowed.window.width, windowed.window.height);
         input.Attach(windowed);
         frameWatch.Attach(windowed);
         if (options.memoryReport) windowed.beforeClose = [](engine::World& w) { PrintMemoryReport(w); };

@@ -138,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgument{"NanSkill", "--headless --bot nan", "--bot: nan is not a number"},
         BadArgument{"SkillOutOfRange", "--headless --bot 1.5", "--bot: Value 1.5 not in range"},
         BadArgument{"UnknownOption", "--headless --overs 5", "--overs"},
-        BadArgument{"PrefsSetShort", "--prefs-set Volume float", "--prefs-set needs KEY KIND VALUE"}),
+        BadArgument{"PrefsSetShort", "--prefs-set Volume float", "--prefs-set needs KEY KIND VALUE"},
+        BadArgument{"WindowTooSmall", "--window 100x100", "a size WIDTHxHEIGHT from 320x240 to 7680x4320"},
+        BadArgument{"WindowNoSize", "--window 1024", "a size WIDTHxHEIGHT from 320x240 to 7680x4320"},
+        BadArgument{"WindowHeadless", "--headless --window 1024x600",
+                    "--window sizes the game window; a headless run has none and a replay keeps its own"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
