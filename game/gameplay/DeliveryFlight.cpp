@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kDegrees = 3.14159265f / 180;
+constexpr double kMostFlight = 1.5;  // times the planned flight
 
 // Rotates the velocity's ground part by `degrees` about the vertical, + towards pitch x +.
 engine::Vec3 Turned(engine::Vec3 v, float degrees) {
@@ -74,7 +75,12 @@ void DeliveryFlight::FixedUpdate() {
     }
     lastVy_ = v.y;
     elapsed_ += engine::Time::fixedDeltaTime();
-    if (flightSeconds <= 0) return;
+    // A ball that never pitches (a full toss into the stumps or the keeper's gloves) stops
+    // swinging a little after it should have.
+    if (flightSeconds <= 0 || elapsed_ > kMostFlight * flightSeconds) {
+        done_ = true;
+        return;
+    }
     const double t = std::min(elapsed_ / flightSeconds, 1.0);
     body->AddForce({static_cast<float>(swingAcceleration * t * t), 0, 0}, engine::ForceMode::Acceleration);
 }
