@@ -14,8 +14,8 @@
 #include "game/ads/NativeAndroidRateDialogListener.h"
 #include "game/core/TutorialSteps.h"
 #include "game/gameplay/MatchView.h"
-#include "game/gameplay/VariedBowling.h"
 #include "game/gameplay/TutorialProgress.h"
+#include "game/gameplay/VariedBowling.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
@@ -59,8 +59,7 @@ float BattingBot::VariedSwingAt(float normal) const {
     // kClassicPace, where the spread is the classic one; the swing also lands up to a
     // step short, so it aims half a step long of the window's centre.
     constexpr float kClassicPace = 23.0f;  // m/s near the bat
-    const auto* body = ball_ ? ball_->GetComponent<engine::Rigidbody>() : nullptr;
-    const float speed = body ? glm::length(body->velocity()) : kClassicPace;
+    const float speed = Match().BallSpeed().value_or(kClassicPace);
     const float spread = (0.2f + 1.1f * (1 - skill)) * speed / kClassicPace;
     return 1.5f + speed * engine::Time::fixedDeltaTime() / 2 + spread * normal;
 }

@@ -326,35 +326,31 @@ engine::Vec3 GameManager::BatsmansStumps() const {
 
 void GameManager::BallBowling() {
     if (!_directionManager || !_directionManager->ballBowlingPosition) return;
-    if (VariedBowling::On()) {
-        const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
-        engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
-        if (!ball) return;
-        ballClone = ball;
-        ballCloneToDestroy = ball;
-        Sound("bowler");
-        CountDelivery();
-        const auto* physics = world().FindService<engine::PhysicsWorld>();
-        variedBowling.Bowl(*ball, BatsmansStumps(), physics ? -physics->gravity().y : 9.81f, Constants::ballNumber);
-        return;
-    }
-    // The delivery's pace, a little different every ball.
-    const float k = engine::Random::Range(1.15f, 1.2f);
+    const bool varied = VariedBowling::On();
+    // The classic delivery's pace, a little different every ball (drawn before the ball is made).
+    const float k = varied ? 0.0f : engine::Random::Range(1.15f, 1.2f);
     const engine::Vec3 b = _directionManager->ballBowlingPosition->transform().position();
     engine::GameObject* ball = engine::Templates::Instantiate(world(), ballPrefab, b, engine::kIdentity);
     if (!ball) return;
-    const engine::Vec3 p = bowlingPitchPoint ? bowlingPitchPoint->transform().position() : b;
-    if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
-        // k N s per metre of the way to the pitching point, and a fixed 0.81 k N s up: a gentle
-        // loop that lands short of the aimed point (see scenes/gameplay/GameplayTuning.h).
-        body->AddForce({k * (p.x - b.x), k * 0.81f, k * (p.z - b.z)}, engine::ForceMode::Impulse);
-        body->AddTorque(ball->transform().up() * 50.0f);  // spins it about its up axis for one step
+    if (!varied) {
+        const engine::Vec3 p = bowlingPitchPoint ? bowlingPitchPoint->transform().position() : b;
+        if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
+            // k N s per metre of the way to the pitching point, and a fixed 0.81 k N s up: a gentle
+            // loop that lands short of the aimed point (see scenes/gameplay/GameplayTuning.h).
+            body->AddForce({k * (p.x - b.x), k * 0.81f, k * (p.z - b.z)}, engine::ForceMode::Impulse);
+            body->AddTorque(ball->transform().up() * 50.0f);  // spins it about its up axis for one step
+        }
     }
     ballClone = ball;
     ballCloneToDestroy = ball;
     Sound("bowler");
     CountDelivery();
-    engine::Trace::Event("delivery", {{"ball", Constants::ballNumber}});
+    if (!varied) {
+        engine::Trace::Event("delivery", {{"ball", Constants::ballNumber}});
+        return;
+    }
+    const auto* physics = world().FindService<engine::PhysicsWorld>();
+    variedBowling.Bowl(*ball, BatsmansStumps(), physics ? -physics->gravity().y : 9.81f, Constants::ballNumber);
 }
 
 void GameManager::FollowBall(float distance, float height) {
