@@ -67,10 +67,12 @@ void DeliveryFlight::FixedUpdate() {
     }
     const engine::Vec3 v = body->velocity();
     if (!pitched_ && lastVy_ < 0 && v.y > 0) {
-        // It bounced in the last step: off the seam or the turn, once.
+        // It bounced in the last step: off the seam or the turn, and up by its bounce, once.
         pitched_ = true;
         done_ = true;
-        body->SetVelocity(Turned(v, delivery.turnDeg + delivery.seamDeg));
+        engine::Vec3 off = Turned(v, delivery.turnDeg + delivery.seamDeg);
+        off.y *= delivery.bounce;
+        body->SetVelocity(off);
         return;
     }
     lastVy_ = v.y;

@@ -2,7 +2,7 @@
 // A varied delivery in the air and off the pitch, on the physics step: the launch that
 // pitches it where the bowler aimed at his pace, the swing (or a spinner's drift) that
 // bends its path more and more until it pitches, and the seam or turn it takes off the
-// pitch. A ball struck before it pitches is left alone.
+// pitch, and how high it rises from it. A ball struck before it pitches is left alone.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/gameplay/DeliveryPlan.h"

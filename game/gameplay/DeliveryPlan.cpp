@@ -64,6 +64,8 @@ Delivery PlanDelivery(const BowlerKind& kind, Difficulty difficulty) {
     const float from = difficulty == Difficulty::Hard && !d.slower ? (low + high) / 2 : low;
     d.speedKmh = engine::Random::Range(from, high) * scale.pace;
 
+    d.bounce = BounceOf(kind, d.length, d.speedKmh);
+
     const float m = scale.movement;
     if (kind.spinner) {
         // A spinner's ball goes straight until it grips the pitch, then turns.
@@ -73,6 +75,14 @@ Delivery PlanDelivery(const BowlerKind& kind, Difficulty difficulty) {
         d.seamDeg = engine::Random::Range(-1.0f, 1.0f) * kind.maxSeamDeg * m;
     }
     return d;
+}
+
+float BounceOf(const BowlerKind& kind, Length length, float speedKmh) {
+    constexpr std::array<float, kLengthCount> kByLength = {-0.06f, -0.03f, 0, 0.05f, 0.1f};
+    // Pace lifts it from 0.97 at 110 km/h to 1.09 at 150; spin by its kind.
+    const float byPace = kind.spinner ? (kind.turnSide < 0 ? 1.04f : 0.96f) : 0.97f + 0.003f * (speedKmh - 110);
+    const float bounce = byPace + kByLength[static_cast<size_t>(length)];
+    return bounce < 0.85f ? 0.85f : bounce > 1.2f ? 1.2f : bounce;
 }
 
 BowlerType DrawBowler(Difficulty difficulty, float climb) {

@@ -14,7 +14,13 @@ struct Delivery {
     float seamDeg = 0;           // its deviation off the seam at the pitch (pitch x side +)
     float turnDeg = 0;           // its turn off the pitch (pitch x side +)
     bool slower = false;         // a pace bowler's slower ball
+    float bounce = 1;            // times the rise the pitch gives it: pace and a short length lift it
 };
+
+// How much more (or less) than the pitch alone a ball of this bowler, pace and length
+// rises after pitching: the quicker men hit the deck harder and a short ball kicks up, a
+// full one skids on; a leg-spinner's over-spin gets more bounce than an off-spinner's.
+float BounceOf(const BowlerKind& kind, Length length, float speedKmh);
 
 // How much pace, movement and variety a difficulty brings.
 struct DifficultyScale {

@@ -28,6 +28,7 @@ struct Flight {
     engine::Vec3 pitchedAt{0};
     float sidewaysEarly = 0, sidewaysAtPitch = 0, sidewaysAfter = 0;  // m/s of pitch x
     float headingBefore = 0, headingAfter = 0;                        // degrees towards pitch x +
+    float risingAfter = 0;                                            // m/s up, the step after it pitched
 };
 
 struct Ground : testing_support::TestWorld {
@@ -61,6 +62,7 @@ struct Ground : testing_support::TestWorld {
             }
             if (flight.pitched() && after < 0) {
                 after = 0;
+                f.risingAfter = body->velocity().y;
                 f.sidewaysAtPitch = velocities[velocities.size() - 2].x;
                 const engine::Vec3 v = velocities[velocities.size() - 2];
                 f.headingBefore = std::atan2(v.x, -v.z) * 180 / 3.14159265f;
@@ -114,6 +116,18 @@ TEST(DeliveryFlight, SwingBendsItBeforeThePitchAndSpinTurnsItOnlyAfter) {
     const Flight t = g.Bowl(spin, PitchAt(4, 0.2f));
     EXPECT_NEAR(t.sidewaysAtPitch, t.sidewaysEarly, 0.05f) << "straight through the air";
     EXPECT_NEAR(t.headingAfter - t.headingBefore, -8, 1.0f) << "it turns by the planned angle off the pitch";
+}
+
+TEST(DeliveryFlight, ItRisesOffThePitchByItsBounce) {
+    Ground g;
+    Delivery d;
+    d.speedKmh = 145;
+    const Flight plain = g.Bowl(d, PitchAt(9.5f, 0));
+    d.bounce = 1.15f;
+    const Flight kicking = g.Bowl(d, PitchAt(9.5f, 0));
+    ASSERT_GT(plain.risingAfter, 1.0f) << "a short ball climbs off the pitch";
+    EXPECT_NEAR(kicking.risingAfter / plain.risingAfter, 1.15f, 0.03f);
+    EXPECT_NEAR(kicking.headingAfter, plain.headingAfter, 0.5f) << "bounce lifts it, it does not turn it";
 }
 
 // A varied ball on the match display: its speed and its bowler's kind once it is bowled,

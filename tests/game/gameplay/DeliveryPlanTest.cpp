@@ -93,3 +93,33 @@ TEST(DeliveryPlan, TheLaddersClimbDrawsFasterBowlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quicker and shorter, the higher it kicks; spin by its kind; never wild.
+TEST(DeliveryPlan, BounceGrowsWithPaceAndShortness) {
+    struct Case {
+        BowlerType kind;
+        Length length;
+        float kmh;
+    };
+    // Each case bounces more than the one before it.
+    const Case rising[] = {
+        {BowlerType::Medium, Length::Yorker, 115}, {BowlerType::OffSpin, Length::Good, 85},
+        {BowlerType::Medium, Length::Good, 120},   {BowlerType::LegSpin, Length::Good, 80},
+        {BowlerType::Fast, Length::Good, 148},     {BowlerType::Fast, Length::Bouncer, 148},
+    };
+    float last = 0;
+    for (const Case& c : rising) {
+        const float b = BounceOf(Bowler(c.kind), c.length, c.kmh);
+        EXPECT_GT(b, last) << Bowler(c.kind).id << " " << LengthId(c.length);
+        EXPECT_GE(b, 0.85f);
+        EXPECT_LE(b, 1.2f);
+        last = b;
+    }
+    engine::Random::Seed(3);
+    const Delivery d = PlanDelivery(Bowler(BowlerType::Fast), Difficulty::Normal);
+    EXPECT_FLOAT_EQ(d.bounce, BounceOf(Bowler(BowlerType::Fast), d.length, d.speedKmh)) << "the plan carries it";
+}
+
+}  // namespace
