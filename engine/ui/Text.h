@@ -18,6 +18,9 @@ public:
     GraphicKind kind() const override { return GraphicKind::Text; }
 
     std::string text;
+    // Drawn instead of `text` while not empty: the passing value of a number counting up to
+    // `text` (CountUp). Code reading the label still sees the final value.
+    std::string shown;
     float fontSize = theme::kBodyFontSize;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::MiddleCenter;

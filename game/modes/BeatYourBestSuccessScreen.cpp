@@ -22,6 +22,7 @@
 #include "game/ui/TopBarManager.h"
 
 using ResultScreenBits::SetActive;
+using ResultScreenBits::CountTo;
 using ResultScreenBits::Show;
 
 BeatYourBestSuccessScreen::BeatYourBestSuccessScreen() {
@@ -56,7 +57,7 @@ void BeatYourBestSuccessScreen::SetScore() {
     Show(infoMainText, record ? "NEW MILESTONE" : "SCOREBOARD");
     SetActive(milestoneImage, record);
     gotCash = CoinsFor(runs, best, baseValue);
-    Show(totalCashGot, std::to_string(gotCash));
+    CountTo(totalCashGot, 0, gotCash);
     finalCash = gotCash;
     ResultPayout::Pay(ScreenId::kBeatYourBestResult, gotCash, "BeatYourBest");
     if (topBarManager) topBarManager->SetCash();
@@ -101,7 +102,7 @@ void BeatYourBestSuccessScreen::DoubleCash() {
     // The offer stands while the screen shows, once.
     if (doubled_ || !isActiveAndEnabled()) return;
     doubled_ = true;
-    Show(totalCashGot, std::to_string(2 * finalCash));
+    CountTo(totalCashGot, finalCash, 2 * finalCash);
     ResultPayout::Pay(ScreenId::kBeatYourBestResult, finalCash, kDoubleCash, "double");
     SetActive(doubleCoins, false);
     if (topBarManager) topBarManager->SetCash();

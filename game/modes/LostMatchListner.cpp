@@ -15,6 +15,7 @@
 #include "game/ui/TopBarManager.h"
 
 using ResultScreenBits::SetActive;
+using ResultScreenBits::CountTo;
 using ResultScreenBits::Show;
 
 LostMatchListner::LostMatchListner() {
@@ -34,7 +35,7 @@ void LostMatchListner::OnEnable() {
     SetActive(matchLoseTittle, !won);
     Show(matchSummaryText, won ? "YOU WON !!!" : "YOU LOST !!!");
     const int coins = won ? kWinCoins : 0;
-    Show(cashWinText, std::to_string(coins));
+    CountTo(cashWinText, 0, coins);
     ResultPayout::Pay(ScreenId::kSingleWicketResult, coins, "SingleWicketWon");
     if (_topBarManager) _topBarManager->SetCash();
     Invoke(&LostMatchListner::ShowAd, SuccessListner::kShowAdDelay);

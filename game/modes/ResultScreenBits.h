@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CountUp.h"
 #include "engine/ui/Text.h"
 
 namespace ResultScreenBits {
@@ -16,5 +17,9 @@ inline void Show(const engine::Ref<engine::Text>& label, const std::string& text
     if (label) label->text = text;
 }
 inline void Show(const engine::Ref<engine::Text>& label, int value) { Show(label, std::to_string(value)); }
+// A payout: the label holds `to` at once and draws its count up from `from`.
+inline void CountTo(const engine::Ref<engine::Text>& label, int from, int to) {
+    if (label) engine::CountUp::Start(*label, from, to);
+}
 
 }  // namespace ResultScreenBits

@@ -19,6 +19,7 @@
 #include "game/ui/TopBarManager.h"
 
 using ResultScreenBits::SetActive;
+using ResultScreenBits::CountTo;
 using ResultScreenBits::Show;
 
 SuccessListner::SuccessListner() {
@@ -52,8 +53,8 @@ void SuccessListner::OnEnable() {
     SetActive(watchAdButtonReward, true);
     SetActive(doubleRewarded, false);
     SetActive(button, false);
-    Show(rewardedText, rewardeAmount);
-    Show(doubleRewardText, rewardeAmount);
+    CountTo(rewardedText, 0, rewardeAmount);
+    CountTo(doubleRewardText, 0, rewardeAmount);
     Invoke(&SuccessListner::ShowAd, kShowAdDelay);
 }
 
@@ -66,7 +67,7 @@ void SuccessListner::GaveRewardtoUser() {
     // The offer stands while the screen shows, once.
     if (doubled_ || !isActiveAndEnabled()) return;
     doubled_ = true;
-    Show(doubleRewardText, 2 * rewardeAmount);
+    CountTo(doubleRewardText, rewardeAmount, 2 * rewardeAmount);
     SetActive(watchAdButtonReward, false);
     SetActive(doubleRewarded, true);
     SetActive(button, true);

@@ -224,7 +224,9 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     const Rect& box = item.windowRect;
     const InputField* field = FocusedFieldShowing(text);
-    if (text.text.empty() && !field) return;
+    // A number counting up draws its passing value; the label's own text is the final one.
+    const std::string& content = field || text.shown.empty() ? text.text : text.shown;
+    if (content.empty() && !field) return;
     const int hAlign = Horizontal(text.alignment);
     const int vAlign = Vertical(text.alignment);
     const ImU32 col = Pack(item.color);
@@ -234,19 +236,19 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
 
     if (text.ResolvedScript() == TextScript::Devanagari && devanagari_->available()) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
-        const GlTexture* tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
+        const GlTexture* tex = devanagari_->Get(content, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
         while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
                px - 2 >= minPx) {
             px -= 2;
-            tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
+            tex = devanagari_->Get(content, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
         }
         if (!tex) return;
         const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
         const ImVec2 at(Place(box.x, box.width, w, hAlign), Place(box.y, box.height, h, vAlign));
         list.AddImage(tex->imguiId(), at, {at.x + w, at.y + h}, {0, 0}, {1, 1}, col);
         if (field && CaretVisible()) {
-            const float x = at.x + static_cast<float>(devanagari_->Width(Prefix(text.text, field->caretPosition()),
+            const float x = at.x + static_cast<float>(devanagari_->Width(Prefix(content, field->caretPosition()),
                                                                          static_cast<int>(std::lround(px)), bold));
             list.AddRectFilled({x, at.y}, {x + caretWidth, at.y + h}, Pack(theme::kCaret));
         }
@@ -256,9 +258,9 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     ImFont* font = fonts_(px, bold);
     if (!font) return;
     const TextLayout layout =
-        text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), text.text,
+        text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), content,
                                            box.size(), text.wrap, text.lineSpacing)
-                     : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
+                     : TextLayout::Build(*font, px, content, text.wrap ? box.width : 0, text.lineSpacing);
     float y = Place(box.y, box.height, layout.size.y, vAlign);
     for (const TextLayout::Line& line : layout.lines) {
         const float x = Place(box.x, box.width, line.width, hAlign);
@@ -269,7 +271,7 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     if (field && CaretVisible()) {
         // The caret sits on the first line (input fields are one line).
         const TextLayout::Line first = layout.lines.empty() ? TextLayout::Line{{}, 0} : layout.lines.front();
-        const std::string before = Prefix(text.text, field->caretPosition());
+        const std::string before = Prefix(content, field->caretPosition());
         const float offset = font->CalcTextSizeA(layout.fontSize, 1e9f, 0, before.c_str(),
                                                  before.c_str() + std::min(before.size(), first.text.size()))
                                  .x;
