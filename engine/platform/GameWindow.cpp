@@ -13,6 +13,7 @@
 #include "engine/platform/PointerRouting.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/QualityProbeCache.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/draw/CanvasDrawer.h"
@@ -20,24 +21,32 @@
 namespace engine {
 namespace {
 
-// The stored preset, or on a first start the one this machine can afford, measured now.
-// Returns how long that took (ms).
+// The stored preset, or on a first start the one this machine can afford: measured now, or
+// as measured on an earlier start of this machine at this size. Returns how long that took (ms).
 double SettleQuality(GlRenderBackend& backend, int width, int height) {
     const auto start = std::chrono::steady_clock::now();
     if (const std::optional<QualityPreset> stored = GraphicsQuality::Stored()) {
         GraphicsQuality::Set(*stored);
     } else {
+        const std::string device = GlDeviceName();
+        const QualityProbeCache cache;
+        const std::optional<RenderCosts> known = cache.Find(device, width, height);
         RenderCosts costs;
-        costs.fullSize = backend.MeasureSceneCost(false, width, height);
-        if (NeedsScaledCost(costs.fullSize)) costs.scaled = backend.MeasureSceneCost(true, width, height);
+        if (known) {
+            costs = *known;
+        } else {
+            costs.fullSize = backend.MeasureSceneCost(false, width, height);
+            if (NeedsScaledCost(costs.fullSize)) costs.scaled = backend.MeasureSceneCost(true, width, height);
+            cache.Store(device, width, height, costs);
+        }
         const QualityPreset preset = ChoosePreset(costs);
         GraphicsQuality::Choose(preset);
         char scaled[48] = "";
         if (costs.scaled > 0) std::snprintf(scaled, sizeof scaled, ", %.2f ms scaled", costs.scaled);
         char text[200];
         std::snprintf(text, sizeof text,
-                      "Graphics quality %s chosen for this machine (a test scene takes %.2f ms at full size%s)",
-                      PresetName(preset), costs.fullSize, scaled);
+                      "Graphics quality %s chosen for this machine (a test scene takes %.2f ms at full size%s%s)",
+                      PresetName(preset), costs.fullSize, scaled, known ? ", measured on an earlier start" : "");
         log::Info(text);
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

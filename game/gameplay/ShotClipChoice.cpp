@@ -3,7 +3,7 @@
 namespace {
 
 // The stick's angle either side of straight where the shots change.
-constexpr int kStraightDeg = 12;  // within it: the straight drive
+constexpr int kStraightDeg = 12;   // within it: the straight drive
 constexpr int kSquareOffDeg = 40;  // beyond it on the off side: the cut
 constexpr int kSquareLegDeg = 45;  // beyond it on the leg side: the sweep
 // At the weakest band the batsman only pushes it back: the defensive shot.

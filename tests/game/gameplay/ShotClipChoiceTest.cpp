@@ -16,11 +16,11 @@ TEST(ShotClipChoice, TheStickPicksTheShot) {
         const char* clip;
     };
     const Case cases[] = {
-        {0, 1.0f, false, "Drive"},      {12, 0.6f, false, "Drive"},   {-12, 0.6f, false, "Drive"},
+        {0, 1.0f, false, "Drive"},       {12, 0.6f, false, "Drive"},      {-12, 0.6f, false, "Drive"},
         {13, 0.8f, false, "CoverDrive"}, {40, 0.8f, false, "CoverDrive"}, {41, 0.8f, false, "Cut"},
-        {70, 0.4f, false, "Cut"},       {-13, 0.8f, false, "Pull"},   {-45, 1.0f, false, "Pull"},
-        {-46, 1.0f, false, "Sweep"},    {-70, 0.4f, false, "Sweep"},  {30, 0.2f, false, "Defence"},
-        {-60, 0.2f, false, "Defence"},  {-60, 0.2f, true, "Loft"},    {50, 1.0f, true, "Loft"},
+        {70, 0.4f, false, "Cut"},        {-13, 0.8f, false, "Pull"},      {-45, 1.0f, false, "Pull"},
+        {-46, 1.0f, false, "Sweep"},     {-70, 0.4f, false, "Sweep"},     {30, 0.2f, false, "Defence"},
+        {-60, 0.2f, false, "Defence"},   {-60, 0.2f, true, "Loft"},       {50, 1.0f, true, "Loft"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(ShotClipFor(c.angle, c.band, c.lofted)), c.clip)
@@ -34,9 +34,9 @@ TEST(ShotClipChoice, AMistimedSwingShowsTheMiss) {
         const char* clip;
     };
     const Case cases[] = {
-        {ShotGrade::Perfect, false, "Pull"},      {ShotGrade::Good, false, "Pull"},
-        {ShotGrade::Okay, false, "Pull"},         {ShotGrade::TooEarly, false, "SwingEarly"},
-        {ShotGrade::Late, false, "SwingLate"},    {ShotGrade::Perfect, true, "Miss"},
+        {ShotGrade::Perfect, false, "Pull"},   {ShotGrade::Good, false, "Pull"},
+        {ShotGrade::Okay, false, "Pull"},      {ShotGrade::TooEarly, false, "SwingEarly"},
+        {ShotGrade::Late, false, "SwingLate"}, {ShotGrade::Perfect, true, "Miss"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(GradedClipFor("Pull", c.grade, c.nothing)), c.clip) << static_cast<int>(c.grade);
