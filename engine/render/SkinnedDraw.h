@@ -1,0 +1,38 @@
+#pragma once
+// One model mesh a frame draws: its posed bone palette, the colour of each shown part and
+// a bounding sphere in world space to leave it out when the camera cannot see it.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+struct Model;
+struct RenderFrame;
+
+// The most bones one character's palette holds.
+inline constexpr int kMaxSkinBones = 64;
+
+struct SkinnedDrawPart {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Color color;
+};
+
+struct SkinnedDraw {
+    std::shared_ptr<const Model> model;  // keeps the mesh alive while it is drawn
+    size_t mesh = 0;                     // index in model->meshes
+    Mat4 world{1};                       // the object's (or socket's) world matrix
+    std::vector<Mat4> bones;             // skinning matrices; empty: one bone, the identity
+    std::vector<SkinnedDrawPart> parts;
+    Vec3 centre{0};  // world space
+    float radius = 0;
+    bool lit = true;
+};
+
+// Indices of the frame's skinned draws that the camera may see.
+std::vector<size_t> VisibleSkinnedDraws(const RenderFrame& frame);
+
+}  // namespace engine
