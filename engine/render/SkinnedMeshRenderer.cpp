@@ -85,6 +85,7 @@ void GatherSkinnedDraws(const World& world, RenderFrame& frame) {
     std::vector<Mat4> skinning;
     for (const SkinnedMeshRenderer* r : world.FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!r->enabled() || !r->visible || !r->model()) continue;
+        if (r->poseOnDraw) r->poseOnDraw(const_cast<SkinnedMeshRenderer&>(*r));
         const Mat4 object = r->transform().localToWorldMatrix();
         const Model& model = *r->model();
         const SkeletonPose& pose = r->pose();

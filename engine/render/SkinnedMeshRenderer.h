@@ -8,6 +8,7 @@
 //   body.SetMaterialVisible("Cap", false);
 //   body.Attach("Grip.R", LoadModelAsset("models/bat.glb"));
 //   Vec3 head = body.JointWorldPosition("Head");
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,9 @@ public:
 
     bool visible = true;
     bool lit = true;
+    // Called just before the renderer is drawn, for a pose made only when it is seen (a run
+    // with no window then never poses it); game code may pose it at other times too.
+    std::function<void(SkinnedMeshRenderer&)> poseOnDraw;
 
 private:
     std::shared_ptr<const Model> model_;

@@ -1,0 +1,135 @@
+#include "game/gameplay/BatsmanFigure.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/TwoBoneIk.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/Constants.h"
+#include "game/gameplay/FigurePose.h"
+#include "game/gameplay/ShotClipChoice.h"
+
+namespace {
+
+// How long before and after the contact the arms lean into the reach for the ball.
+constexpr float kReachIn = 0.12f, kReachOut = 0.15f;  // seconds of the swing
+
+float Smooth(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+void BatsmanFigure::Start() {
+    if (FigurePose* f = figure.get())
+        f->adjust = [self = engine::Ref<BatsmanFigure>(*this)](engine::SkinnedMeshRenderer& body) {
+            if (BatsmanFigure* b = self.get()) b->Reach(body);
+        };
+}
+
+float BatsmanFigure::SwingTime() const {
+    const engine::Animator* a = swing.get();
+    return a ? std::clamp(a->normalizedTime(), 0.0f, 1.0f) * swingSeconds : 0;
+}
+
+void BatsmanFigure::Graded(ShotGrade grade, bool swungAtNothing) {
+    const char* shown = GradedClipFor(shot_, grade, swungAtNothing);
+    missed_ = shown != shot_;
+    if (missed_) shot_ = shown;
+}
+
+// The swing's seconds to the clip's: the clip's contact lands on the swing's contact, the
+// run up to it and the follow-through after each stretched to fit.
+float BatsmanFigure::ClipTimeAt(float t) const {
+    const FigurePose* f = figure.get();
+    if (!f) return t;
+    const float duration = f->Duration(shot_);
+    const float contact = f->Marks(shot_).contact;
+    if (duration <= 0 || contact <= 0 || contact >= duration) return t * duration / swingSeconds;
+    if (t <= contactAt_) return contactAt_ > 0 ? contact * t / contactAt_ : contact;
+    const float rest = swingSeconds - contactAt_;
+    return rest > 0 ? contact + (duration - contact) * std::min((t - contactAt_) / rest, 1.0f) : duration;
+}
+
+void BatsmanFigure::Follow() {
+    FigurePose* f = figure.get();
+    const engine::Animator* a = swing.get();
+    if (!f || !a) return;
+    if (a->IsInState("Shot")) {
+        if (!inShot_) {
+            inShot_ = true;
+            missed_ = struck_ = false;
+            contactAt_ = contactSeconds;
+            shot_ = ShotClipFor(Constants::directionAngleForShot, Constants::shortNumber, Constants::loftPower != 0);
+        }
+        f->Show(shot_, ClipTimeAt(SwingTime()), false, 0.06f);
+        return;
+    }
+    inShot_ = false;
+    f->Show("Stance", static_cast<float>(engine::Time::time()), true);
+}
+
+void BatsmanFigure::LateUpdate() { Follow(); }
+
+void BatsmanFigure::Reach(engine::SkinnedMeshRenderer& body) {
+    if (!inShot_ || missed_) return;
+    const float t = SwingTime();
+    const float weight = struck_ && t <= contactAt_ + 1e-4f
+                             ? 1.0f
+                             : t < contactAt_ ? Smooth(1 - (contactAt_ - t) / kReachIn)
+                                              : Smooth(1 - (t - contactAt_) / kReachOut);
+    if (weight <= 0) return;
+    const engine::GameObject* point = contactPoint.get();
+    const engine::Vec3 target = struck_ ? strikeBall_ : point ? point->transform().position() : BatFaceCentre();
+    const engine::Skeleton& skeleton = body.skeleton();
+    engine::SkeletonPose& pose = body.pose();
+    const int rightHand = skeleton.Find("Hand.R"), leftHand = skeleton.Find("Hand.L");
+    if (rightHand < 0 || body.attachments().empty()) return;
+
+    // Keep the bat as the clip holds it in the hand; move the hand so the face meets the ball.
+    const engine::Vec3 face = body.WorldToModel(BatFaceCentre());
+    const engine::Vec3 hand = pose.ModelPosition(rightHand);
+    const engine::Vec3 goal = body.WorldToModel(target) - (face - hand);
+    const engine::Mat4 rightBefore = pose.model(rightHand);
+    const engine::Vec3 leftOnRight =
+        leftHand >= 0 ? engine::Vec3(glm::inverse(rightBefore) * glm::vec4(pose.ModelPosition(leftHand), 1))
+                      : engine::Vec3(0);
+    engine::TwoBoneGoal right;
+    right.target = goal;
+    right.endRotation = pose.ModelRotation(rightHand);
+    right.weight = weight;
+    SolveTwoBoneIk(skeleton, pose, FindTwoBoneChain(skeleton, "UpperArm.R", "LowerArm.R", "Hand.R"), right);
+    if (leftHand >= 0) {
+        // The top hand stays on the handle where it was.
+        engine::TwoBoneGoal left;
+        left.target = engine::Vec3(pose.model(rightHand) * glm::vec4(leftOnRight, 1));
+        left.endRotation = pose.ModelRotation(leftHand);
+        left.weight = weight;
+        SolveTwoBoneIk(skeleton, pose, FindTwoBoneChain(skeleton, "UpperArm.L", "LowerArm.L", "Hand.L"), left);
+    }
+}
+
+engine::Vec3 BatsmanFigure::BatFaceCentre() const {
+    const FigurePose* f = figure.get();
+    const engine::SkinnedMeshRenderer* body = f ? f->body.get() : nullptr;
+    if (!body || static_cast<size_t>(batAttachment) >= body->attachments().size()) return transform().position();
+    const engine::Vec3 centre = f->marks ? f->marks->batFaceCentre : engine::Vec3(0, -0.62f, 0.03f);
+    return engine::Vec3(body->AttachmentWorldMatrix(batAttachment) * glm::vec4(centre, 1));
+}
+
+std::optional<float> BatsmanFigure::Struck(const engine::Vec3& ball) {
+    FigurePose* f = figure.get();
+    if (!f || !f->body) return std::nullopt;
+    Follow();
+    if (!inShot_ || missed_) return std::nullopt;
+    // The contact shows now, whenever the frame that strikes it falls.
+    struck_ = true;
+    strikeBall_ = ball;
+    contactAt_ = SwingTime();
+    f->Show(shot_, ClipTimeAt(contactAt_), false, 0.06f);
+    f->PoseNow();
+    return glm::distance(BatFaceCentre(), ball) * 100.0f;
+}
