@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgl-dev libegl-dev libglew-dev libglm-dev
   libbullet-dev libimgui-dev libstb-dev
-  libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
+  libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-lohit-deva
   xvfb xauth imagemagick sox espeak-ng
