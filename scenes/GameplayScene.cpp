@@ -1,5 +1,7 @@
 #include "scenes/GameplayScene.h"
 
+#include "game/gameplay/BatsmanFigure.h"
+
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -212,6 +214,10 @@ void BuildGameplay(engine::World& world) {
     game._distanceDetector = detector;
     game._bowlingManager = bowling;
     game.Player = batsman;
+    if (auto* figure = batsman.GetComponent<BatsmanFigure>()) {
+        game.batsmanFigure = figure;
+        figure->contactPoint = direction.ballInstantiatePosition1;
+    }
     game.Bowler = bowler.bowler;
     game.bowlingPitchPoint = pitchPoint;
     game.mainCamera = mainCamera;

@@ -30,9 +30,11 @@ void BatsmanFigure::Start() {
         };
 }
 
+// Seconds since the swing began: the logic's own while it swings, then the clock's.
 float BatsmanFigure::SwingTime() const {
     const engine::Animator* a = swing.get();
-    return a ? std::clamp(a->normalizedTime(), 0.0f, 1.0f) * swingSeconds : 0;
+    if (a && a->IsInState("Shot")) return std::clamp(a->normalizedTime(), 0.0f, 1.0f) * swingSeconds;
+    return static_cast<float>(engine::Time::time() - swingStart_);
 }
 
 void BatsmanFigure::Graded(ShotGrade grade, bool swungAtNothing) {
@@ -41,35 +43,46 @@ void BatsmanFigure::Graded(ShotGrade grade, bool swungAtNothing) {
     if (missed_) shot_ = shown;
 }
 
-// The swing's seconds to the clip's: the clip's contact lands on the swing's contact, the
-// run up to it and the follow-through after each stretched to fit.
+// The swing's seconds to the clip's: the clip's back-lift and down-swing stretched or
+// squeezed so its contact lands on the swing's, then the follow-through as it was made.
 float BatsmanFigure::ClipTimeAt(float t) const {
     const FigurePose* f = figure.get();
     if (!f) return t;
-    const float duration = f->Duration(shot_);
     const float contact = f->Marks(shot_).contact;
-    if (duration <= 0 || contact <= 0 || contact >= duration) return t * duration / swingSeconds;
+    if (contact <= 0) return t;
     if (t <= contactAt_) return contactAt_ > 0 ? contact * t / contactAt_ : contact;
-    const float rest = swingSeconds - contactAt_;
-    return rest > 0 ? contact + (duration - contact) * std::min((t - contactAt_) / rest, 1.0f) : duration;
+    return contact + (t - contactAt_);
+}
+
+// Seconds of the swing at which the shown clip ends.
+float BatsmanFigure::ClipEnd() const {
+    const FigurePose* f = figure.get();
+    const float contact = f ? f->Marks(shot_).contact : -1;
+    const float duration = f ? f->Duration(shot_) : 0;
+    return contact > 0 ? contactAt_ + (duration - contact) : duration;
 }
 
 void BatsmanFigure::Follow() {
     FigurePose* f = figure.get();
     const engine::Animator* a = swing.get();
     if (!f || !a) return;
+    const double now = engine::Time::time();
     if (a->IsInState("Shot")) {
         if (!inShot_) {
             inShot_ = true;
             missed_ = struck_ = false;
             contactAt_ = contactSeconds;
+            swingStart_ = now;
             shot_ = ShotClipFor(Constants::directionAngleForShot, Constants::shortNumber, Constants::loftPower != 0);
         }
+    } else if (inShot_ && (!f->Has(shot_) || now - swingStart_ > ClipEnd())) {
+        inShot_ = false;
+    }
+    if (inShot_) {
         f->Show(shot_, ClipTimeAt(SwingTime()), false, 0.06f);
         return;
     }
-    inShot_ = false;
-    f->Show("Stance", static_cast<float>(engine::Time::time()), true);
+    f->Show("Stance", static_cast<float>(now), true);
 }
 
 void BatsmanFigure::LateUpdate() { Follow(); }
@@ -77,10 +90,9 @@ void BatsmanFigure::LateUpdate() { Follow(); }
 void BatsmanFigure::Reach(engine::SkinnedMeshRenderer& body) {
     if (!inShot_ || missed_) return;
     const float t = SwingTime();
-    const float weight = struck_ && t <= contactAt_ + 1e-4f
-                             ? 1.0f
-                             : t < contactAt_ ? Smooth(1 - (contactAt_ - t) / kReachIn)
-                                              : Smooth(1 - (t - contactAt_) / kReachOut);
+    const float weight = struck_ && t <= contactAt_ + 1e-4f ? 1.0f
+                         : t < contactAt_                   ? Smooth(1 - (contactAt_ - t) / kReachIn)
+                                                            : Smooth(1 - (t - contactAt_) / kReachOut);
     if (weight <= 0) return;
     const engine::GameObject* point = contactPoint.get();
     const engine::Vec3 target = struck_ ? strikeBall_ : point ? point->transform().position() : BatFaceCentre();

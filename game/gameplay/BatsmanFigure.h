@@ -10,22 +10,22 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/ShotGrade.h"
+#include "game/gameplay/FigurePose.h"
 
 namespace engine {
 class Animator;
 class GameObject;
 class SkinnedMeshRenderer;
 }  // namespace engine
-class FigurePose;
 
 class BatsmanFigure : public engine::Component {
 public:
     engine::Ref<FigurePose> figure;
-    engine::Ref<engine::Animator> swing;             // the logic: "Stance" and "Shot"
-    engine::Ref<engine::GameObject> contactPoint;    // where a struck ball leaves the bat
-    int batAttachment = 0;                           // the bat among the body's attachments
-    float swingSeconds = 0.6f;                       // the logic's "Shot" state
-    float contactSeconds = 0.2f;                     // from the swing's start to the struck ball
+    engine::Ref<engine::Animator> swing;           // the logic: "Stance" and "Shot"
+    engine::Ref<engine::GameObject> contactPoint;  // where a struck ball leaves the bat
+    int batAttachment = 0;                         // the bat among the body's attachments
+    float swingSeconds = 0.6f;                     // the logic's "Shot" state
+    float contactSeconds = 0.2f;                   // from the swing's start to the struck ball
 
     // The swing was graded: a miss shows the early or late swing (or a swing at nothing).
     void Graded(ShotGrade grade, bool swungAtNothing);
@@ -44,11 +44,13 @@ private:
     void Reach(engine::SkinnedMeshRenderer& body);
     float ClipTimeAt(float swingTime) const;
     float SwingTime() const;
+    float ClipEnd() const;
 
     bool inShot_ = false;
     bool missed_ = false;
     bool struck_ = false;
     const char* shot_ = "Drive";
     float contactAt_ = 0.2f;  // swing seconds at which the clip's contact shows
+    double swingStart_ = 0;
     engine::Vec3 strikeBall_{0};
 };

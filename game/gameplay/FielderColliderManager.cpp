@@ -13,6 +13,7 @@
 #include "game/core/Constants.h"
 #include "game/core/MatchMode.h"
 #include "game/core/ScreenIds.h"
+#include "game/gameplay/FielderFigure.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/MatchEvents.h"
@@ -82,6 +83,8 @@ void FielderColliderManager::Gather() {
     // The ball is in his hands: it stops, and like a ball over the rope it is out of
     // play, so rolling on over the rope it cannot score again as a boundary.
     if (engine::GameObject* ball = target.get()) {
+        if (engine::GameObject* model = fielder.get())
+            if (auto* figure = model->GetComponent<FielderFigure>()) figure->Gather(*ball);
         ball->SetTag("Untagged");
         if (auto* body = ball->GetComponent<engine::Rigidbody>()) {
             body->SetVelocity(engine::Vec3(0));

@@ -1,5 +1,7 @@
 #include "game/gameplay/GameManager.h"
 
+#include "game/gameplay/BatsmanFigure.h"
+
 #include <cmath>
 #include <exception>
 #include <glm/geometric.hpp>
@@ -369,12 +371,14 @@ void GameManager::ShotTheBall() {
         return;
     }
     if (!ballClone) {
+        if (BatsmanFigure* figure = batsmanFigure.get()) figure->Graded(ShotGrade::TooEarly, true);
         Sound("bat_swipe");
         return;
     }
     const StrikeReading reading = ReadStrike();
     const float d = reading.d;
     const ShotGrade grade = Grade(reading);
+    if (BatsmanFigure* figure = batsmanFigure.get()) figure->Graded(grade, false);
     timingOffsetMs_ = TimingFeedback::OffsetMs(reading.ballDistance, reading.approachSpeed);
     InningsLog::Graded(static_cast<int>(grade));
     engine::Trace::Event("grade", {{"grade", BannerText(grade)}, {"d", d}});
@@ -492,14 +496,19 @@ void GameManager::StrikeBall(ShotGrade grade, float multiplierMin, float multipl
         Invoke(&GameManager::SwitchToBallFollowCamera, kFollowCameraDelay);
         Banner(BannerText(grade));
         ShowTimingFeedback();
-        engine::Trace::Event("shot", {{"grade", BannerText(grade)},
+        // The picture: the batsman's bat meets the ball where it is struck.
+        BatsmanFigure* figure = batsmanFigure.get();
+        const std::optional<float> contact = figure ? figure->Struck(ball->transform().position()) : std::nullopt;
+        nlohmann::ordered_json shot = {{"grade", BannerText(grade)},
                                       // bands are 0.2 .. 1 in steps of 0.2: print them as such
                                       {"band", std::round(Constants::shortNumber * 10.0) / 10.0},
                                       {"forwardForce", dm.forwardForce},
                                       {"upForce", dm.upForce},
                                       {"m", std::round(m * 1000.0) / 1000.0},
                                       {"angle", Constants::directionAngleForShot},
-                                      {"loft", Constants::loftPower != 0}});
+                                      {"loft", Constants::loftPower != 0}};
+        if (contact) shot["contact_cm"] = std::round(*contact * 10.0) / 10.0;
+        engine::Trace::Event("shot", shot);
     } catch (const std::exception& e) {
         engine::log::Error(e.what());
     }

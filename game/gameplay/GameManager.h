@@ -21,6 +21,7 @@ class BowlingManager;
 class OutManager;
 class FieldngManager;
 class CutSceneManager;
+class BatsmanFigure;
 class UIManager;
 namespace engine {
 class Animator;
@@ -50,6 +51,7 @@ public:
     engine::Ref<CutSceneManager> _cutSceneManager;
 
     engine::Ref<engine::GameObject> Player;
+    engine::Ref<BatsmanFigure> batsmanFigure;  // the batsman as drawn; none with simple figures
     engine::Ref<engine::GameObject> Bowler;
     engine::Ref<engine::GameObject> ballClone;           // the ball while it can still be struck
     engine::Ref<engine::GameObject> ballCloneToDestroy;  // the ball until it is destroyed

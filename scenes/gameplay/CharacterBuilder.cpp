@@ -9,6 +9,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/CharacterLook.h"
+#include "game/gameplay/BatsmanFigure.h"
+#include "game/gameplay/BowlerFigure.h"
+#include "scenes/gameplay/CricketerModel.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
 
@@ -44,11 +47,16 @@ void KitPatternParts(engine::World& world, GameObject& root, const Color& trim) 
 }
 
 // A player of a handful of parts; "Arms" is a pivot at the shoulders.
+// With the cricketer model the parts are left out: only the pivots the logic animates stay.
 GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at, float yaw, const Color& kit,
-                   const Color& cap) {
+                   const Color& cap, bool parts) {
     GameObject& root = world.CreateObject(name);
     root.transform().SetPosition(at);
     root.transform().SetEulerAngles({0, yaw, 0});
+    if (!parts) {
+        world.CreateObject("Arms", &root.transform()).transform().SetLocalPosition({0, 1.45f, 0.05f});
+        return root;
+    }
     for (float side : {-0.12f, 0.12f})
         Part(world, "Leg", PrimitiveType::Capsule, kit, {side, 0.45f, 0}, {0.16f, 0.45f, 0.16f}, &root);
     Part(world, "Body", PrimitiveType::Capsule, kit, {0, 1.2f, 0}, {0.42f, 0.38f, 0.28f}, &root);
@@ -136,9 +144,24 @@ std::shared_ptr<AnimatorController> BowlerRunUpController(const RunUp& r) {
 }
 
 GameObject& BuildBatsman(engine::World& world) {
-    GameObject& batsman = Figure(world, "Batsman", {-0.45f, kPitchTop, kBatsmanZ}, 90, kWhites, Color::Hex(0x1f3f8f));
+    const bool modelled = CricketerAvailable();
+    const Color helmet = Color::Hex(0x1f3f8f);
+    GameObject& batsman = Figure(world, "Batsman", {-0.45f, kPitchTop, kBatsmanZ}, 90, kWhites, helmet, !modelled);
     GameObject* arms = batsman.transform().Find("Arms") ? &batsman.transform().Find("Arms")->gameObject() : nullptr;
     GameObject& bat = world.CreateObject("Bat", &arms->transform());
+    if (modelled) {
+        auto& animator = batsman.AddComponent<engine::Animator>();
+        animator.SetController(BatsmanController());
+        const CricketerFigure figure = AddCricketer(world, batsman, CricketerRole::Batsman, {kWhites, kWhites, helmet});
+        auto& shown = batsman.AddComponent<BatsmanFigure>();
+        shown.figure = figure.pose;
+        shown.swing = animator;
+        shown.batAttachment = figure.bat;
+        shown.swingSeconds = kSwingSeconds;
+        shown.contactSeconds = kSwingStrike + kStrikeAfterGrade;
+        batsman.AddComponent<CharacterLook>().wears = CharacterLook::Wears::PlayerItems;
+        return batsman;
+    }
     bat.transform().SetLocalPosition({0.2f, -0.55f, 0.3f});
     Part(world, "Blade", PrimitiveType::Box, Color::Hex(0xd9b77a), {0, -0.2f, 0}, {0.11f, 0.62f, 0.04f}, &bat);
     // The bat's paint on its back face (towards the camera), each shown for its pattern.
@@ -158,13 +181,24 @@ GameObject& BuildBatsman(engine::World& world) {
 
 BowlerObjects BuildBowler(engine::World& world) {
     BowlerObjects out;
-    GameObject& bowler =
-        Figure(world, "Bowler", {kRelease.x + 0.3f, 0, kRunUpStartZ}, 180, kWhites, Color::Hex(0x8f1f2a));
+    const bool modelled = CricketerAvailable();
+    const Color cap = Color::Hex(0x8f1f2a);
+    GameObject& bowler = Figure(world, "Bowler", {kRelease.x + 0.3f, 0, kRunUpStartZ}, 180, kWhites, cap, !modelled);
     GameObject& arms = bowler.transform().Find("Arms")->gameObject();
     out.ballInHand = &Part(world, "Ball In Hand", PrimitiveType::Sphere, Color::Hex(0xb3141b), {0.3f, -0.6f, 0.1f},
                            Vec3(kBallRadius * 2), &arms)
                           .gameObject();
-    bowler.AddComponent<engine::Animator>().SetController(BowlerController());
+    auto& animator = bowler.AddComponent<engine::Animator>();
+    animator.SetController(BowlerController());
+    if (modelled) {
+        const CricketerFigure figure = AddCricketer(world, bowler, CricketerRole::Bowler, {kWhites, kWhites, cap});
+        auto& shown = bowler.AddComponent<BowlerFigure>();
+        shown.figure = figure.pose;
+        shown.logic = animator;
+        shown.ballInHand = *out.ballInHand;
+        shown.releaseSeconds = kRunUpSeconds;
+        shown.runUpMetres = kRunUpStartZ - (kRelease.z + 0.4f);
+    }
     bowler.AddComponent<CharacterLook>().wears = CharacterLook::Wears::OpponentItems;
     out.bowler = &bowler;
     return out;

@@ -52,7 +52,8 @@ std::shared_ptr<const FigureMarks> ReadMarks() {
             m.throwAt = Number(c, "throw");
             if (const auto plants = c.find("plant"); plants != c.end() && plants->is_array())
                 for (const auto& p : *plants)
-                    if (p.is_object()) m.plants.push_back({p.value("foot", "L") == "L", Number(p, "from", 0), Number(p, "to", 0)});
+                    if (p.is_object())
+                        m.plants.push_back({p.value("foot", "L") == "L", Number(p, "from", 0), Number(p, "to", 0)});
             marks->clips.emplace(name, std::move(m));
         }
     if (const auto bat = doc.find("bat"); bat != doc.end() && bat->is_object()) {

@@ -13,8 +13,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/gameplay/FielderAnimationManager.h"
 #include "game/gameplay/FielderColliderManager.h"
+#include "game/gameplay/FielderFigure.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/Keeper_EventHandler.h"
+#include "scenes/gameplay/CricketerModel.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
 
@@ -143,25 +145,51 @@ GameObject& Body(engine::World& world, const std::string& name, const Vec3& at, 
     return root;
 }
 
+// The skinned figure beside the logic's model: the model's pivots carry the ball in hand,
+// the figure shows him.
+void AddFigure(engine::World& world, GameObject& root, GameObject& model, CricketerRole role, const CricketerLook& look,
+               GameObject& ballInHand, float speed) {
+    const CricketerFigure figure = AddCricketer(world, root, role, look);
+    if (!figure.pose) return;
+    auto& shown = model.AddComponent<FielderFigure>();
+    shown.figure = figure.pose;
+    shown.logic = model.GetComponent<engine::Animator>();
+    shown.ballInHand = ballInHand;
+    shown.who = root.name();
+    shown.keeper = role == CricketerRole::Keeper;
+    shown.runSpeed = speed;
+}
+
 GameObject& BuildKeeper(engine::World& world, GameObject& parent) {
+    const bool modelled = CricketerAvailable();
     GameObject& keeper = Body(world, "Wicket Keeper", {0.3f, 0, kKeeperZ}, parent);
-    GameObject& model = PlayerModel(world, keeper, kKeeperKit);
-    for (const char* shoulder : {"Torso/LeftShoulder", "Torso/RightShoulder"})
-        Part(world, "Glove", PrimitiveType::Sphere, kGloves, {0, -0.55f, 0.04f}, Vec3(0.13f),
-             &model.transform().Find(shoulder)->gameObject());
+    GameObject& model = PlayerModel(world, keeper, kKeeperKit, !modelled);
+    if (!modelled)
+        for (const char* shoulder : {"Torso/LeftShoulder", "Torso/RightShoulder"})
+            Part(world, "Glove", PrimitiveType::Sphere, kGloves, {0, -0.55f, 0.04f}, Vec3(0.13f),
+                 &model.transform().Find(shoulder)->gameObject());
     model.AddComponent<engine::Animator>().SetController(KeeperController());
-    model.AddComponent<Keeper_EventHandler>().ballInHand = BallInRightHand(world, model);
+    GameObject& ball = BallInRightHand(world, model);
+    model.AddComponent<Keeper_EventHandler>().ballInHand = ball;
+    if (modelled)
+        AddFigure(world, keeper, model, CricketerRole::Keeper, {kKeeperKit, kKeeperKit, kCap}, ball, kFielderSpeed);
     return keeper;
 }
 
-GameObject& BuildFielder(engine::World& world, const char* name, const Vec3& at, float zoneRadius, GameObject& parent) {
+GameObject& BuildFielder(engine::World& world, const char* name, const Vec3& at, float zoneRadius, GameObject& parent,
+                         int build) {
+    const bool modelled = CricketerAvailable();
     GameObject& root = Body(world, name, at, parent);
     // The detection zone sits on the root beside the body, so its reports reach the chase.
     root.AddComponent<engine::SphereCollider>(zoneRadius).SetTrigger(true);
 
-    GameObject& model = PlayerModel(world, root, kFieldingKit);
+    GameObject& model = PlayerModel(world, root, kFieldingKit, !modelled);
     model.AddComponent<engine::Animator>().SetController(FielderController());
-    model.AddComponent<FielderAnimationManager>().ballInHand = BallInRightHand(world, model);
+    GameObject& ball = BallInRightHand(world, model);
+    model.AddComponent<FielderAnimationManager>().ballInHand = ball;
+    if (modelled)
+        AddFigure(world, root, model, CricketerRole::Fielder,
+                  FielderBuild(build, kFieldingKit, Color::Hex(0xf4f4f0), kCap), ball, kFielderSpeed);
 
     auto& chase = root.AddComponent<FielderColliderManager>();
     chase.fielder = model;
@@ -171,22 +199,24 @@ GameObject& BuildFielder(engine::World& world, const char* name, const Vec3& at,
 
 }  // namespace
 
-GameObject& PlayerModel(engine::World& world, GameObject& parent, const Color& kit) {
+GameObject& PlayerModel(engine::World& world, GameObject& parent, const Color& kit, bool parts) {
     GameObject& model = world.CreateObject("Model", &parent.transform());
     for (const auto& [name, side] : {std::pair{"LeftHip", -0.12f}, std::pair{"RightHip", 0.12f}}) {
         GameObject& hip = world.CreateObject(name, &model.transform());
         hip.transform().SetLocalPosition({side, 0.9f, 0});
-        Part(world, "Leg", PrimitiveType::Capsule, kit, {0, -0.45f, 0}, {0.16f, 0.45f, 0.16f}, &hip);
+        if (parts) Part(world, "Leg", PrimitiveType::Capsule, kit, {0, -0.45f, 0}, {0.16f, 0.45f, 0.16f}, &hip);
     }
     GameObject& torso = world.CreateObject("Torso", &model.transform());
     torso.transform().SetLocalPosition({0, 0.9f, 0});
-    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 0.3f, 0}, {0.42f, 0.38f, 0.28f}, &torso);
-    Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 0.82f, 0}, Vec3(0.23f), &torso);
-    Part(world, "Cap", PrimitiveType::Sphere, kCap, {0, 0.88f, 0.01f}, {0.245f, 0.16f, 0.245f}, &torso);
+    if (parts) {
+        Part(world, "Body", PrimitiveType::Capsule, kit, {0, 0.3f, 0}, {0.42f, 0.38f, 0.28f}, &torso);
+        Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 0.82f, 0}, Vec3(0.23f), &torso);
+        Part(world, "Cap", PrimitiveType::Sphere, kCap, {0, 0.88f, 0.01f}, {0.245f, 0.16f, 0.245f}, &torso);
+    }
     for (const auto& [name, side] : {std::pair{"LeftShoulder", -0.27f}, std::pair{"RightShoulder", 0.27f}}) {
         GameObject& shoulder = world.CreateObject(name, &torso.transform());
         shoulder.transform().SetLocalPosition({side, 0.55f, 0.05f});
-        Part(world, "Arm", PrimitiveType::Capsule, kit, {0, -0.25f, 0}, {0.11f, 0.32f, 0.11f}, &shoulder);
+        if (parts) Part(world, "Arm", PrimitiveType::Capsule, kit, {0, -0.25f, 0}, {0.11f, 0.32f, 0.11f}, &shoulder);
     }
     return model;
 }
@@ -229,9 +259,10 @@ FieldingObjects BuildFielding(engine::World& world) {
     out.root = &root;
     out.keeper = &BuildKeeper(world, root);
     auto& manager = root.AddComponent<FieldngManager>();
+    int build = 0;
     for (const Spot& spot : spots) {
         const float zone = spot.zone > 0 ? spot.zone : FielderZoneRadius(spot.at);
-        GameObject& fielder = BuildFielder(world, spot.name, spot.at, zone, root);
+        GameObject& fielder = BuildFielder(world, spot.name, spot.at, zone, root, build++);
         manager.allFielders.emplace_back(fielder);
         manager.allfieldersSpawningPosition.push_back(fielder.transform().position());
         manager.allfieldersSpawningRotation.push_back(fielder.transform().eulerAngles());

@@ -26,7 +26,8 @@ float FielderZoneRadius(const engine::Vec3& at);
 // A player under `parent` whose legs hang from hips and arms from shoulders, so clips can
 // swing them: "LeftHip", "RightHip", and "Torso" (pivoting at the waist) with
 // "Torso/LeftShoulder" and "Torso/RightShoulder". Returns the "Model" object.
-engine::GameObject& PlayerModel(engine::World& world, engine::GameObject& parent, const engine::Color& kit);
+engine::GameObject& PlayerModel(engine::World& world, engine::GameObject& parent, const engine::Color& kit,
+                                bool parts = true);
 
 // Degrees about the body's side-to-side axis: a positive lean bends the torso forward,
 // a negative leg or arm swings forward; `drop` lowers the whole figure (metres).

@@ -101,5 +101,7 @@ inline constexpr float kFollowThroughSeconds = 0.8f;
 // swing, about the time a ball released at the perfect window's far edge needs to arrive.
 inline constexpr float kSwingStrike = 0.15f;
 inline constexpr float kSwingSeconds = 0.6f;
+// From the graded tap to the struck ball (GameManager's shot delay), for the batsman's picture.
+inline constexpr float kStrikeAfterGrade = 0.05f;
 
 }  // namespace scenes::gameplay

@@ -25,11 +25,16 @@ bool IsBail(int i) { return i >= 3; }
 
 Vec3 WicketPieceCentre(int i) {
     switch (i) {
-        case 0: return {0, kStumpHeight / 2, 0};
-        case 1: return {-kStumpGap, kStumpHeight / 2, 0};
-        case 2: return {kStumpGap, kStumpHeight / 2, 0};
-        case 3: return {-kStumpGap / 2, kStumpHeight + kBailDiameter / 2 + 0.001f, 0};
-        default: return {kStumpGap / 2, kStumpHeight + kBailDiameter / 2 + 0.001f, 0};
+        case 0:
+            return {0, kStumpHeight / 2, 0};
+        case 1:
+            return {-kStumpGap, kStumpHeight / 2, 0};
+        case 2:
+            return {kStumpGap, kStumpHeight / 2, 0};
+        case 3:
+            return {-kStumpGap / 2, kStumpHeight + kBailDiameter / 2 + 0.001f, 0};
+        default:
+            return {kStumpGap / 2, kStumpHeight + kBailDiameter / 2 + 0.001f, 0};
     }
 }
 
