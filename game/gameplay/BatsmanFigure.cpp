@@ -9,12 +9,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/Constants.h"
 #include "game/gameplay/FigurePose.h"
+#include "game/gameplay/FigureReach.h"
 #include "game/gameplay/ShotClipChoice.h"
 
 namespace {
 
 // How long before and after the contact the arms lean into the reach for the ball.
 constexpr float kReachIn = 0.12f, kReachOut = 0.15f;  // seconds of the swing
+constexpr float kMostStep = 0.45f;                    // metres his feet move across to a ball
 
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -101,6 +103,14 @@ void BatsmanFigure::Reach(engine::SkinnedMeshRenderer& body) {
     const int rightHand = skeleton.Find("Hand.R"), leftHand = skeleton.Find("Hand.L");
     if (rightHand < 0 || body.attachments().empty()) return;
 
+    // A ball the clip's bat would miss by more than his arms can make up: he moves across to
+    // it and bends his knees (a step at most kMostStep long).
+    {
+        engine::Vec3 miss = body.WorldToModel(target) - body.WorldToModel(BatFaceCentre());
+        const float length = glm::length(engine::Vec2(miss.x, miss.z));
+        if (length > kMostStep) miss *= engine::Vec3(kMostStep / length, 1, kMostStep / length);
+        ShiftBody(skeleton, pose, miss * weight);
+    }
     // Keep the bat as the clip holds it in the hand; move the hand so the face meets the ball.
     const engine::Vec3 face = body.WorldToModel(BatFaceCentre());
     const engine::Vec3 hand = pose.ModelPosition(rightHand);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/gameplay/FigureReach.h"
 
 namespace {
 
@@ -154,26 +155,8 @@ void FielderFigure::Reach(engine::SkinnedMeshRenderer& body) {
 void FielderFigure::ReachFor(engine::SkinnedMeshRenderer& body, const engine::Vec3& target, float weight) {
     const engine::Skeleton& skeleton = body.skeleton();
     engine::SkeletonPose& pose = body.pose();
-    const int root = skeleton.Find("Root");
-    const char* feet[] = {"Foot.L", "Foot.R"};
-    const engine::TwoBoneChain legs[] = {FindTwoBoneChain(skeleton, "UpperLeg.L", "LowerLeg.L", "Foot.L"),
-                                         FindTwoBoneChain(skeleton, "UpperLeg.R", "LowerLeg.R", "Foot.R")};
-    if (root >= 0) {
-        const engine::Vec3 clipHand = HandAtTake(body);
-        const engine::Vec3 step{target.x - clipHand.x, 0, target.z - clipHand.z};
-        const float drop = std::clamp(clipHand.y - target.y, 0.0f, kMostDrop);
-        engine::Vec3 planted[2];
-        for (int i = 0; i < 2; ++i)
-            planted[i] = pose.ModelPosition(std::max(skeleton.Find(feet[i]), 0)) + step * weight;
-        pose.local[static_cast<size_t>(root)].translation += (step - engine::Vec3(0, drop, 0)) * weight;
-        pose.Update(skeleton);
-        for (int i = 0; i < 2; ++i) {
-            engine::TwoBoneGoal foot;
-            foot.target = planted[i];
-            foot.endRotation = pose.ModelRotation(std::max(skeleton.Find(feet[i]), 0));
-            SolveTwoBoneIk(skeleton, pose, legs[i], foot);
-        }
-    }
+    const engine::Vec3 clipHand = HandAtTake(body);
+    ShiftBody(skeleton, pose, (target - clipHand) * weight, kMostDrop);
     engine::TwoBoneGoal goal;
     goal.target = target;
     goal.weight = weight;
