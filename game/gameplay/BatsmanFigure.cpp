@@ -40,9 +40,8 @@ float BatsmanFigure::SwingTime() const {
 }
 
 void BatsmanFigure::Graded(ShotGrade grade, bool swungAtNothing) {
-    const char* shown = GradedClipFor(shot_, grade, swungAtNothing);
-    missed_ = shown != shot_;
-    if (missed_) shot_ = shown;
+    shot_ = GradedClipFor(asked_, grade, swungAtNothing);
+    missed_ = shot_ != asked_;
 }
 
 // The swing's seconds to the clip's: the clip's back-lift and down-swing stretched or
@@ -75,7 +74,8 @@ void BatsmanFigure::Follow() {
             missed_ = struck_ = false;
             contactAt_ = contactSeconds;
             swingStart_ = now;
-            shot_ = ShotClipFor(Constants::directionAngleForShot, Constants::shortNumber, Constants::loftPower != 0);
+            asked_ = shot_ =
+                ShotClipFor(Constants::directionAngleForShot, Constants::shortNumber, Constants::loftPower != 0);
         }
     } else if (inShot_ && (!f->Has(shot_) || now - swingStart_ > ClipEnd())) {
         inShot_ = false;

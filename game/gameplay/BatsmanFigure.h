@@ -27,7 +27,8 @@ public:
     float swingSeconds = 0.6f;                     // the logic's "Shot" state
     float contactSeconds = 0.2f;                   // from the swing's start to the struck ball
 
-    // The swing was graded: a miss shows the early or late swing (or a swing at nothing).
+    // The swing was graded: a miss shows the early or late swing (or a swing at nothing); the
+    // latest grading of a swing holds.
     void Graded(ShotGrade grade, bool swungAtNothing);
     // The ball is struck now, at `ball`: the shot's contact lands on this moment and the bat
     // reaches the ball. Returns the bat face's centre to the ball, centimetres.
@@ -49,8 +50,9 @@ private:
     bool inShot_ = false;
     bool missed_ = false;
     bool struck_ = false;
-    const char* shot_ = "Drive";
-    float contactAt_ = 0.2f;  // swing seconds at which the clip's contact shows
+    const char* asked_ = "Drive";  // the shot the stick asked for
+    const char* shot_ = "Drive";   // the clip shown: that shot, or the miss it became
+    float contactAt_ = 0.2f;       // swing seconds at which the clip's contact shows
     double swingStart_ = 0;
     engine::Vec3 strikeBall_{0};
 };

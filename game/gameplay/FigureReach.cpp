@@ -8,7 +8,6 @@ void ShiftBody(const engine::Skeleton& skeleton, engine::SkeletonPose& pose, eng
     const int root = skeleton.Find("Root");
     if (root < 0) return;
     offset.y = std::clamp(offset.y, -mostDrop, 0.0f);
-    const engine::Vec3 step{offset.x, 0, offset.z};
     struct Leg {
         engine::TwoBoneChain chain;
         int foot;
@@ -19,12 +18,11 @@ void ShiftBody(const engine::Skeleton& skeleton, engine::SkeletonPose& pose, eng
                   {FindTwoBoneChain(skeleton, "UpperLeg.R", "LowerLeg.R", "Foot.R"), skeleton.Find("Foot.R"), {}, {}}};
     for (Leg& leg : legs)
         if (leg.foot >= 0) {
-            leg.planted = pose.ModelPosition(leg.foot) + step;
+            leg.planted = pose.ModelPosition(leg.foot);
             leg.turn = pose.ModelRotation(leg.foot);
         }
     pose.local[static_cast<size_t>(root)].translation += offset;
     pose.Update(skeleton);
-    if (offset.y >= 0) return;
     for (const Leg& leg : legs) {
         if (leg.foot < 0) continue;
         engine::TwoBoneGoal goal;
