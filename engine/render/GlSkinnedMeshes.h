@@ -39,7 +39,7 @@ private:
     unsigned program_ = 0;
     struct Uniforms {
         int model, viewProjection, normalMatrix, color, lit, bones, cameraPosition, sunDirection, sunColor,
-            sunIntensity, skyTop, skyHorizon, ground, ambient, fog, shade;
+            sunIntensity, skyTop, skyHorizon, ground, ambient, fog, shade, lastPart;
     } u_{};
     std::map<const ModelMesh*, Buffers> buffers_;
 };

@@ -15,14 +15,15 @@ const Skeleton kNoSkeleton;
 // The parts of `mesh` drawn under `looks`, in their colours.
 std::vector<SkinnedDrawPart> Parts(const ModelMesh& mesh, const MaterialLooks& looks) {
     std::vector<SkinnedDrawPart> parts;
-    for (const ModelPrimitive& p : mesh.primitives) {
+    for (uint32_t i = 0; i < mesh.primitives.size(); ++i) {
+        const ModelPrimitive& p = mesh.primitives[i];
         Color color = p.baseColor;
         if (const auto it = looks.find(p.material); it != looks.end()) {
             if (!it->second.visible) continue;
             if (it->second.color) color = *it->second.color;
         }
         if (color.a <= 0 || p.indexCount == 0) continue;
-        parts.push_back({p.firstIndex, p.indexCount, color});
+        parts.push_back({i, p.firstIndex, p.indexCount, color});
     }
     return parts;
 }
