@@ -294,7 +294,9 @@ int main(int argc, char** argv) {
         anim.SetLooping("Jog", true);
         anim.Play("Jog", 0, 0.05f * static_cast<float>(i));
     }
-    std::printf("%d figures of %zu triangles, %zu joints\n", count, model->triangleCount(), model->skeleton.size());
+    const auto& coarse = model->meshes[0].coarse;
+    std::printf("%d figures of %zu triangles (%zu far away), %zu joints\n", count, model->triangleCount(),
+                coarse ? coarse->indices.size() / 3 : model->triangleCount(), model->skeleton.size());
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
     for (int f = 0; f < frames; ++f) {

@@ -291,7 +291,7 @@ struct GlRenderBackend::Impl {
         glDisable(GL_BLEND);
         SetMeshFrameUniforms(f, viewProjection);
         for (const DrawEntry& e : order.opaque) DrawItem(f.items[e.item], e.coarse);
-        drawCalls += models.Draw(f, viewProjection);
+        drawCalls += models.Draw(f, viewProjection, size.y);
         if (f.skyBackground) DrawSky(f, viewProjection);
 
         glEnable(GL_BLEND);

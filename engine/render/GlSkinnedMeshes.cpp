@@ -167,7 +167,7 @@ const GlSkinnedMeshes::Buffers& GlSkinnedMeshes::BuffersFor(const std::shared_pt
     return buffers_[&mesh] = b;
 }
 
-int GlSkinnedMeshes::Draw(const RenderFrame& f, const glm::mat4& viewProjection) {
+int GlSkinnedMeshes::Draw(const RenderFrame& f, const glm::mat4& viewProjection, int pixelHeight) {
     if (f.skinned.empty() || !program_) return 0;
     const EnvironmentSettings& e = f.environment;
     glUseProgram(program_);
@@ -183,10 +183,24 @@ int GlSkinnedMeshes::Draw(const RenderFrame& f, const glm::mat4& viewProjection)
     glUniform2f(u_.fog, e.fogStart, e.fogEnd);
     glUniform1f(u_.shade, std::clamp(f.shade, 0.0f, 1.0f));
     int calls = 0;
-    for (size_t i : VisibleSkinnedDraws(f)) {
-        const SkinnedDraw& d = f.skinned[i];
+    std::vector<SkinnedDrawPart> coarseParts;
+    for (const SkinnedDrawEntry& entry : VisibleSkinnedDraws(f, pixelHeight)) {
+        const SkinnedDraw& d = f.skinned[entry.draw];
         if (!d.model || d.mesh >= d.model->meshes.size()) continue;
-        const Buffers& b = BuffersFor(d.model, d.model->meshes[d.mesh]);
+        const ModelMesh& full = d.model->meshes[d.mesh];
+        const ModelMesh& mesh = entry.coarse && full.coarse ? *full.coarse : full;
+        const std::vector<SkinnedDrawPart>* parts = &d.parts;
+        if (&mesh != &full) {
+            // The same parts, over the coarse mesh's ranges.
+            coarseParts = d.parts;
+            for (SkinnedDrawPart& p : coarseParts) {
+                if (p.primitive >= mesh.primitives.size()) continue;
+                p.firstIndex = mesh.primitives[p.primitive].firstIndex;
+                p.indexCount = mesh.primitives[p.primitive].indexCount;
+            }
+            parts = &coarseParts;
+        }
+        const Buffers& b = BuffersFor(d.model, mesh);
         // The view matrix mirrors z, so outward faces wind clockwise on screen, unless the
         // object itself is mirrored by a negative scale.
         glFrontFace(glm::determinant(glm::mat3(d.world)) >= 0 ? GL_CW : GL_CCW);
@@ -206,12 +220,13 @@ int GlSkinnedMeshes::Draw(const RenderFrame& f, const glm::mat4& viewProjection)
             ++calls;
         };
         glm::vec4 table[kPartSlots] = {};
-        for (const SkinnedDrawPart& p : d.parts)
+        for (const SkinnedDrawPart& p : *parts)
             if (p.primitive < kPartSlots - 1) table[p.primitive] = {p.color.r, p.color.g, p.color.b, p.color.a};
         glUniform4fv(u_.color, kPartSlots - 1, glm::value_ptr(table[0]));
         // Shown primitives that lie side by side in the index list go in one call.
         uint32_t runFirst = 0, runEnd = 0;
-        for (const SkinnedDrawPart& p : d.parts) {
+        for (const SkinnedDrawPart& p : *parts) {
+            if (p.indexCount == 0) continue;
             if (p.primitive >= kPartSlots - 1) {
                 glUniform4f(u_.lastPart, p.color.r, p.color.g, p.color.b, p.color.a);
                 drawRange(p.firstIndex, p.indexCount);

@@ -23,9 +23,10 @@ public:
 
     // False, with the reason, when the shader does not build. Needs a current GL context.
     bool Init(std::string* error);
-    // Draws the frame's skinned draws the camera can see, in the depth and blend state the
-    // caller set for opaque parts; returns the number of draw calls.
-    int Draw(const RenderFrame& frame, const glm::mat4& viewProjection);
+    // Draws the frame's skinned draws the camera can see (far ones coarse, in a view
+    // `pixelHeight` tall), in the depth and blend state the caller set for opaque parts;
+    // returns the number of draw calls.
+    int Draw(const RenderFrame& frame, const glm::mat4& viewProjection, int pixelHeight);
 
 private:
     struct Buffers {

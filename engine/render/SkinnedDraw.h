@@ -34,7 +34,14 @@ struct SkinnedDraw {
     bool lit = true;
 };
 
-// Indices of the frame's skinned draws that the camera may see.
-std::vector<size_t> VisibleSkinnedDraws(const RenderFrame& frame);
+// A skinned draw the camera may see, and whether it is far enough to draw its coarse mesh.
+struct SkinnedDrawEntry {
+    size_t draw;
+    bool coarse;
+};
+// Models whose bounding radius on screen is below this many pixels use their coarse mesh.
+inline constexpr float kCoarseModelPixels = 56;
+// The frame's skinned draws the camera may see, in a window `pixelHeight` tall.
+std::vector<SkinnedDrawEntry> VisibleSkinnedDraws(const RenderFrame& frame, int pixelHeight);
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelLod.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -102,9 +104,71 @@ TEST_F(ArmScene, BoundsThePosedCharacterAndCullsItOutOfView) {
     }
     camera.transform().SetPosition({3, 1, 0});
     camera.transform().LookAt({3, 1, 10});
-    EXPECT_EQ(engine::VisibleSkinnedDraws(Gather()).size(), 1u);
+    EXPECT_EQ(engine::VisibleSkinnedDraws(Gather(), 270).size(), 1u);
     camera.transform().LookAt({3, 1, -10});
-    EXPECT_TRUE(engine::VisibleSkinnedDraws(Gather()).empty()) << "behind the camera";
+    EXPECT_TRUE(engine::VisibleSkinnedDraws(Gather(), 270).empty()) << "behind the camera";
+}
+
+// A ball of the built-in sphere's triangles, its top half on one joint and the rest on
+// another, in two primitives.
+std::shared_ptr<engine::Model> DenseModel() {
+    const engine::MeshData sphere = engine::BuildPrimitiveMesh(engine::PrimitiveType::Sphere);
+    engine::ModelMesh mesh;
+    mesh.skinned = true;
+    for (const engine::MeshVertex& v : sphere.vertices) {
+        engine::SkinVertex s;
+        s.position = v.position;
+        s.normal = v.normal;
+        s.joints = {v.position.y > 0 ? 1 : 0, 0, 0, 0};
+        mesh.vertices.push_back(s);
+    }
+    mesh.indices = sphere.indices;
+    const auto half = static_cast<uint32_t>(mesh.indices.size() / 6 * 3);
+    mesh.primitives = {{"Skin", Color(), 0, half},
+                       {"Shirt", Color(), half, static_cast<uint32_t>(mesh.indices.size()) - half}};
+    mesh.boundsRadius = 0.5f;
+    auto model = std::make_shared<engine::Model>();
+    model->meshes.push_back(std::move(mesh));
+    return model;
+}
+
+TEST(CoarseModelMesh, KeepsPartsAndJointsWithFewerTrianglesAndIsDrawnOnlyFarAway) {
+    const auto model = DenseModel();
+    engine::ModelMesh& mesh = model->meshes[0];
+    ASSERT_GT(mesh.indices.size() / 3, 400u) << "dense enough to coarsen";
+    mesh.coarse = engine::BuildCoarseMesh(mesh, 0.3f);
+    ASSERT_TRUE(mesh.coarse);
+    const engine::ModelMesh& coarse = *mesh.coarse;
+    EXPECT_LE(coarse.indices.size(), mesh.indices.size() * 3 / 10);
+    EXPECT_GT(coarse.indices.size(), 0u);
+    ASSERT_EQ(coarse.primitives.size(), 2u);
+    for (size_t p = 0; p < 2; ++p) {
+        const engine::ModelPrimitive& part = coarse.primitives[p];
+        EXPECT_GT(part.indexCount, 0u) << "part " << p << " is still drawn";
+        for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+            const auto& a = coarse.vertices[coarse.indices[i]];
+            const auto& b = coarse.vertices[coarse.indices[i + 1]];
+            const auto& c = coarse.vertices[coarse.indices[i + 2]];
+            // Still facing outward from the ball's centre.
+            EXPECT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.position), 0);
+        }
+    }
+    EXPECT_FALSE(engine::BuildCoarseMesh(engine::ModelMesh{}, 0.3f)) << "nothing to gain";
+
+    engine::RenderFrame frame;
+    frame.projection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 500.0f);
+    frame.view = glm::scale(engine::Mat4(1), Vec3(1, 1, -1));  // looking down +z
+    for (float z : {3.0f, 200.0f}) {
+        engine::SkinnedDraw d;
+        d.model = model;
+        d.centre = {0, 0, z};
+        d.radius = 1;
+        frame.skinned.push_back(d);
+    }
+    const auto entries = engine::VisibleSkinnedDraws(frame, 720);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(entries[0].coarse) << "near: in full";
+    EXPECT_TRUE(entries[1].coarse) << "far: coarse";
 }
 
 class GlArm : public ArmScene {
