@@ -84,6 +84,8 @@ TEST_F(ArmModel, LoadsSkeletonMeshMaterialsAndClips) {
     EXPECT_FLOAT_EQ(shared.weights.x, 0.5f);
     EXPECT_FLOAT_EQ(shared.weights.x + shared.weights.y, 1.0f);
     EXPECT_EQ(VertexAt({-0.6f, 1, 0.1f}).joints.x, end);
+    ExpectNear(VertexAt({-0.15f, 1, 0}).color, {1, 0.5f, 0.25f});
+    ExpectNear(VertexAt({-0.6f, 1, 0.1f}).color, {1, 1, 1});
     // Each primitive keeps only the vertices its triangles use.
     EXPECT_EQ(mesh.vertices.size(), 6u);
 }
