@@ -230,6 +230,69 @@ bool WriteFigure(const std::string& path) {
     return writer.WriteGltfSceneToFile(&b.m, path, false, true, false, true);
 }
 
+// A bat of two boxes hanging down from its origin (the top of the handle): a static model
+// with one bone, held at the Grip.R socket.
+bool WriteBat(const std::string& path) {
+    Builder b;
+    b.m.asset.version = "2.0";
+    b.m.buffers.emplace_back();
+    tinygltf::Mesh mesh;
+    mesh.name = "Bat";
+    struct Box {
+        const char* material;
+        std::vector<double> color;
+        glm::vec3 lo, hi;
+    } boxes[] = {{"Grip", {0.1, 0.1, 0.1, 1}, {-0.016f, -0.28f, -0.016f}, {0.016f, 0, 0.016f}},
+                 {"Blade", {0.86, 0.76, 0.55, 1}, {-0.054f, -0.86f, -0.03f}, {0.054f, -0.28f, 0.02f}}};
+    for (const Box& box : boxes) {
+        std::vector<float> positions, normals;
+        std::vector<uint32_t> indices;
+        for (int axis = 0; axis < 3; ++axis)
+            for (int sign = -1; sign <= 1; sign += 2) {
+                glm::vec3 n(0);
+                n[axis] = static_cast<float>(sign);
+                const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                const auto first = static_cast<uint32_t>(positions.size() / 3);
+                for (int k = 0; k < 4; ++k) {
+                    glm::vec3 p;
+                    p[axis] = sign > 0 ? box.hi[axis] : box.lo[axis];
+                    p[u] = (k == 1 || k == 2) ? box.hi[u] : box.lo[u];
+                    p[v] = (k >= 2) ? box.hi[v] : box.lo[v];
+                    positions.insert(positions.end(), {p.x, p.y, p.z});
+                    normals.insert(normals.end(), {n.x, n.y, n.z});
+                }
+                // Counter-clockwise seen from outside.
+                if (sign > 0)
+                    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                else
+                    indices.insert(indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+            }
+        tinygltf::Material mat;
+        mat.name = box.material;
+        mat.pbrMetallicRoughness.baseColorFactor = box.color;
+        b.m.materials.push_back(mat);
+        tinygltf::Primitive prim;
+        prim.attributes = {{"POSITION", b.Floats(positions, TINYGLTF_TYPE_VEC3)},
+                           {"NORMAL", b.Floats(normals, TINYGLTF_TYPE_VEC3)}};
+        prim.indices = b.Add(indices.data(), indices.size() * 4, indices.size(), TINYGLTF_TYPE_SCALAR,
+                             TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        prim.material = static_cast<int>(b.m.materials.size()) - 1;
+        prim.mode = TINYGLTF_MODE_TRIANGLES;
+        mesh.primitives.push_back(prim);
+    }
+    b.m.meshes.push_back(mesh);
+    tinygltf::Node node;
+    node.name = "Bat";
+    node.mesh = 0;
+    b.m.nodes.push_back(node);
+    tinygltf::Scene scene;
+    scene.nodes = {0};
+    b.m.scenes.push_back(scene);
+    b.m.defaultScene = 0;
+    tinygltf::TinyGLTF writer;
+    return writer.WriteGltfSceneToFile(&b.m, path, false, true, false, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -257,7 +320,10 @@ int main(int argc, char** argv) {
     std::string error;
     const auto model = engine::LoadModel(path, &error);
     std::filesystem::remove(path);
-    if (!model) {
+    const std::string batPath = (std::filesystem::temp_directory_path() / "skinned-crowd-bat.glb").string();
+    const auto bat = WriteBat(batPath) ? engine::LoadModel(batPath, &error) : nullptr;
+    std::filesystem::remove(batPath);
+    if (!model || !bat) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -284,12 +350,14 @@ int main(int argc, char** argv) {
     const int perRow = 6;
     for (int i = 0; i < count; ++i) {
         auto& o = world.CreateObject("Figure");
-        const float x = (static_cast<float>(i % perRow) - (perRow - 1) * 0.5f) * 1.1f;
+        const float x =
+            (static_cast<float>(i % perRow) - static_cast<float>(std::min(count, perRow) - 1) * 0.5f) * 1.1f;
         const float z = static_cast<float>(i / perRow) * 1.6f;
         o.transform().SetPosition({x, 0, z});
         o.transform().SetEulerAngles({0, 180.0f + 25.0f * (i % 3 - 1), 0});
         auto& body = o.AddComponent<engine::SkinnedMeshRenderer>(model);
         body.SetMaterialColor("Shirt", shirts[i % 4]);
+        body.Attach("Grip.R", bat);
         auto& anim = o.AddComponent<engine::SkeletalAnimator>();
         anim.SetLooping("Jog", true);
         anim.Play("Jog", 0, 0.05f * static_cast<float>(i));
