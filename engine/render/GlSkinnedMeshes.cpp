@@ -59,6 +59,27 @@ const Mat4 kIdentityBone{1};
 
 }  // namespace
 
+SkinnedDraw GlSkinnedMeshes::WarmUpDraw(const glm::mat4& world) {
+    static const std::shared_ptr<const Model> triangle = [] {
+        auto model = std::make_shared<Model>();
+        ModelMesh mesh;
+        mesh.skinned = true;
+        mesh.vertices.resize(3);
+        mesh.vertices[0].position = {-1, -1, 0};
+        mesh.vertices[1].position = {0, 1, 0};
+        mesh.vertices[2].position = {1, -1, 0};
+        mesh.indices = {0, 1, 2};
+        mesh.primitives.push_back({"", Color(), 0, 3});
+        mesh.boundsRadius = 1.5f;
+        model->meshes.push_back(std::move(mesh));
+        return model;
+    }();
+    SkinnedDraw d{triangle, 0, world, {Mat4(1)}, {{0, 0, 3, Color::Hex(0x808080)}}};
+    d.centre = Vec3(world[3]);
+    d.radius = 1.5f;
+    return d;
+}
+
 GlSkinnedMeshes::~GlSkinnedMeshes() {
     for (auto& [mesh, b] : buffers_) Release(b);
     if (program_) glDeleteProgram(program_);

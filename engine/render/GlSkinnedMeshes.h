@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/SkinnedDraw.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     // `pixelHeight` tall), in the depth and blend state the caller set for opaque parts;
     // returns the number of draw calls.
     int Draw(const RenderFrame& frame, const glm::mat4& viewProjection, int pixelHeight);
+    // A one-triangle skinned draw at `world`, for preparing the driver's shader before the
+    // first character shows.
+    static SkinnedDraw WarmUpDraw(const glm::mat4& world);
 
 private:
     struct Buffers {
