@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgl-dev libegl-dev libglew-dev libglm-dev
-  libbullet-dev libimgui-dev libstb-dev
+  libbullet-dev libimgui-dev libstb-dev libtinygltf-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-lohit-deva

@@ -14,6 +14,7 @@
 #include "engine/render/GlLoader.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlSkinnedMeshes.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -124,6 +125,7 @@ struct GlRenderBackend::Impl {
     std::map<float, GpuMesh> rings;
     GLuint skyVao = 0, skyVbo = 0;
     GlSceneTarget target;
+    GlSkinnedMeshes models;
     int drawCalls = 0;
 
     struct MeshUniforms {
@@ -152,7 +154,7 @@ struct GlRenderBackend::Impl {
         meshProgram = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error);
         skyProgram = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error);
         blobProgram = LinkProgram(gl_shaders::kBlobVertex, gl_shaders::kBlobFragment, error);
-        if (!meshProgram || !skyProgram || !blobProgram) return false;
+        if (!meshProgram || !skyProgram || !blobProgram || !models.Init(error)) return false;
         bu = {glGetUniformLocation(blobProgram, "uModel"), glGetUniformLocation(blobProgram, "uViewProjection"),
               glGetUniformLocation(blobProgram, "uOpacity")};
         auto m = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
@@ -289,6 +291,7 @@ struct GlRenderBackend::Impl {
         glDisable(GL_BLEND);
         SetMeshFrameUniforms(f, viewProjection);
         for (const DrawEntry& e : order.opaque) DrawItem(f.items[e.item], e.coarse);
+        drawCalls += models.Draw(f, viewProjection, size.y);
         if (f.skyBackground) DrawSky(f, viewProjection);
 
         glEnable(GL_BLEND);
@@ -395,6 +398,7 @@ struct GlRenderBackend::Impl {
         f.projection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
         const glm::mat4 ahead = glm::translate(glm::mat4(1), glm::vec3(0, 0, -5));
         f.items.push_back({PrimitiveType::Box, ahead, Color::Hex(0x808080), true});
+        f.skinned.push_back(GlSkinnedMeshes::WarmUpDraw(ahead));
         if (stage >= 1) f.shadows.push_back({{0, 0, -5}, 1, 0.5f});
         if (stage >= 2) f.items.push_back({PrimitiveType::Sphere, ahead, Color::Hex(0x808080, 0.5f), true});
         glEnable(GL_SCISSOR_TEST);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
                 frame.shadows.push_back({{p.x, 0, p.z}, 0.6f * std::max(s.x, s.z) + 0.1f * height, opacity});
         }
     }
+    GatherSkinnedDraws(world, frame);
     return frame;
 }
 

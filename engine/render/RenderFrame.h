@@ -8,6 +8,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/QualityPreset.h"
+#include "engine/render/SkinnedDraw.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ struct RenderFrame {
     float shade = 1;  // the picture's brightness (0..1), lowered under a dark veil in front of it
     std::vector<MeshDraw> items;
     std::vector<ShadowBlob> shadows;
+    std::vector<SkinnedDraw> skinned;  // characters and what they hold
 };
 
 // Gathers the frame `world` shows through its active camera at this drawable size, with
