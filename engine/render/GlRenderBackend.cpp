@@ -291,7 +291,7 @@ struct GlRenderBackend::Impl {
         glDisable(GL_BLEND);
         SetMeshFrameUniforms(f, viewProjection);
         for (const DrawEntry& e : order.opaque) DrawItem(f.items[e.item], e.coarse);
-        drawCalls += models.Draw(f, viewProjection);
+        drawCalls += models.Draw(f, viewProjection, size.y);
         if (f.skyBackground) DrawSky(f, viewProjection);
 
         glEnable(GL_BLEND);
@@ -398,6 +398,7 @@ struct GlRenderBackend::Impl {
         f.projection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f);
         const glm::mat4 ahead = glm::translate(glm::mat4(1), glm::vec3(0, 0, -5));
         f.items.push_back({PrimitiveType::Box, ahead, Color::Hex(0x808080), true});
+        f.skinned.push_back(GlSkinnedMeshes::WarmUpDraw(ahead));
         if (stage >= 1) f.shadows.push_back({{0, 0, -5}, 1, 0.5f});
         if (stage >= 2) f.items.push_back({PrimitiveType::Sphere, ahead, Color::Hex(0x808080, 0.5f), true});
         glEnable(GL_SCISSOR_TEST);

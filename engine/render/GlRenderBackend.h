@@ -25,8 +25,8 @@ public:
     // machine, drawn straight into the window or scaled as the low preset draws (see
     // RenderCosts). Leaves the window's back buffer cleared.
     double MeasureSceneCost(bool scaled, int width, int height);
-    // Prepares the driver's shaders for drawing at `quality`, one stage (0 opaque parts and
-    // the sky, 1 ground blobs, 2 translucent parts) a call, each with a frame of a few pixels.
+    // Prepares the driver's shaders for drawing at `quality`, one stage (0 opaque parts, skinned
+    // models and the sky, 1 ground blobs, 2 translucent parts) a call, each with a frame of a few pixels.
     static constexpr int kWarmUpStages = 3;
     void WarmUp(const QualitySettings& quality, int width, int height, int stage);
 

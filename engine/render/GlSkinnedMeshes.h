@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/SkinnedDraw.h"
 
 namespace engine {
 
@@ -23,9 +24,13 @@ public:
 
     // False, with the reason, when the shader does not build. Needs a current GL context.
     bool Init(std::string* error);
-    // Draws the frame's skinned draws the camera can see, in the depth and blend state the
-    // caller set for opaque parts; returns the number of draw calls.
-    int Draw(const RenderFrame& frame, const glm::mat4& viewProjection);
+    // Draws the frame's skinned draws the camera can see (far ones coarse, in a view
+    // `pixelHeight` tall), in the depth and blend state the caller set for opaque parts;
+    // returns the number of draw calls.
+    int Draw(const RenderFrame& frame, const glm::mat4& viewProjection, int pixelHeight);
+    // A one-triangle skinned draw at `world`, for preparing the driver's shader before the
+    // first character shows.
+    static SkinnedDraw WarmUpDraw(const glm::mat4& world);
 
 private:
     struct Buffers {
@@ -39,7 +44,7 @@ private:
     unsigned program_ = 0;
     struct Uniforms {
         int model, viewProjection, normalMatrix, color, lit, bones, cameraPosition, sunDirection, sunColor,
-            sunIntensity, skyTop, skyHorizon, ground, ambient, fog, shade;
+            sunIntensity, skyTop, skyHorizon, ground, ambient, fog, shade, lastPart;
     } u_{};
     std::map<const ModelMesh*, Buffers> buffers_;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/render/GltfInclude.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelLod.h"
 
 namespace engine {
 namespace {
@@ -197,9 +198,16 @@ bool ReadPrimitive(Reader& r, const tinygltf::Primitive& prim, bool skinned, con
     if (skinned && (joints.size() != count * 4 || weights.size() != count * 4))
         return r.Fail("a mesh's vertex lists differ in length");
 
-    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    std::vector<uint32_t> indices;
+    if (prim.indices >= 0) {
+        if (!r.Indices(prim.indices, indices)) return false;
+    } else {
+        indices.resize(count);
+        for (size_t i = 0; i < count; ++i) indices[i] = static_cast<uint32_t>(i);
+    }
+    if (indices.size() % 3 != 0) return r.Fail("a mesh's index list is not whole triangles");
     const glm::mat3 normalBake = glm::transpose(glm::inverse(glm::mat3(bake)));
-    for (size_t i = 0; i < count; ++i) {
+    auto vertex = [&](size_t i) {
         SkinVertex v;
         v.position =
             Vec3(bake * glm::vec4(MirrorPoint({positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]}), 1));
@@ -215,23 +223,23 @@ bool ReadPrimitive(Reader& r, const tinygltf::Primitive& prim, bool skinned, con
             v.weights = sum > 0 ? w / sum : glm::vec4(1, 0, 0, 0);
             for (int k = 0; k < 4; ++k) v.joints[k] = static_cast<uint16_t>(joints[4 * i + static_cast<size_t>(k)]);
         }
-        mesh.vertices.push_back(v);
-    }
-    std::vector<uint32_t> indices;
-    if (prim.indices >= 0) {
-        if (!r.Indices(prim.indices, indices)) return false;
-    } else {
-        indices.resize(count);
-        for (size_t i = 0; i < count; ++i) indices[i] = static_cast<uint32_t>(i);
-    }
-    if (indices.size() % 3 != 0) return r.Fail("a mesh's index list is not whole triangles");
+        return v;
+    };
+    // Only the vertices this primitive's triangles use, in the order they first appear: each
+    // primitive is its own draw, and a software renderer shades every vertex in a draw's range.
+    std::vector<uint32_t> remap(count, UINT32_MAX);
     ModelPrimitive part;
     part.firstIndex = static_cast<uint32_t>(mesh.indices.size());
     part.indexCount = static_cast<uint32_t>(indices.size());
     for (size_t i = 0; i < indices.size(); i += 3) {
         for (size_t k : {size_t{0}, size_t{2}, size_t{1}}) {  // mirrored, so turned round
-            if (indices[i + k] >= count) return r.Fail("a mesh's index is out of range");
-            mesh.indices.push_back(first + indices[i + k]);
+            const uint32_t index = indices[i + k];
+            if (index >= count) return r.Fail("a mesh's index is out of range");
+            if (remap[index] == UINT32_MAX) {
+                remap[index] = static_cast<uint32_t>(mesh.vertices.size());
+                mesh.vertices.push_back(vertex(index));
+            }
+            mesh.indices.push_back(remap[index]);
         }
     }
     if (prim.material >= 0 && static_cast<size_t>(prim.material) < g.materials.size()) {
@@ -410,6 +418,7 @@ std::shared_ptr<Model> Read(const std::filesystem::path& path, std::string* erro
                     if (v.weights[k] > 0 && v.joints[k] >= model->skeleton.size())
                         return fail("a vertex is weighted to a joint the skin does not have");
         Bound(mesh, skinned ? &model->skeleton : nullptr);
+        mesh.coarse = BuildCoarseMesh(mesh);
         model->meshes.push_back(std::move(mesh));
     }
     if (model->meshes.empty()) return fail("the file has no mesh");

@@ -46,6 +46,8 @@ struct ModelMesh {
     Vec3 boundsCentre{0};
     float boundsRadius = 0;
     float jointReach = 0;
+    // Fewer triangles for far away (see ModelLod.h); null when the mesh is small already.
+    std::shared_ptr<const ModelMesh> coarse;
 };
 
 struct ModelNode {

@@ -15,14 +15,15 @@ const Skeleton kNoSkeleton;
 // The parts of `mesh` drawn under `looks`, in their colours.
 std::vector<SkinnedDrawPart> Parts(const ModelMesh& mesh, const MaterialLooks& looks) {
     std::vector<SkinnedDrawPart> parts;
-    for (const ModelPrimitive& p : mesh.primitives) {
+    for (uint32_t i = 0; i < mesh.primitives.size(); ++i) {
+        const ModelPrimitive& p = mesh.primitives[i];
         Color color = p.baseColor;
         if (const auto it = looks.find(p.material); it != looks.end()) {
             if (!it->second.visible) continue;
             if (it->second.color) color = *it->second.color;
         }
         if (color.a <= 0 || p.indexCount == 0) continue;
-        parts.push_back({p.firstIndex, p.indexCount, color});
+        parts.push_back({i, p.firstIndex, p.indexCount, color});
     }
     return parts;
 }
@@ -123,7 +124,7 @@ void GatherSkinnedDraws(const World& world, RenderFrame& frame) {
     }
 }
 
-std::vector<size_t> VisibleSkinnedDraws(const RenderFrame& frame) {
+std::vector<SkinnedDrawEntry> VisibleSkinnedDraws(const RenderFrame& frame, int pixelHeight) {
     const Mat4 viewProjection = frame.projection * frame.view;
     glm::vec4 planes[6];
     for (int i = 0; i < 3; ++i) {
@@ -133,13 +134,19 @@ std::vector<size_t> VisibleSkinnedDraws(const RenderFrame& frame) {
         planes[2 * i + 1] = w - row;
     }
     for (glm::vec4& p : planes) p /= glm::length(Vec3(p));
-    std::vector<size_t> visible;
+    // Pixels per metre of radius at one metre away.
+    const float pixelsPerRadian = frame.projection[1][1] * static_cast<float>(pixelHeight) * 0.5f;
+    std::vector<SkinnedDrawEntry> visible;
     for (size_t i = 0; i < frame.skinned.size(); ++i) {
         const SkinnedDraw& d = frame.skinned[i];
         bool outside = false;
         for (const glm::vec4& p : planes)
             if (glm::dot(Vec3(p), d.centre) + p.w < -d.radius) outside = true;
-        if (!outside) visible.push_back(i);
+        if (outside) continue;
+        const float distance = glm::distance(d.centre, frame.cameraPosition);
+        const bool hasCoarse = d.model && d.mesh < d.model->meshes.size() && d.model->meshes[d.mesh].coarse;
+        visible.push_back(
+            {i, hasCoarse && distance > d.radius && d.radius / distance * pixelsPerRadian < kCoarseModelPixels});
     }
     return visible;
 }

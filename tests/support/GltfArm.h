@@ -8,7 +8,8 @@
 //   v1 (0.45, 1, 0)    Lower
 //   v2 (0.45, 1.1, 0)  half Upper, half Lower
 //   v3 (0.6, 1, 0.1)   End
-// Triangle v0 v1 v2 ("Skin") and v1 v3 v2 ("Shirt") face glTF's +Z.
+// Triangle v0 v1 v2 ("Skin") and v1 v3 v2 ("Shirt") face glTF's +Z; v0 is tinted orange
+// by its vertex colour, the others white.
 // Clips: "Bend" turns Lower 90 degrees about +Z over 1 s (linear); "Steps" moves Upper up
 // 1 m at 1 s and again at 2 s (stepped); "Smooth" moves Upper up 1 m over 1 s (cubic,
 // flat tangents).
@@ -111,6 +112,7 @@ inline tinygltf::Model ArmModel(bool extraWeights = false) {
     prim.attributes["POSITION"] =
         b.Floats({0.15f, 1, 0, 0.45f, 1, 0, 0.45f, 1.1f, 0, 0.6f, 1, 0.1f}, TINYGLTF_TYPE_VEC3);
     prim.attributes["NORMAL"] = b.Floats({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, TINYGLTF_TYPE_VEC3);
+    prim.attributes["COLOR_0"] = b.Floats({1, 0.5f, 0.25f, 1, 1, 1, 1, 1, 1, 1, 1, 1}, TINYGLTF_TYPE_VEC3);
     prim.attributes["JOINTS_0"] = b.Bytes4({0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0});
     prim.attributes["WEIGHTS_0"] = b.Floats({1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0}, TINYGLTF_TYPE_VEC4);
     if (extraWeights) {

@@ -38,6 +38,14 @@ protected:
     }
     void TearDown() override { engine::ClearModelCache(); }
 
+    // The mesh's vertex bound at `position` (engine axes); fails the test when there is none.
+    const engine::SkinVertex& VertexAt(const Vec3& position) const {
+        for (const engine::SkinVertex& v : model->meshes[0].vertices)
+            if (glm::distance(v.position, position) < 1e-5f) return v;
+        ADD_FAILURE() << "no vertex at " << position.x << " " << position.y << " " << position.z;
+        return model->meshes[0].vertices[0];
+    }
+
     engine::SkeletonPose Posed(const char* clip, float seconds, bool loop = false) const {
         engine::SkeletonPose pose(model->skeleton);
         const engine::SkeletalClip* c = model->FindClip(clip);
@@ -72,8 +80,14 @@ TEST_F(ArmModel, LoadsSkeletonMeshMaterialsAndClips) {
     EXPECT_FLOAT_EQ(model->FindClip("Bend")->duration, 1.0f);
     EXPECT_FLOAT_EQ(model->FindClip("Steps")->duration, 2.0f);
     // The vertex with two influences keeps them, normalised.
-    EXPECT_FLOAT_EQ(mesh.vertices[2].weights.x + mesh.vertices[2].weights.y, 1.0f);
-    EXPECT_EQ(mesh.vertices[3].joints.x, end);
+    const engine::SkinVertex& shared = VertexAt({-0.45f, 1.1f, 0});
+    EXPECT_FLOAT_EQ(shared.weights.x, 0.5f);
+    EXPECT_FLOAT_EQ(shared.weights.x + shared.weights.y, 1.0f);
+    EXPECT_EQ(VertexAt({-0.6f, 1, 0.1f}).joints.x, end);
+    ExpectNear(VertexAt({-0.15f, 1, 0}).color, {1, 0.5f, 0.25f});
+    ExpectNear(VertexAt({-0.6f, 1, 0.1f}).color, {1, 1, 1});
+    // Each primitive keeps only the vertices its triangles use.
+    EXPECT_EQ(mesh.vertices.size(), 6u);
 }
 
 TEST_F(ArmModel, MirrorsXSoTheFrontStillFacesForward) {
@@ -81,7 +95,7 @@ TEST_F(ArmModel, MirrorsXSoTheFrontStillFacesForward) {
     // glTF's +X (the character's left) is the engine's -X.
     ExpectNear(rest.ModelPosition(end), {-0.6f, 1, 0});
     const engine::ModelMesh& mesh = model->meshes[0];
-    ExpectNear(mesh.vertices[3].position, {-0.6f, 1, 0.1f});
+    EXPECT_EQ(VertexAt({-0.6f, 1, 0.1f}).joints.x, end);
     // A face toward +Z still faces +Z, and still winds outward.
     ExpectNear(mesh.vertices[0].normal, {0, 0, 1});
     for (size_t t = 0; t < mesh.indices.size(); t += 3) {
@@ -122,12 +136,11 @@ TEST_F(ArmModel, SkinsVerticesWithTheirJoints) {
     const engine::SkeletonPose pose = Posed("Bend", 1.0f);
     std::vector<engine::Mat4> skin;
     pose.SkinningMatrices(model->skeleton, skin);
-    const auto& v = model->meshes[0].vertices;
     // Carried by the end joint: 0.1 m in front of it, wherever it went.
-    ExpectNear(engine::SkinPosition(v[3], skin), pose.ModelPosition(end) + Vec3(0, 0, 0.1f));
+    ExpectNear(engine::SkinPosition(VertexAt({-0.6f, 1, 0.1f}), skin), pose.ModelPosition(end) + Vec3(0, 0, 0.1f));
     // Half by the still upper arm (at x -0.45), half by the bent forearm (turned up to x -0.2).
-    ExpectNear(engine::SkinPosition(v[2], skin), {-0.325f, 1.125f, 0});
-    ExpectNear(engine::SkinNormal(v[0], skin), {0, 0, 1});
+    ExpectNear(engine::SkinPosition(VertexAt({-0.45f, 1.1f, 0}), skin), {-0.325f, 1.125f, 0});
+    ExpectNear(engine::SkinNormal(VertexAt({-0.15f, 1, 0}), skin), {0, 0, 1});
 }
 
 TEST_F(ArmModel, BlendsPosesJointByJoint) {
