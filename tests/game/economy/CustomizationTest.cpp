@@ -2,10 +2,13 @@
 // the coin rules of a purchase, and what the player then wears.
 #include <gtest/gtest.h>
 
+#include "engine/render/SkinnedMeshRenderer.h"
+
 #include <algorithm>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/save/SqlitePrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -226,12 +229,14 @@ TEST(Customization, EquippedItemsDressTheBatsmanThePreviewAndTheAvatarAndSurvive
     ItemsWorld w("", &store);
     engine::GameObject& batsman = scenes::gameplay::BuildBatsman(w.world);
     w.Frames(2);
-    auto colourOf = [&](const char* path) {
-        return batsman.transform().Find(path)->gameObject().GetComponent<engine::MeshRenderer>()->color;
-    };
-    EXPECT_EQ(colourOf("Body"), items::KitLooks()[kit].body);
-    EXPECT_EQ(colourOf("Arms/Bat/Blade"), items::BatLooks()[bat].blade);
-    EXPECT_EQ(colourOf("Head"), items::Faces()[player].skin);
+    // The skinned cricketer: his materials by name, the bat's among his attachment's.
+    auto* body = batsman.GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    auto colourOf = [&](const char* material) { return body->materialLooks().at(material).color.value(); };
+    EXPECT_EQ(colourOf("Shirt"), items::KitLooks()[kit].body);
+    ASSERT_FALSE(body->attachments().empty());
+    EXPECT_EQ(body->attachments()[0].looks.at("Blade").color.value(), items::BatLooks()[bat].blade);
+    EXPECT_EQ(colourOf("Skin"), items::Faces()[player].skin);
     Listner& l = w.OpenItems();
     EXPECT_EQ(Marks(*l.Buttons(ItemKind::Kit)[kit]), kEquipped);
     EXPECT_EQ(Marks(*l.Buttons(ItemKind::Bat)[bat]), kEquipped);
@@ -239,7 +244,7 @@ TEST(Customization, EquippedItemsDressTheBatsmanThePreviewAndTheAvatarAndSurvive
     Constants::SetPrefs(PrefKeys::Kit(kit + 1), 1);
     l.SelectKitsButtonPressed(kit + 1);
     w.Frames(1);
-    EXPECT_EQ(colourOf("Body"), items::KitLooks()[kit + 1].body);
+    EXPECT_EQ(colourOf("Shirt"), items::KitLooks()[kit + 1].body);
 }
 
 TEST(Customization, InTheMatchTheScreenFreezesPlayAndBackResumesItWithoutTheStore) {
