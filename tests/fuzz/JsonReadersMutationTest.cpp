@@ -14,7 +14,8 @@ namespace {
 constexpr int kMutations = 4000;
 
 std::vector<std::string> Seeds() {
-    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "fuzz" / "json-readers";
+    // From the source tree, wherever the test runs (ctest runs it from the build folder).
+    const auto dir = std::filesystem::path(CRICKET_SOURCE_DIR) / "tests" / "data" / "fuzz" / "json-readers";
     std::vector<std::string> seeds;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);
