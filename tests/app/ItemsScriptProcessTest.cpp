@@ -15,7 +15,7 @@
 namespace {
 
 const std::string kItemsScript =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "items.script").string();
+    (std::filesystem::path(CRICKET_SOURCE_DIR) / "tests" / "data" / "items.script").string();
 
 // The wheel's segments in order: where each prize is paid, and how much.
 struct Prize {

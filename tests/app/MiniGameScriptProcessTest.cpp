@@ -13,8 +13,7 @@
 
 namespace {
 
-const std::string kScript =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "minigame.script").string();
+const std::string kScript = (std::filesystem::path(CRICKET_SOURCE_DIR) / "tests" / "data" / "minigame.script").string();
 
 TEST(MiniGameScriptProcess, WinsLevelOneFailsLevelTwoAndAnUpgradeHitsFurther) {
     testing_support::TempDir dir;
