@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,6 +38,7 @@ struct Box {
     const GameObject* object;
     Rect rect;  // screen points
     bool button;
+    bool picture = false;  // a panel, icon or shape: it must stay in the window, and may lie under others
 };
 
 std::string PathOf(const GameObject& object) {
@@ -79,7 +81,7 @@ const engine::ScrollRect* ScrolledBy(const GameObject& object) {
 // their viewport are not seen, so they are left out.
 std::vector<Box> Boxes(const GameObject& root) {
     std::vector<Box> boxes;
-    auto add = [&](const engine::Component& c, bool button) {
+    auto add = [&](const engine::Component& c, bool button, bool picture = false) {
         if (!c.gameObject().activeInHierarchy()) return;
         const auto* rect = c.gameObject().GetComponent<engine::UiRect>();
         if (!rect) return;
@@ -90,11 +92,13 @@ std::vector<Box> Boxes(const GameObject& root) {
             if (!view || !Overlap(r, view->ScreenRect())) return;
             r = r.Intersect(view->ScreenRect());
         }
-        boxes.push_back({&c.gameObject(), r, button});
+        boxes.push_back({&c.gameObject(), r, button, picture});
     };
     for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>(false))
         if (!text->text.empty()) add(*text, false);
     for (const engine::Button* button : root.GetComponentsInChildren<engine::Button>(false)) add(*button, true);
+    for (const engine::Image* image : root.GetComponentsInChildren<engine::Image>(false))
+        if (image->color.a > 0 && !image->gameObject().GetComponent<engine::Button>()) add(*image, false, true);
     return boxes;
 }
 
@@ -106,12 +110,14 @@ std::vector<std::string> LayoutFaults(const GameObject& root, Vec2 window, bool 
     const Rect strip(window.x / 2 - kBanner.x / 2, 0, kBanner.x, kBanner.y);
     for (const Box& b : boxes) {
         if (!Inside(b.rect, screen)) faults.push_back(PathOf(*b.object) + " leaves the window");
-        if (banner && Overlap(b.rect, strip)) faults.push_back(PathOf(*b.object) + " is under the banner");
+        if (banner && !b.picture && Overlap(b.rect, strip))
+            faults.push_back(PathOf(*b.object) + " is under the banner");
     }
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& a = boxes[i];
             const Box& b = boxes[j];
+            if (a.picture || b.picture) continue;
             const bool nested = Within(*a.object, *b.object) || Within(*b.object, *a.object);
             if (nested) {
                 // A button's own caption stays on the button.
