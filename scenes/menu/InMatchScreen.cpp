@@ -252,7 +252,7 @@ void BuildButtons(GameObject& screen, MenuManager& menu, ScreenManager& screens,
     });
     hud.pauseButton = &pause.gameObject();
 
-    engine::Button& kit = IconButton(screen, "CustomizationButton", "KIT", kEdge * 2 + theme::kIconButtonSize);
+    engine::Button& kit = PictureButton(screen, "CustomizationButton", "kit", kEdge * 2 + theme::kIconButtonSize);
     engine::Ref<HudManager> hudRef(hud);
     kit.onClick.AddListener([hudRef] {
         if (hudRef) hudRef->CustomizationButtonPressed();

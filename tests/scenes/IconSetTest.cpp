@@ -100,6 +100,21 @@ TEST(IconSet, TheHubsTilesAndButtonsShowDrawingsNotLetters) {
             EXPECT_TRUE(ReadsAsWords(text->text)) << button->name() << " shows \"" << text->text << "\"";
 }
 
+// A misspelt icon name would draw the atlas's first cell: every icon the built menus place is
+// one the atlas holds.
+TEST(IconSet, EveryIconTheMenusPlaceIsInTheAtlas) {
+    testing_support::HubWorld h;
+    int placed = 0;
+    for (const engine::Image* image : h.menu->gameObject().GetComponentsInChildren<engine::Image>(true)) {
+        if (image->sprite.file != icons::kSmallFile) continue;
+        ++placed;
+        const std::string& name = image->sprite.name;
+        ASSERT_EQ(name.rfind("icon_", 0), 0u) << name;
+        EXPECT_TRUE(icons::Has(std::string_view(name).substr(5))) << name;
+    }
+    EXPECT_GT(placed, 0);
+}
+
 TEST(IconSet, EveryWheelPrizeIsPicturedByWhatItIs) {
     const struct {
         const char* type;
