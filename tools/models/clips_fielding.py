@@ -202,7 +202,7 @@ def umpire_four():
 def umpire_six():
     c = Clip("UmpireSix", 2.0)
     c.key(0.0, UMPIRE)
-    up = pose(UMPIRE, uaL=[0, 0, 168], laL=[0, 0, 0], uaR=[0, 0, -168], laR=[0, 0, 0], head=[-6, 0, 0])
+    up = pose(UMPIRE, uaL=[0, 0, 152], laL=[0, 0, 0], uaR=[0, 0, -152], laR=[0, 0, 0], head=[-6, 0, 0])
     c.key(0.4, up)
     c.key(1.5, up)
     c.key(2.0, UMPIRE)

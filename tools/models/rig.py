@@ -104,11 +104,12 @@ def orthonormal(m):
     return r
 
 
-# The bat's frame in the right hand's rest frame: the face looks toward the palm (+X),
-# the handle runs up out of the thumb side (+Z), the blade's width lies along the fingers (+Y).
-HAND_R_FROM_BAT = np.array([[0, 0, 1], [1, 0, 0], [0, 1, 0]], dtype=float)
-# The top hand's palm faces the back of the bat, its thumb side also up the handle.
-HAND_L_FROM_BAT = np.array([[0, 0, -1], [-1, 0, 0], [0, 1, 0]], dtype=float)
+# The bat's frame in a hand's rest frame: the face looks toward +X (the bottom hand's palm,
+# the back of the top hand), the handle runs up out of the thumb side (+Z), laid diagonally
+# across the fingers so the wrist sits up the handle from the fist.
+_GRIP_TILT = math.radians(40)
+HAND_R_FROM_BAT = np.array([[0, 0, 1], [math.cos(_GRIP_TILT), math.sin(_GRIP_TILT), 0],
+                            [-math.sin(_GRIP_TILT), math.cos(_GRIP_TILT), 0]], dtype=float)
 
 REST_POS = {}
 for _n, _p, _pos in JOINTS:
