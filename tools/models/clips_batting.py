@@ -147,13 +147,14 @@ def cut():
     hit = pose(STANCE, footR=flat_foot(-0.3, 0.3, 70), footL=toe_foot(0.2, 0.03, 12, 20), toeL=[-20],
                hips=[-0.1, -0.12, 0.2, 20, 30, 6], spine=[8, 10, 6], chest=[6, 14, 4], neck=[-8, 6, 0],
                head=[10, 20, 0], kneeR=[-0.2, 0, 1], elbowL=[0.6, 0.6, 0.8], elbowR=[-0.6, -0.4, -0.3])
-    c.key(0.36, pose(hit, bat=bat_from_top((0.0, 1.3, 0.6), (0.2, 0.5, 0.9), (0.2, 0.7, 0.6))))
-    c.key(0.48, pose(hit, bat=bat_from_top((0.05, 0.98, 0.68), (0.85, -0.35, 0.3), (-0.1, -0.3, 1))))
-    c.key(0.62, pose(hit, bat=bat_from_top((0.05, 0.88, 0.6), (0.5, -0.6, -0.5), (-0.6, -0.3, 0.6))))
+    # high over the back shoulder, then slashed down and out at the ball on the off side
+    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.35, 0.45), (-0.2, 0.95, -0.2), (0.3, 0.0, 1))))
+    c.key(0.48, pose(hit, bat=bat_from_top((0.02, 0.98, 0.6), (0.9, -0.3, 0.25), (-0.1, -0.3, 1))))
+    c.key(0.62, pose(hit, bat=bat_from_top((0.1, 0.85, 0.72), (0.3, -0.5, 0.8), (-0.3, -0.6, 0.6))))
     end = pose(hit, bat=bat_from_top((0.12, 1.1, 0.35), (-0.2, -0.5, -0.9), (-0.9, 0, 0.2)))
     c.key(0.95, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.48, "plant": [("L", 0.0, 1.4), ("R", 0.34, 1.4)], "shot": (95.0, False)}
+    c.meta = {"contact": 0.48, "plant": [("L", 0.0, 1.4), ("R", 0.34, 1.4)], "shot": (100.0, False)}
     return c
 
 
@@ -174,7 +175,7 @@ def pull():
                chest=[0, -40, 0], hips=[-0.02, -0.08, 0.08, 8, -34, 0], neck=[-8, 50, 0])
     c.key(0.95, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.48, "plant": [("L", 0.3, 1.4), ("R", 0.32, 1.4)], "shot": (-80.0, False)}
+    c.meta = {"contact": 0.48, "plant": [("L", 0.3, 1.4), ("R", 0.32, 1.4)], "shot": (-95.0, False)}
     return c
 
 
@@ -192,7 +193,7 @@ def sweep():
     end = pose(down, bat=bat_from_top((0.2, 0.9, 0.15), (-0.6, 0.4, -0.6), (-0.6, 0.6, 0.4)), chest=[10, -20, -4])
     c.key(1.05, end)
     c.key(1.6, end)
-    c.meta = {"contact": 0.55, "plant": [("L", 0.25, 1.6), ("R", 0.3, 1.6)], "shot": (-125.0, False)}
+    c.meta = {"contact": 0.55, "plant": [("L", 0.25, 1.6), ("R", 0.3, 1.6)], "shot": (-100.0, False)}
     return c
 
 
@@ -205,7 +206,7 @@ def swing_early():
         # the bat is already through and closing when the ball arrives
         at=((0.75, 0.95, 0.45), (0.55, -0.8, 0.15), (0.6, 0.2, -0.7)),
         through=((0.6, 1.2, 0.3), (0.5, 0.2, -0.8), (0.3, 0.6, -0.7)),
-        finish=((0.3, 1.45, 0.2), (-0.2, 0.8, -0.5), (0.0, 0.5, -0.9)), shot=(-35.0, False), seconds=1.4)
+        finish=((0.3, 1.45, 0.2), (-0.2, 0.8, -0.5), (0.0, 0.5, -0.9)), shot=(-45.0, False), seconds=1.4)
     return c
 
 
@@ -221,7 +222,7 @@ def swing_late():
     end = pose(hit, bat=bat_from_top((0.5, 1.2, 0.5), (0.7, -0.4, 0.2), (0.6, 0.5, 0.6)))
     c.key(1.05, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.62, "plant": [("R", 0.0, 1.4), ("L", 0.3, 1.4)], "shot": (125.0, False)}
+    c.meta = {"contact": 0.62, "plant": [("R", 0.0, 1.4), ("L", 0.3, 1.4)], "shot": (75.0, False)}
     return c
 
 
