@@ -44,7 +44,13 @@ def report(baked):
                 fist = ps.p["Grip.R"] - rig.GRIP_TO_TOP_HAND * r[:, 1]
                 got = ps.p["Hand.L"] + ps.R["Hand.L"] @ rig.FIST_L
                 miss_l = max(miss_l, np.linalg.norm(fist - got))
-        line = f"{clip.name:16s} {clip.seconds:4.2f}s  feet off by {feet * 100:4.1f} cm"
+        # the largest turn of any joint from one frame to the next: a jump shows as a flicker
+        jump = 0.0
+        for a, b in zip(poses[:-1], poses[1:]):
+            for n in rig.NAMES:
+                c = (np.trace(a.local[n].T @ b.local[n]) - 1) / 2
+                jump = max(jump, float(np.degrees(np.arccos(np.clip(c, -1, 1)))))
+        line = f"{clip.name:16s} {clip.seconds:4.2f}s  feet off by {feet * 100:4.1f} cm  turn/frame {jump:5.1f} deg"
         if clip.arms[1] == "bat":
             line += f"  bottom hand off by {miss_r * 100:4.1f} cm  bat toe lowest {low:+.2f} m"
         if clip.arms[0] == "bat":

@@ -166,7 +166,7 @@ def pull():
     hit = pose(STANCE, footR=flat_foot(-0.25, 0.12, 40), footL=flat_foot(0.3, -0.05, -20),
                hips=[-0.02, -0.08, 0.08, 10, -10, 0], spine=[4, -10, 0], chest=[2, -16, 0], neck=[-8, 40, 0],
                head=[0, 46, 0], kneeL=[0.6, 0, 0.6], elbowL=[0.9, 0.3, -0.3], elbowR=[-0.2, -1, -0.2])
-    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.25, 0.55), (0.3, 0.2, 0.95), (-0.3, 0.0, 0.6)),
+    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.25, 0.55), (0.3, 0.2, 0.95), (0.9, 0.2, -0.2)),
                      hips=[0.0, -0.08, 0.08, 10, 10, 0], chest=[2, 4, 0]))
     c.key(0.48, pose(hit, bat=bat_from_top((-0.12, 1.12, 0.58), (1, 0.05, -0.05), (0.1, 0.2, -1))))
     c.key(0.62, pose(hit, bat=bat_from_top((-0.2, 1.2, 0.35), (0.2, 0.1, -1), (-0.9, 0.2, -0.3)),
@@ -187,7 +187,7 @@ def sweep():
                 head=[6, 30, 0], kneeR=[0, -1, 0.4], kneeL=[0.4, 0.2, 1], elbowL=[1, 0.6, 0.2], elbowR=[-0.3, -0.8, -0.3])
     c.key(0.3, pose(down, bat=bat_from_top((0.15, 0.75, 0.5), (0.1, 0.3, 0.95), (0.4, -0.2, 0.6)),
                     hips=[0.1, -0.3, 0.05, 26, 26, -4]))
-    c.key(0.55, pose(down, bat=bat_from_top((0.38, 0.55, 0.52), (0.8, -0.35, -0.15), (0.2, 0.3, -1))))
+    c.key(0.55, pose(down, bat=bat_from_top((0.36, 0.55, 0.62), (0.8, -0.35, 0.0), (0.2, 0.3, -1))))
     c.key(0.72, pose(down, bat=bat_from_top((0.3, 0.62, 0.3), (0.1, -0.1, -1), (-0.8, 0.3, -0.2)),
                      chest=[12, -10, -4]))
     end = pose(down, bat=bat_from_top((0.2, 0.9, 0.15), (-0.6, 0.4, -0.6), (-0.6, 0.6, 0.4)), chest=[10, -20, -4])
@@ -266,14 +266,14 @@ def celebrate():
     c = Clip("Celebrate", 2.2, arms=("fk", "bat"))
     base = pose(STANCE, uaL=[0, 0, 20], laL=[-20, 0, 0])
     c.key(0.0, base)
-    up = pose(footL=flat_foot(0.14, 0.02, 10), footR=flat_foot(-0.14, -0.02, -10), chest=[-8, 0, 0], head=[-16, 0, 0],
-              uaL=[-20, 0, 150], laL=[-30, 0, 0], hdL=[0, 0, 0], elbowR=[-1, 0.3, -0.5],
+    up = pose(footL=STANCE["footL"], footR=STANCE["footR"], chest=[-8, 0, 0], head=[-16, 0, 0],
+              uaL=[15, 0, 150], laL=[-30, 0, 0], hdL=[0, 0, 0], elbowR=[-1, 0.3, -0.5],
               bat=bat_from_top((-0.3, 1.85, 0.12), (-0.1, 0.95, 0.2), (0, 0, 1)))
     c.key(0.5, up)
-    c.key(0.9, pose(up, uaL=[-20, 0, 140], laL=[-90, 0, 0], bat=bat_from_top((-0.3, 1.82, 0.16), (-0.3, 0.9, 0.3), (0, 0, 1))))
-    c.key(1.3, pose(up, uaL=[-20, 0, 155], laL=[-20, 0, 0]))
-    c.key(1.7, pose(up, uaL=[-20, 0, 140], laL=[-90, 0, 0]))
-    c.key(2.2, pose(up, uaL=[-20, 0, 150], laL=[-30, 0, 0]))
+    c.key(0.9, pose(up, uaL=[15, 0, 140], laL=[-90, 0, 0], bat=bat_from_top((-0.3, 1.82, 0.16), (-0.3, 0.9, 0.3), (0, 0, 1))))
+    c.key(1.3, pose(up, uaL=[15, 0, 155], laL=[-20, 0, 0]))
+    c.key(1.7, pose(up, uaL=[15, 0, 140], laL=[-90, 0, 0]))
+    c.key(2.2, pose(up, uaL=[15, 0, 150], laL=[-30, 0, 0]))
     c.meta = {"plant": [("L", 0.5, 2.2), ("R", 0.5, 2.2)]}
     return c
 
@@ -281,7 +281,7 @@ def celebrate():
 def dejected():
     c = Clip("Dejected", 2.2, arms=("fk", "bat"))
     c.key(0.0, STANCE)
-    slump = pose(footL=flat_foot(0.12, 0.02, 8), footR=flat_foot(-0.12, -0.04, -6), hips=[0, -0.01, 0, 4, 0, 0],
+    slump = pose(footL=STANCE["footL"], footR=STANCE["footR"], hips=[0, -0.03, 0, 4, 0, 0],
                  spine=[10, 0, 0], chest=[12, 0, 0], neck=[20, 0, 0], head=[24, -10, 4], shL=[10, 0, -6], shR=[10, 0, 6],
                  uaL=[-10, 0, 6], laL=[-10, 0, 0], elbowR=[-0.4, -0.2, -1],
                  bat=bat_from_top((-0.27, 0.9, 0.06), (-0.05, -1, 0.15), (0, 0, 1)))

@@ -112,7 +112,7 @@ def bowler_celebrate():
     c.key(0.0, pose())
     jump = pose(hips=[0, 0.12, 0, -6, 0, 0], chest=[-12, 0, 0], head=[-20, 0, 0], footL=[0.14, 0.25, 0.05, 20, 0, 0],
                 footR=[-0.14, 0.2, -0.05, 25, 0, 0], uaL=[0, 0, 150], laL=[-20, 0, 0], uaR=[0, 0, -150], laR=[-20, 0, 0])
-    c.key(0.35, pose(hips=[0, -0.12, 0, 14, 0, 0], footL=flat_foot(0.14, 0.02), footR=flat_foot(-0.14, -0.02),
+    c.key(0.35, pose(hips=[0, -0.12, 0, 14, 0, 0],
                      uaL=[-20, 0, 60], laL=[-90, 0, 0], uaR=[-20, 0, -60], laR=[-90, 0, 0]))
     c.key(0.65, jump)
     land = pose(hips=[0, -0.05, 0, 4, 0, 0], chest=[-10, 0, 0], head=[-16, 0, 0], footL=flat_foot(0.16, 0.04, 10),
@@ -130,13 +130,17 @@ def bowler_dejected():
                  handR=[0, 0, -10], elbowR=[-1, -0.5, -0.5])
     c.key(0.0, stand)
     # hands on his head, then bent over
-    head = pose(stand, wristL=[0.09, 1.74, 0.02], handL=[0, 0, 150], elbowL=[1, 0.3, 0.1], wristR=[-0.09, 1.74, 0.02],
-                handR=[0, 0, -150], elbowR=[-1, 0.3, 0.1], chest=[-10, 0, 0], head=[-10, 0, 0])
+    head = pose(stand, wristL=[0.09, 1.74, 0.02], handL=[0, 0, 150], elbowL=[1, 0.2, -0.6], wristR=[-0.09, 1.74, 0.02],
+                handR=[0, 0, -150], elbowR=[-1, 0.2, -0.6], chest=[-10, 0, 0], head=[-10, 0, 0])
     c.key(0.45, head)
     c.key(1.2, pose(head, chest=[-14, 0, 0], head=[-18, 0, 0]))
+    # the hands come down off his head past his face
+    c.key(1.45, pose(stand, hips=[0, -0.04, -0.01, 14, 0, 0], spine=[6, 0, 0], chest=[4, 0, 0], head=[10, 0, 0],
+                     wristL=[0.16, 1.25, 0.3], handL=[-90, 0, 60], elbowL=[1, -0.6, -0.3], wristR=[-0.16, 1.25, 0.3],
+                     handR=[-90, 0, -60], elbowR=[-1, -0.6, -0.3]))
     bent = pose(stand, hips=[0, -0.08, -0.02, 30, 0, 0], spine=[10, 0, 0], chest=[10, 0, 0], head=[20, 0, 0],
-                wristL=[0.14, 0.58, 0.25], handL=[-60, 0, 0], elbowL=[1, 0, -0.3], wristR=[-0.14, 0.58, 0.25],
-                handR=[-60, 0, 0], elbowR=[-1, 0, -0.3], footL=flat_foot(0.14, 0.02), footR=flat_foot(-0.14, -0.02))
+                wristL=[0.14, 0.58, 0.25], handL=[-60, 0, 0], elbowL=[1, 0, -0.6], wristR=[-0.14, 0.58, 0.25],
+                handR=[-60, 0, 0], elbowR=[-1, 0, -0.6])
     c.key(1.7, bent)
     c.key(2.0, bent)
     c.meta = {"plant": [("L", 0.0, 2.0), ("R", 0.0, 2.0)]}

@@ -115,10 +115,10 @@ def appeal():
     c.key(0.0, pose(uaL=[-20, 0, 20], uaR=[-20, 0, -20]))
     shout = pose(hips=[0, -0.04, 0, -8, 0, 0], chest=[-14, 0, 0], neck=[-10, 0, 0], head=[-20, 0, 0],
                  footL=flat_foot(0.16, 0.1, 10), footR=toe_foot(-0.14, -0.1, -10, 20), toeR=[-20],
-                 uaL=[-40, 0, 150], laL=[-10, 0, 0], uaR=[-40, 0, -150], laR=[-10, 0, 0])
+                 uaL=[25, 0, 150], laL=[-10, 0, 0], uaR=[25, 0, -150], laR=[-10, 0, 0])
     c.key(0.35, shout)
-    c.key(0.9, pose(shout, uaL=[-50, 0, 160], uaR=[-50, 0, -160]))
-    c.key(1.3, pose(shout, uaL=[-30, 0, 140], uaR=[-30, 0, -140]))
+    c.key(0.9, pose(shout, uaL=[30, 0, 160], uaR=[30, 0, -160]))
+    c.key(1.3, pose(shout, uaL=[20, 0, 140], uaR=[20, 0, -140]))
     c.meta = {"plant": [("L", 0.3, 1.3)]}
     return c
 

@@ -169,7 +169,9 @@ def planted_spans(clip, times, poses):
                 i += 1
                 continue
             j = i
-            while j + 1 < len(down) and down[j + 1]:
+            # a foot that slides more than a couple of centimetres is no longer planted
+            while j + 1 < len(down) and down[j + 1] and (
+                    clip.loop or np.linalg.norm((pts[j + 1] - pts[i])[[0, 2]]) < 0.02):
                 j += 1
             if times[j] - times[i] >= 0.1:
                 spans.append((side, times[i], times[j]))

@@ -118,6 +118,16 @@ class Clip:
             vals = [np.array(k[1][name]) for k in keys]
             out[name] = (h00 * vals[i] + h10 * dt * _slope(times, vals, i) + h01 * vals[i + 1] +
                          h11 * dt * _slope(times, vals, i + 1))
+        # the bat turns as one rotation between its keys, so its face never flips over on the way
+        quats = []
+        for k in keys:
+            q = rig.quat_from_matrix(bat_rotation(k[1]))
+            if quats and np.dot(q, quats[-1]) < 0:
+                q = -q
+            quats.append(q)
+        q = (h00 * quats[i] + h10 * dt * _slope(times, quats, i) + h01 * quats[i + 1] +
+             h11 * dt * _slope(times, quats, i + 1))
+        out["bat_q"] = q / np.linalg.norm(q)
         return out
 
     def frame_times(self):
@@ -141,6 +151,8 @@ def _slope(times, vals, k):
 
 
 def bat_rotation(p):
+    if "bat_q" in p:
+        return rig.matrix_from_quat(p["bat_q"])
     d = rig.normalize(np.array(p["bat"][3:6]))
     y = -d
     f = np.array(p["bat"][6:9])
@@ -149,9 +161,11 @@ def bat_rotation(p):
     return np.column_stack([x, y, z])
 
 
-def solve(clip, p):
-    """One frame: a rig.Pose from interpolated parameters."""
+def solve(clip, p, prev=None):
+    """One frame: a rig.Pose from interpolated parameters (prev: the frame before)."""
     ps = rig.Pose()
+    if prev is not None:
+        ps.prev_bend = prev.bend
     root_r = rig.rot_y(p["root"][2])
     ps.root_t = np.array([p["root"][0], 0.0, p["root"][1]])
     ps.set_local("Root", root_r)
@@ -210,4 +224,7 @@ def solve(clip, p):
 def bake(clip):
     """Frame times and the solved poses of a clip."""
     times = clip.frame_times()
-    return times, [solve(clip, clip.params_at(t)) for t in times]
+    poses = []
+    for t in times:
+        poses.append(solve(clip, clip.params_at(t), poses[-1] if poses else None))
+    return times, poses
