@@ -31,15 +31,56 @@ def side_sign(side):
     return 1.0 if side == "L" else -1.0
 
 
-def torso():
-    # (height, half width, half depth, forward offset)
-    table = [
+# (height, half width, half depth, forward offset) of the torso's rings
+TORSO = [
         (0.80, 0.120, 0.090, -0.005), (0.86, 0.150, 0.100, -0.010), (0.92, 0.168, 0.108, -0.010),
         (0.98, 0.160, 0.100, 0.000), (1.04, 0.148, 0.094, 0.008), (1.10, 0.150, 0.098, 0.012),
         (1.17, 0.158, 0.104, 0.016), (1.24, 0.168, 0.110, 0.020), (1.31, 0.178, 0.112, 0.020),
         (1.37, 0.188, 0.106, 0.012), (1.42, 0.192, 0.094, 0.000), (1.46, 0.176, 0.082, -0.008),
         (1.49, 0.13, 0.07, -0.010), (1.51, 0.08, 0.058, -0.010), (1.525, 0.055, 0.052, -0.008)]
-    rings = [ring((0, y, z), (1, 0, 0), (0, 0, -1), a, b, 24, 2.5) for y, a, b, z in table]
+TORSO_E = 2.5
+
+
+def torso_point(x, y, front, lift):
+    """The point of the torso's surface seen at (x, y) from the front or the back, lifted off it."""
+    ys = [r[0] for r in TORSO]
+    a, b, zc = (np.interp(y, ys, [r[k] for r in TORSO]) for k in (1, 2, 3))
+    c = np.clip(x / a, -0.999, 0.999)
+    cos_t = np.sign(c) * np.abs(c) ** (TORSO_E / 2)
+    sin_t = math.sqrt(max(0.0, 1 - cos_t * cos_t))
+    z = b * sin_t ** (2 / TORSO_E)
+    out = np.array([x, y, zc + (z if front else -z)])
+    radial = rig.normalize(np.array([x / a / a, 0.0, (out[2] - zc) / b / b]))
+    return out + radial * lift
+
+
+def sash():
+    """A band over the left shoulder down to the right hip, front and back, following the
+    torso's own surface so its edges run straight."""
+    rows, cols = 12, 5
+    parts = []
+    for front in (True, False):
+        verts, tris = [], []
+        for i in range(rows):
+            y = 1.0 + (1.445 - 1.0) * i / (rows - 1)
+            xc = 0.17 + 0.739 * (y - 1.43)
+            for j in range(cols):
+                x = xc + 0.062 * (2 * j / (cols - 1) - 1)
+                verts.append(torso_point(x, y, front, 0.004))
+        for i in range(rows - 1):
+            for j in range(cols - 1):
+                a, b = i * cols + j, i * cols + j + 1
+                c, d = a + cols, b + cols
+                # counter-clockwise seen from outside: +x then +y on the front, mirrored behind
+                tris += [(a, b, c), (b, d, c)] if front else [(a, c, b), (b, c, d)]
+        parts.append(Part(verts, tris))
+    p = merge(parts)
+    p.bones, p.material = TORSO_BONES, "Sash"
+    return p
+
+
+def torso():
+    rings = [ring((0, y, z), (1, 0, 0), (0, 0, -1), a, b, 24, TORSO_E) for y, a, b, z in TORSO]
     part = loft(rings)
     part.bones = TORSO_BONES
     return part
@@ -277,12 +318,11 @@ def patterns(shirt_torso, sleeves):
     c = shell_t.v[shell_t.t].mean(axis=1)
     x, y, z = c[:, 0], c[:, 1], c[:, 2]
     hoops = ((y > 1.10) & (y < 1.17)) | ((y > 1.24) & (y < 1.31))
-    d = np.abs(0.804 * (x - 0.17) - 0.594 * (y - 1.43))
-    sash = d < 0.05
     ang = np.arctan2(x, z)
     stripes = (np.floor((ang + math.pi) / (2 * math.pi) * 12).astype(int) % 2) == 0
     half = x > 0
-    for name, mask in (("Hoops", hoops), ("Sash", sash), ("Stripes", stripes), ("Half", half)):
+    out.append(sash())
+    for name, mask in (("Hoops", hoops), ("Stripes", stripes), ("Half", half)):
         p = select_faces(shell_t, mask)
         p.bones, p.material = TORSO_BONES, name
         if name == "Half":
