@@ -76,7 +76,7 @@ def throw():
 def dive():
     c = Clip("Dive", 1.3, arms=("ik", "ik"), feet_world=True)
     c.key(0.0, READY)
-    load = pose(READY, hips=[0.05, -0.26, 0, 34, 0, -12], footL=flat_foot(0.35, 0.05, 30), footR=flat_foot(-0.2, 0.0, 0),
+    load = pose(READY, hips=[0.05, -0.26, 0, 34, 0, -12],
                 wristL=[0.4, 0.7, 0.35], wristR=[0.1, 0.7, 0.4])
     c.key(0.18, load)
     # full stretch in the air, body flat, both hands reaching out to his left
