@@ -25,6 +25,7 @@
 #include "scenes/AdUnits.h"
 #include "scenes/AdsSettingsTemplate.h"
 #include "scenes/RemoteConfigStartUp.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
@@ -71,8 +72,11 @@ GameObject& BuildRateDialog(engine::World& world) {
     Fill(root, Sprite::Box("scrim"), theme::kScrim);
     auto& dialog = root.AddComponent<NativeAndroidRateDialogListener>();
     engine::Ref<NativeAndroidRateDialogListener> target(dialog);
-    dialog.passiveStar = Sprite::Circle("star-passive");
-    dialog.activeStar = Sprite::Circle("star-active");
+    // One drawn star, lit in gold or left dim, so the rating reads as stars given.
+    dialog.passiveStar = icons::Sprite("star");
+    dialog.passiveStar.name = "star-passive";
+    dialog.activeStar = icons::Sprite("star");
+    dialog.activeStar.name = "star-active";
 
     GameObject& box = UiFactory::CreatePanel(root, "DialogueBox", Vec2(0), Vec2(640, 420)).gameObject();
     dialog.title =

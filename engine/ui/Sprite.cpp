@@ -53,12 +53,29 @@ Sprite Sprite::File(std::string name, std::string relativePath, Vec2 nativeSize)
     return s;
 }
 
-std::string Sprite::ResolvedPath() const {
-    if (shape != SpriteShape::File || file.empty()) return {};
+Sprite Sprite::AtlasCell(std::string name, std::string relativePath, std::string largePath, Rect part) {
+    Sprite s = File(std::move(name), std::move(relativePath));
+    s.largeFile = std::move(largePath);
+    s.part = part;
+    return s;
+}
+
+namespace {
+
+std::string Resolve(const std::string& file) {
+    if (file.empty()) return {};
     std::filesystem::path p(file);
     if (p.is_relative()) p = AssetsDirectory() / "ui" / p;
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec) ? p.string() : std::string();
+}
+
+}  // namespace
+
+std::string Sprite::ResolvedPath() const { return shape == SpriteShape::File ? Resolve(file) : std::string(); }
+
+std::string Sprite::ResolvedLargePath() const {
+    return shape == SpriteShape::File ? Resolve(largeFile) : std::string();
 }
 
 }  // namespace engine

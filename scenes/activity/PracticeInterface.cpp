@@ -17,6 +17,7 @@
 #include "game/activity/RunningJoystick.h"
 #include "game/gameplay/DisableIt.h"
 #include "scenes/activity/ActivityTuning.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes::activity {
@@ -97,8 +98,7 @@ void PauseMenu(GameObject& canvas, GamePlayManager& ui) {
     Image& image = Fill(r.gameObject(), Sprite::RoundedRect("icon_button", theme::kButtonRadius), theme::kPanel);
     engine::Button& pause = r.gameObject().AddComponent<engine::Button>();
     pause.targetGraphic = &image;
-    Label(r.gameObject(), "Text", "II", Vec2(0), Vec2(theme::kIconButtonSize - 12), theme::kBodyFontSize, theme::kText,
-          true);
+    icons::Place(r.gameObject(), "pause", Vec2(0), theme::kIconButtonSize * 0.6f);
     pause.onClick.AddListener([self] {
         if (!self) return;
         self->SetActive(true);

@@ -1,5 +1,6 @@
 #include "scenes/menu/BattingControls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -85,10 +86,14 @@ GameObject& BuildJoystick(GameObject& screen, const std::string& name) {
     Shape(knob.gameObject(), "KnobRim", Sprite::Ring("KnobRim", 4), Vec2(0), Vec2(kJoystickKnobSize), theme::kAccent);
 
     // A first-time player learns the controls from the screen.
+    // The hint is wider than the stick: it is drawn off to the left so it ends kEdge short of
+    // the window's right edge.
     const float hintY = kJoystickSize / 2 + 44;
-    Label(base.gameObject(), "Hint", "DRAG TO AIM, LET GO TO SWING", Vec2(0, hintY + 11), Vec2(340, 22), kHintFontSize,
-          theme::kText);
-    Label(base.gameObject(), "KeysHint", "OR ARROWS / WASD, THEN SPACE", Vec2(0, hintY - 11), Vec2(340, 20),
+    constexpr float kHintWidth = 340;
+    const float hintX = std::min(0.0f, centre - kEdge - kHintWidth / 2);
+    Label(base.gameObject(), "Hint", "DRAG TO AIM, LET GO TO SWING", Vec2(hintX, hintY + 11), Vec2(kHintWidth, 22),
+          kHintFontSize, theme::kText);
+    Label(base.gameObject(), "KeysHint", "OR ARROWS / WASD, THEN SPACE", Vec2(hintX, hintY - 11), Vec2(kHintWidth, 20),
           kCaptionFontSize, theme::kTextMuted);
 
     Joystick& stick = base.gameObject().AddComponent<Joystick>();

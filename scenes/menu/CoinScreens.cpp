@@ -11,6 +11,7 @@
 #include "game/economy/StoreListner.h"
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/ItemSettings.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
@@ -40,7 +41,8 @@ TopBarManager& CoinLabel(GameObject& parent, Vec2 at) {
 
 void CloseButton(GameObject& parent, ScreenManager& screens, int id, Vec2 at) {
     Ref<ScreenManager> registry(screens);
-    Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(200, 60), theme::kPanelRaised);
+    Button& close =
+        icons::Adorn(TextButton(parent, "CloseButton", "CLOSE", at, Vec2(200, 60), theme::kPanelRaised), "close");
     close.onClick.AddListener([registry, id] {
         if (registry) registry->HidePanel(id);
     });
@@ -80,7 +82,11 @@ void BuildStoreScreen(GameObject& screen, ScreenManager& screens) {
     StoreListner& store = screen.AddComponent<StoreListner>();
     Ref<StoreListner> storeRef(store);
     Ref<ScreenManager> registry(screens);
-    Button& back = TextButton(screen, "BackButton", "BACK", Vec2(-560, 300), Vec2(140, 56), theme::kPanelRaised);
+    // Kept to the window's top-left corner, whatever its width.
+    GameObject& backSlot =
+        Anchored(screen, "BackSlot", Vec2(0, 1), Vec2(0, 1), Vec2(20, -32), Vec2(140, 56)).gameObject();
+    Button& back =
+        icons::Adorn(TextButton(backSlot, "BackButton", "BACK", Vec2(0), Vec2(140, 56), theme::kPanelRaised), "back");
     back.onClick.AddListener([storeRef, registry] {
         if (storeRef) storeRef->ShowAd();
         if (registry) registry->HidePanel(ScreenId::kStore);

@@ -15,6 +15,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "scenes/menu/DealPanel.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/ItemPictures.h"
 #include "scenes/menu/ItemSettings.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -226,26 +227,39 @@ Button& Tab(GameObject& screen, const std::string& name, const std::string& text
     return tab;
 }
 
+// The header keeps to the window's corners: the back button top left, the coins and the
+// store button top right, the title between them, at every window width.
 void BuildTopBar(GameObject& screen, Listner& listner, ScreenManager& screens) {
-    Label(screen, "Title", "CUSTOMIZATION", Vec2(0, 318), Vec2(600, 56), theme::kTitleFontSize, theme::kText, true);
+    constexpr float kEdge = 20, kTop = -14, kHeight = 56;
+    constexpr Vec2 kCoinsSize{240, kHeight};
+    constexpr Vec2 kStoreSize{140, kHeight};
+    Label(screen, "Title", "CUSTOMIZATION", Vec2(0, 318), Vec2(400, kHeight), theme::kTitleFontSize, theme::kText,
+          true);
     TopBarManager& bar = screen.AddComponent<TopBarManager>();
-    GameObject& coins = UiFactory::CreatePanel(screen, "Coins", Vec2(500, 318), Vec2(220, 56)).gameObject();
-    Disc(coins, "CoinIcon", Vec2(-80, 0), 34, theme::kGold);
+    GameObject& coins = Anchored(screen, "Coins", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, kTop), kCoinsSize).gameObject();
+    Fill(coins, Sprite::RoundedRect("panel", theme::kPanelRadius), theme::kPanel);
+    icons::Place(coins, "coins", Vec2(-88, 0), 38, theme::kGold);
     bar.totalCashText =
-        &Label(coins, "TotalCash", "0", Vec2(10, 0), Vec2(130, 44), theme::kBodyFontSize, theme::kGold, true);
+        &Label(coins, "TotalCash", "0", Vec2(-2, 0), Vec2(110, 44), theme::kBodyFontSize, theme::kGold, true);
     Ref<ScreenManager> registry(screens);
-    Button& plus = TextButton(coins, "PlusIcon", "+", Vec2(130, 0), Vec2(44, 44), theme::kAccent);
+    Button& plus = icons::Adorn(TextButton(coins, "PlusIcon", "", Vec2(88, 0), Vec2(44, 44), theme::kAccent), "plus");
     plus.onClick.AddListener([registry] {
         if (registry) registry->ShowPanel(ScreenId::kStore);
     });
     listner.plusIcon = &plus.gameObject();
-    Button& store = TextButton(screen, "StoreButton", "STORE", Vec2(300, 318), Vec2(140, 56), theme::kGoldDeep);
+    GameObject& storeSlot =
+        Anchored(screen, "StoreSlot", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge - kCoinsSize.x - 16, kTop), kStoreSize)
+            .gameObject();
+    Button& store = TextButton(storeSlot, "StoreButton", "STORE", Vec2(0), kStoreSize, theme::kGoldDeep);
     store.onClick.AddListener([registry] {
         if (registry) registry->ShowPanel(ScreenId::kStore);
     });
     listner.storeBtn = &store.gameObject();
     listner._topBarManager = bar;
-    Button& back = TextButton(screen, "BackButton", "BACK", Vec2(-560, 318), Vec2(140, 56), theme::kPanelRaised);
+    GameObject& backSlot =
+        Anchored(screen, "BackSlot", Vec2(0, 1), Vec2(0, 1), Vec2(kEdge, kTop), Vec2(140, kHeight)).gameObject();
+    Button& back = icons::Adorn(
+        TextButton(backSlot, "BackButton", "BACK", Vec2(0), Vec2(140, kHeight), theme::kPanelRaised), "back");
     back.onClick.AddListener(On(listner, [](Listner& l) { l.BackButtonPressed(); }));
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardedAdCounterDeal.h"
+#include "scenes/menu/DealNames.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/ItemPictures.h"
 #include "scenes/menu/ItemSettings.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -26,15 +28,6 @@ using engine::Vec2;
 namespace theme = engine::theme;
 
 constexpr Vec2 kCardSize{620, 420};
-
-// What each deal hands out, as the player reads it.
-const char* const kDealContents[] = {
-    "BAT 6 + KIT 11 + PLAYER 4",
-    "BATS 7, 8 + KITS 12, 13 + PLAYER 5",
-    "WEAR BAT 8 + KIT 13",
-};
-const int kDealBat[] = {6, 8, 8};
-const int kDealKit[] = {11, 13, 13};
 
 // The page shown among the deal pages. A page whose deal is gone (its offer hidden) is
 // skipped; the arrows show while more than one page is left to page through.
@@ -93,17 +86,22 @@ private:
 
 GameObject& DealPage(GameObject& card, RewardedAdCounterDeal& deals, int index) {
     const items::CounterOffer& offer = items::Deals()[static_cast<size_t>(index)];
+    const items::DealGift& gift = items::DealGifts()[static_cast<size_t>(index)];
     GameObject& page =
         UiFactory::CreateRect(card, "DealPage" + std::to_string(index + 1), Vec2(0, -10), kCardSize - Vec2(40, 80))
             .gameObject();
-    Label(page, "Title", offer.title, Vec2(0, 130), Vec2(520, 44), theme::kHeadingFontSize, theme::kGold, true);
-    KitPicture(page, Vec2(-150, 40), 110, items::KitLooks()[static_cast<size_t>(kDealKit[index])]);
-    BatPicture(page, Vec2(0, 40), 120, items::BatLooks()[static_cast<size_t>(kDealBat[index])]);
+    Label(page, "Title", items::DealTitle(gift), Vec2(0, 130), Vec2(520, 44), theme::kHeadingFontSize, theme::kGold,
+          true);
+    // The pictures show the last kit and bat the deal gives (the ones it puts on).
+    KitPicture(page, Vec2(-150, 40), 110, items::KitLooks()[static_cast<size_t>(gift.kits.back())]);
+    BatPicture(page, Vec2(0, 40), 120, items::BatLooks()[static_cast<size_t>(gift.bats.back())]);
     Disc(page, "Coins", Vec2(140, 40), 70, theme::kGold);
     Label(page, "CoinsAmount", "+" + std::to_string(offer.coins), Vec2(140, 40), Vec2(90, 40), theme::kBodyFontSize,
           theme::kTextOnGold, true);
-    Label(page, "Contents", kDealContents[index], Vec2(0, -40), Vec2(540, 32), theme::kSmallFontSize, theme::kText,
-          true);
+    engine::Text& contents =
+        Label(page, "Contents", items::DealContents(gift, items::Bats(), items::Kits(), items::Players()), Vec2(0, -44),
+              Vec2(540, 48), theme::kSmallFontSize, theme::kText, true);
+    contents.wrap = true;
     GameObject& entry = UiFactory::CreateRect(page, "Offer", Vec2(0, -110), Vec2(540, 70)).gameObject();
     deals.counterTxt.push_back(&Label(entry, "Counter", "0/" + std::to_string(offer.adverts), Vec2(-170, 0),
                                       Vec2(120, 40), theme::kBodyFontSize, theme::kGold, true));
@@ -157,8 +155,9 @@ void BuildDealPanel(GameObject& screen, CustomizationScreenListner& listner) {
     base.AddComponent<DealPager>().pager = pager;
 
     Ref<GameObject> baseRef(base);
-    Button& close =
-        TextButton(card, "CloseDeals", "CLOSE", Vec2(0, -kCardSize.y / 2 - 40), Vec2(180, 56), theme::kPanelRaised);
+    Button& close = icons::Adorn(
+        TextButton(card, "CloseDeals", "CLOSE", Vec2(0, -kCardSize.y / 2 - 40), Vec2(180, 56), theme::kPanelRaised),
+        "close");
     close.onClick.AddListener([baseRef] {
         if (baseRef) baseRef->SetActive(false);
     });

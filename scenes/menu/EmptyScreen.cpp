@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ui/transitions/TweenPosition.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
 
@@ -28,7 +29,8 @@ void AddWayOut(GameObject& parent, GameObject& screen, WayOut wayOut, Vec2 at) {
         case WayOut::None:
             return;
         case WayOut::Close: {
-            engine::Button& close = TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised);
+            engine::Button& close = icons::Adorn(
+                TextButton(parent, "CloseButton", "CLOSE", at, Vec2(220, 64), theme::kPanelRaised), "close");
             // A popup's card slides away first and then hides the screen; the match goes on at once.
             engine::Ref<TweenPosition> slide(parent.GetComponent<TweenPosition>());
             close.onClick.AddListener([self, slide] {

@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "game/ui/TopBarManager.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes::menu {
@@ -27,14 +28,14 @@ TopBarManager& BuildTopBar(GameObject& screen, const std::string& prefix, bool s
     engine::UiRect& bar =
         Anchored(screen, prefix + "TopBar", Vec2(1, 1), Vec2(1, 1), Vec2(right, -kEdge), Vec2(250, 64));
     Fill(bar.gameObject(), Sprite::RoundedRect("pill", 32), kBarPanel);
-    Disc(bar.gameObject(), "Coin", Vec2(-90, 0), 42, theme::kGold);
-    Ring(bar.gameObject(), "CoinRim", Vec2(-90, 0), 32, 3, theme::kGoldDeep);
+    icons::Place(bar.gameObject(), "coins", Vec2(-90, 0), 44, theme::kGold);
     engine::Text& cash =
         Label(bar.gameObject(), "TotalCash", "0", Vec2(0, 0), Vec2(120, 44), theme::kBodyFontSize, theme::kText, true);
     cash.alignment = engine::TextAnchor::MiddleRight;
     TopBarManager& topBar = bar.gameObject().AddComponent<TopBarManager>();
     topBar.totalCashText = cash;
-    engine::Button& store = TextButton(bar.gameObject(), prefix + "Store", "+", Vec2(94, 0), Vec2(48, 48));
+    engine::Button& store = TextButton(bar.gameObject(), prefix + "Store", "", Vec2(94, 0), Vec2(48, 48));
+    icons::Place(store.gameObject(), "plus", Vec2(0), 30);
     Bind(store, topBar, &TopBarManager::StoreButtonPressed);
     if (settings) {
         engine::UiRect& gear = Anchored(screen, prefix + "Settings", Vec2(1, 1), Vec2(1, 1), Vec2(-kEdge, -kEdge),
@@ -43,19 +44,23 @@ TopBarManager& BuildTopBar(GameObject& screen, const std::string& prefix, bool s
             Fill(gear.gameObject(), Sprite::RoundedRect("icon_button", theme::kButtonRadius), theme::kPanelRaised);
         engine::Button& button = gear.gameObject().AddComponent<engine::Button>();
         button.targetGraphic = &face;
-        Ring(gear.gameObject(), "Gear", Vec2(0), 34, 7, theme::kText);
-        Disc(gear.gameObject(), "Hub", Vec2(0), 10, theme::kText);
+        icons::Place(gear.gameObject(), "settings", Vec2(0), 44);
         Bind(button, topBar, &TopBarManager::SettingsButtonPressed);
         topBar.settingsButton = &gear.gameObject();
     }
     return topBar;
 }
 
-SwitchImages SwitchRow(GameObject& parent, const std::string& name, const std::string& label, Vec2 centre, float width,
-                       std::function<void(bool)> pressed) {
+float RowLabelLeft(float width) { return -width / 2 + kRowIconSize + 8; }
+
+SwitchImages SwitchRow(GameObject& parent, const std::string& name, const std::string& label, std::string_view icon,
+                       Vec2 centre, float width, std::function<void(bool)> pressed) {
     engine::UiRect& row = engine::UiFactory::CreateRect(parent, name + "Row", centre, Vec2(width, kSwitchSize.y));
-    Label(row.gameObject(), "Label", label, Vec2(-width / 2 + 130, 0), Vec2(240, 40), theme::kBodyFontSize,
-          theme::kText, true)
+    icons::Place(row.gameObject(), icon, Vec2(-width / 2 + kRowIconSize / 2, 0), kRowIconSize);
+    // The label runs from beside the icon to a margin short of the switch.
+    const float labelLeft = RowLabelLeft(width), labelRight = width / 2 - kSwitchSize.x - 12;
+    Label(row.gameObject(), "Label", label, Vec2((labelLeft + labelRight) / 2, 0), Vec2(labelRight - labelLeft, 40),
+          theme::kBodyFontSize, theme::kText, true)
         .alignment = engine::TextAnchor::MiddleLeft;
     engine::UiRect& knob =
         engine::UiFactory::CreateRect(row.gameObject(), name, Vec2(width / 2 - kSwitchSize.x / 2, 0), kSwitchSize);

@@ -3,6 +3,7 @@
 // bar with the coin balance, and the on/off switches of the pause and settings screens.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -28,10 +29,14 @@ engine::Button& Bind(engine::Button& button, C& target, void (C::*handler)()) {
 // button; buttons are named prefix + "Store" and prefix + "Settings".
 TopBarManager& BuildTopBar(engine::GameObject& screen, const std::string& prefix, bool settings = true);
 
-// A labelled on/off switch: a click calls pressed(!isOn) with the face it shows now.
-// Its button is named `name`.
+// A labelled on/off switch with its drawn icon: a click calls pressed(!isOn) with the face it
+// shows now. Its button is named `name`.
 SwitchImages SwitchRow(engine::GameObject& parent, const std::string& name, const std::string& label,
-                       engine::Vec2 centre, float width, std::function<void(bool)> pressed);
+                       std::string_view icon, engine::Vec2 centre, float width, std::function<void(bool)> pressed);
+// Where a row's label goes after its icon, `width` being the row's: centre x and width of
+// the label's box, for rows built beside the switches (the language, the name).
+inline constexpr float kRowIconSize = 36;
+float RowLabelLeft(float width);
 
 // A card of `size` on a full-screen scrim, centred.
 engine::GameObject& PopupCard(engine::GameObject& screen, engine::Vec2 size);

@@ -1,6 +1,7 @@
 #include "scenes/menu/InMatchScreen.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "game/ui/ScreenManager.h"
 #include "game/ui/TopBarManager.h"
 #include "scenes/menu/BattingControls.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/InMatchIndicators.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
@@ -235,15 +237,22 @@ engine::Button& IconButton(GameObject& screen, const std::string& name, const st
     return button;
 }
 
+// A square HUD button with a drawn icon instead of a caption.
+engine::Button& PictureButton(GameObject& screen, const std::string& name, std::string_view icon, float x) {
+    engine::Button& button = IconButton(screen, name, "", x);
+    icons::Place(button.gameObject(), icon, Vec2(0), theme::kIconButtonSize * 0.6f);
+    return button;
+}
+
 void BuildButtons(GameObject& screen, MenuManager& menu, ScreenManager& screens, HudManager& hud) {
-    engine::Button& pause = IconButton(screen, "PauseButton", "II", kEdge);
+    engine::Button& pause = PictureButton(screen, "PauseButton", "pause", kEdge);
     engine::Ref<ScreenManager> registry(screens);
     pause.onClick.AddListener([registry] {
         if (registry) registry->ShowPanel(ScreenId::kPause);
     });
     hud.pauseButton = &pause.gameObject();
 
-    engine::Button& kit = IconButton(screen, "CustomizationButton", "KIT", kEdge * 2 + theme::kIconButtonSize);
+    engine::Button& kit = PictureButton(screen, "CustomizationButton", "kit", kEdge * 2 + theme::kIconButtonSize);
     engine::Ref<HudManager> hudRef(hud);
     kit.onClick.AddListener([hudRef] {
         if (hudRef) hudRef->CustomizationButtonPressed();

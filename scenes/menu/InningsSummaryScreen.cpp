@@ -7,6 +7,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menus/InningsSummaryListner.h"
 #include "game/records/WagonWheel.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ScreenTransitions.h"
 
@@ -65,8 +66,10 @@ void BuildWheel(GameObject& card, InningsSummaryListner& summary) {
 }
 
 engine::Text& Figure(GameObject& card, const char* name, const char* caption, Vec2 at) {
-    Caption(card, std::string(name) + "Caption", caption, at + Vec2(0, 26), 200);
-    return Label(card, name, "0", at - Vec2(0, 8), Vec2(200, 44), theme::kHeadingFontSize, theme::kText, true);
+    // A figure's column is narrower than the 180 between columns, so neighbours never touch.
+    constexpr float kColumn = 168;
+    Caption(card, std::string(name) + "Caption", caption, at + Vec2(0, 26), kColumn);
+    return Label(card, name, "0", at - Vec2(0, 8), Vec2(kColumn, 44), theme::kHeadingFontSize, theme::kText, true);
 }
 
 void BuildFigures(GameObject& card, InningsSummaryListner& summary) {
@@ -116,8 +119,9 @@ void BuildInningsSummaryScreen(GameObject& screen) {
     BuildFigures(card, summary);
     BuildGradeBar(card, summary);
     // Back to the screen it was opened over (a result screen), which is still showing.
-    engine::Button& back = TextButton(card, "BackButton", "BACK", Vec2(kFiguresX, -kCardSize.y / 2 + 56), Vec2(220, 64),
-                                      theme::kPanelRaised);
+    engine::Button& back = icons::Adorn(TextButton(card, "BackButton", "BACK", Vec2(kFiguresX, -kCardSize.y / 2 + 56),
+                                                   Vec2(220, 64), theme::kPanelRaised),
+                                        "back");
     engine::Ref<GameObject> self(screen);
     back.onClick.AddListener([self] {
         if (self) self->SetActive(false);

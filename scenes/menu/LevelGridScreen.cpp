@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/modes/Level.h"
 #include "game/modes/LevelManager.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/ResultWidgets.h"
 
@@ -37,7 +38,7 @@ const Color kNextColor = Color::Hex(0xe0861e);
 const Color kLockedColor = theme::kButtonDisabled;
 
 GameObject& Badge(GameObject& parent, const char* name, const char* text, Vec2 at, Color color, Color textColor) {
-    constexpr Vec2 kSize{78, 24};
+    constexpr Vec2 kSize{78, 22};
     GameObject& badge = engine::UiFactory::CreateRect(parent, name, at, kSize).gameObject();
     Fill(badge, Sprite::RoundedRect("badge", kSize.y / 2), color).raycastTarget = false;
     Label(badge, "Text", text, Vec2(0), kSize - Vec2(10, 4), 15, textColor, true);
@@ -45,12 +46,8 @@ GameObject& Badge(GameObject& parent, const char* name, const char* text, Vec2 a
 }
 
 GameObject& Padlock(GameObject& parent) {
-    GameObject& lock = engine::UiFactory::CreateRect(parent, "LockedIcon", Vec2(0, 2), Vec2(40, 48)).gameObject();
-    Ring(lock, "Shackle", Vec2(0, 10), 28, 6, theme::kTextMuted);
-    engine::Image& body = engine::UiFactory::CreateImage(lock, "Body", Vec2(0, -8), Vec2(38, 28));
-    body.sprite = Sprite::RoundedRect("lock_body", 6);
-    body.color = theme::kTextMuted;
-    body.raycastTarget = false;
+    GameObject& lock = engine::UiFactory::CreateRect(parent, "LockedIcon", Vec2(0, -1), Vec2(36)).gameObject();
+    icons::Place(lock, "lock", Vec2(0), 36, theme::kTextMuted);
     return lock;
 }
 
@@ -73,16 +70,18 @@ void BuildLevelButton(GameObject& grid, LevelManager& manager, int level, Vec2 a
     // Children in this order: the number label is the third.
     data.lockedIcon = &Padlock(object);
     engine::Button& advert =
-        TextButton(object, "WatchAd", "AD", Vec2(0, -kButtonSize / 2 + 4), Vec2(80, 30), theme::kGold);
+        TextButton(object, "WatchAd", "AD", Vec2(0, -kButtonSize / 2 + 14), Vec2(76, 24), theme::kGold);
     advert.gameObject().GetComponentInChildren<engine::Text>(true)->color = theme::kTextOnGold;
     advert.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 15;
     AdvertMark(advert.gameObject(), 80, theme::kTextOnGold);
     data.watchAd = &advert.gameObject();
     data.levelNumber =
-        &Label(object, "Number", "", Vec2(0, 4), Vec2(70, 50), theme::kHeadingFontSize, theme::kText, true)
+        &Label(object, "Number", "", Vec2(0, 2), Vec2(70, 40), theme::kHeadingFontSize, theme::kText, true)
              .gameObject();
-    data.bossLevel = &Badge(object, "BossBadge", "BOSS", Vec2(0, kButtonSize / 2 - 2), theme::kDanger, theme::kText);
-    data.bonusLevel = &Badge(object, "BonusBadge", "BONUS", Vec2(0, kButtonSize / 2 - 2), theme::kInfo, theme::kText);
+    // The badges and the advert button sit inside the tile's top and bottom edges, clear of
+    // the padlock and of the tiles around.
+    data.bossLevel = &Badge(object, "BossBadge", "BOSS", Vec2(0, kButtonSize / 2 - 13), theme::kDanger, theme::kText);
+    data.bonusLevel = &Badge(object, "BonusBadge", "BONUS", Vec2(0, kButtonSize / 2 - 13), theme::kInfo, theme::kText);
     // Before the grid first runs, every button looks locked; boss and bonus levels beyond
     // the advert-unlock level keep that look and add their badge.
     data.LevelLocked();

@@ -1,6 +1,7 @@
 #include "scenes/menu/MainMenuBuilder.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/MainMenuScreen.h"
 #include "scenes/menu/HubWidgets.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes::menu {
@@ -25,6 +27,9 @@ constexpr Vec2 kModeTile{270, 300};
 constexpr float kModePitch = 290;
 constexpr Vec2 kShopTile{190, 120};
 constexpr float kShopPitch = 204;
+// The shop row's centre: high enough that the tiles clear the advert banner along the
+// bottom edge in a 1024x600 window too.
+constexpr float kShopRowY = -236;
 constexpr Color kTileFace = Color::Hex(0x14213d, 0.94f);
 
 using Handler = void (MainMenuScreen::*)();
@@ -37,14 +42,13 @@ Button& Tile(GameObject& parent, const std::string& name, Vec2 centre, Vec2 size
     return button;
 }
 
-// A round icon with its initials; it is a button of its own.
-Button& Icon(GameObject& tile, const std::string& name, const std::string& glyph, Vec2 centre, float size,
-             Color color) {
+// A round badge with the tile's drawn icon; it is a button of its own.
+Button& Icon(GameObject& tile, const std::string& name, std::string_view icon, Vec2 centre, float size, Color color) {
     engine::UiRect& r = engine::UiFactory::CreateRect(tile, name, centre, Vec2(size));
     engine::Image& disc = Fill(r.gameObject(), Sprite::Circle("icon"), color);
     Button& button = r.gameObject().AddComponent<Button>();
     button.targetGraphic = &disc;
-    Label(r.gameObject(), "Glyph", glyph, Vec2(0), Vec2(size * 0.7f), theme::kHeadingFontSize, theme::kText, true);
+    icons::Place(r.gameObject(), icon, Vec2(0), size * 0.7f);
     return button;
 }
 
@@ -67,11 +71,11 @@ struct ModeTile {
 };
 
 ModeTile BuildModeTile(GameObject& screen, MainMenuScreen& menu, const std::string& name, const std::string& title,
-                       const std::string& glyph, const std::string& blurb, float x, Color accent, Handler handler) {
+                       std::string_view icon, const std::string& blurb, float x, Color accent, Handler handler) {
     ModeTile t{};
     t.tile = &Tile(screen, name + "Button", Vec2(x, 20), kModeTile, kTileFace);
     GameObject& tile = t.tile->gameObject();
-    t.icon = &Icon(tile, name + "Icon", glyph, Vec2(0, 62), 96, accent);
+    t.icon = &Icon(tile, name + "Icon", icon, Vec2(0, 62), 96, accent);
     t.text = &TextTap(tile, name + "Text", title, Vec2(0, -14), kModeTile.x - 30, theme::kBodyFontSize);
     Label(tile, "Blurb", blurb, Vec2(0, -48), Vec2(kModeTile.x - 30, 24), theme::kSmallFontSize, theme::kTextMuted);
     t.play = &TextButton(tile, name + "PlayButton", "PLAY", Vec2(0, -106), Vec2(170, 52));
@@ -86,11 +90,11 @@ struct ShopTile {
 };
 
 ShopTile BuildShopTile(GameObject& screen, MainMenuScreen& menu, const std::string& name, const std::string& title,
-                       const std::string& glyph, float x, Color accent, Handler handler) {
+                       std::string_view icon, float x, Color accent, Handler handler) {
     ShopTile t{};
-    t.tile = &Tile(screen, name + "Button", Vec2(x, -250), kShopTile, kTileFace);
+    t.tile = &Tile(screen, name + "Button", Vec2(x, kShopRowY), kShopTile, kTileFace);
     GameObject& tile = t.tile->gameObject();
-    t.icon = &Icon(tile, name + "Icon", glyph, Vec2(-56, 0), 64, accent);
+    t.icon = &Icon(tile, name + "Icon", icon, Vec2(-56, 0), 64, accent);
     t.text = &TextTap(tile, name + "Text", title, Vec2(34, 0), 110, theme::kSmallFontSize);
     for (Button* b : {t.tile, t.icon, t.text}) Bind(*b, menu, handler);
     return t;
@@ -117,59 +121,56 @@ void BuildMainMenuScreen(GameObject& screen) {
 
     const float left = -1.5f * kModePitch;
     // The challenges and beat-your-best tiles are never locked: the menu keeps no hold on them.
-    BuildModeTile(screen, menu, "Challenges", "CHALLENGES", "50", "Fifty levels to climb", left, theme::kGoldDeep,
-                  &MainMenuScreen::ChellenegsButtonClicked);
+    BuildModeTile(screen, menu, "Challenges", "CHALLENGES", "challenges", "Fifty levels to climb", left,
+                  theme::kGoldDeep, &MainMenuScreen::ChellenegsButtonClicked);
     const ModeTile exhibition =
-        BuildModeTile(screen, menu, "Exhibition", "EXHIBITION", "5", "Five overs, a set target", left + kModePitch,
-                      theme::kAccent, &MainMenuScreen::ExhibitionMatchButtonPressed);
+        BuildModeTile(screen, menu, "Exhibition", "EXHIBITION", "exhibition", "Five overs, a set target",
+                      left + kModePitch, theme::kAccent, &MainMenuScreen::ExhibitionMatchButtonPressed);
     menu.exhibitionMatch = exhibition.tile;
     menu.exhibitionMatchIcon = exhibition.icon;
     menu.exhibitionMatchText = exhibition.text;
     menu.exhibitionMatchPlayBtn = exhibition.play;
     const ModeTile single =
-        BuildModeTile(screen, menu, "SingleWicket", "SINGLE WICKET", "1", "Stake coins, beat a rival",
+        BuildModeTile(screen, menu, "SingleWicket", "SINGLE WICKET", "single_wicket", "Stake coins, beat a rival",
                       left + 2 * kModePitch, theme::kInfo, &MainMenuScreen::SingleWicketButtonPressed);
     menu.singleWicketMatch = single.tile;
     menu.singleWicketMatchPlayIcon = single.icon;
     menu.singleWicketMatchPlayText = single.text;
     menu.singleWicketMatchPlayBtn = single.play;
 
-    BuildModeTile(screen, menu, "BeatYourBest", "BEAT YOUR BEST", "HI", "Bat until you are out", left + 3 * kModePitch,
-                  theme::kDanger, &MainMenuScreen::BeatYourBest);
+    BuildModeTile(screen, menu, "BeatYourBest", "BEAT YOUR BEST", "beat_your_best", "Bat until you are out",
+                  left + 3 * kModePitch, theme::kDanger, &MainMenuScreen::BeatYourBest);
 
     const float shopLeft = -2 * kShopPitch - kShopPitch / 2;
     auto shop = [&](int slot) { return shopLeft + static_cast<float>(slot) * kShopPitch; };
-    Button& mini = Tile(screen, "MiniGameButton", Vec2(shop(0), -250), kShopTile, kTileFace);
-    Bind(mini, menu, &MainMenuScreen::MiniGame);
-    Label(mini.gameObject(), "Text", "MINI GAME", Vec2(0), Vec2(180, 30), theme::kSmallFontSize, theme::kText, true);
-    Button& practice = Tile(screen, "PracticeButton", Vec2(shop(1), -250), kShopTile, kTileFace);
-    Bind(practice, menu, &MainMenuScreen::Practice);
-    Label(practice.gameObject(), "Text", "PRACTICE", Vec2(0), Vec2(180, 30), theme::kSmallFontSize, theme::kText, true);
-    const ShopTile store = BuildShopTile(screen, menu, "Store", "STORE", "$", shop(2), theme::kGoldDeep,
+    BuildShopTile(screen, menu, "MiniGame", "MINI GAME", "mini_game", shop(0), theme::kInfo, &MainMenuScreen::MiniGame);
+    BuildShopTile(screen, menu, "Practice", "PRACTICE", "practice", shop(1), theme::kAccent, &MainMenuScreen::Practice);
+    const ShopTile store = BuildShopTile(screen, menu, "Store", "STORE", "store", shop(2), theme::kGoldDeep,
                                          &MainMenuScreen::StoreButtonClicked);
     menu.storeButton = store.tile;
     menu.storeBtnIcon = store.icon;
     menu.storeBtnText = store.text;
-    const ShopTile kit = BuildShopTile(screen, menu, "Customize", "KIT", "K", shop(3), theme::kAccent,
+    const ShopTile kit = BuildShopTile(screen, menu, "Customize", "KIT", "kit", shop(3), theme::kAccent,
                                        &MainMenuScreen::CustomizationButtonClicked);
     menu.customizeButton = kit.tile;
     menu.customizationBtnIcon = kit.icon;
     menu.customizationBtnText = kit.text;
-    const ShopTile noAds = BuildShopTile(screen, menu, "NoAds", "NO ADS", "X", shop(4), theme::kDanger,
+    const ShopTile noAds = BuildShopTile(screen, menu, "NoAds", "NO ADS", "no_ads", shop(4), theme::kDanger,
                                          &MainMenuScreen::NoAdsButtonPressed);
     menu.noAds = noAds.tile;
     menu.noAdsBtnIcon = noAds.icon;
     menu.noAdsBtnText = noAds.text;
-    Button& stats = Tile(screen, "StatisticsButton", Vec2(shop(5), -250), kShopTile, kTileFace);
-    Bind(stats, menu, &MainMenuScreen::StatisticsButtonClicked);
-    Label(stats.gameObject(), "Text", "STATISTICS", Vec2(0), Vec2(180, 30), theme::kSmallFontSize, theme::kText, true);
+    BuildShopTile(screen, menu, "Statistics", "STATISTICS", "statistics", shop(5), theme::kPanelBorder,
+                  &MainMenuScreen::StatisticsButtonClicked);
 
     engine::UiRect& wheel = Anchored(screen, "SpinWheelButton", Vec2(1, 1), Vec2(1, 1), Vec2(-20, -100), Vec2(160, 56));
     engine::Image& wheelFace =
         Fill(wheel.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), theme::kGoldDeep);
     Button& spin = wheel.gameObject().AddComponent<Button>();
     spin.targetGraphic = &wheelFace;
-    Label(wheel.gameObject(), "Text", "SPIN", Vec2(0), Vec2(140, 36), theme::kBodyFontSize, theme::kTextOnGold, true);
+    icons::Place(wheel.gameObject(), "wheel", Vec2(-48, 0), 40, theme::kTextOnGold);
+    Label(wheel.gameObject(), "Text", "SPIN", Vec2(22, 0), Vec2(90, 36), theme::kBodyFontSize, theme::kTextOnGold,
+          true);
     Bind(spin, menu, &MainMenuScreen::SpinWheelButtonClicked);
 }
 

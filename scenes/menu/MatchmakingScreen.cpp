@@ -15,6 +15,7 @@
 #include "game/modes/ChallengesPopup.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/minigame/MiniGameAvatars.h"
 
@@ -47,7 +48,8 @@ void Offer(GameObject& screen, const char* title, const char* body, const char* 
     Label(card.gameObject(), "Title", title, Vec2(0, 105), Vec2(500, 50), theme::kHeadingFontSize, theme::kGold, true);
     Label(card.gameObject(), "Body", body, Vec2(0, 30), Vec2(500, 40), theme::kBodyFontSize);
     TextButton(card.gameObject(), std::string(play), "PLAY", Vec2(0, -70), Vec2(280, 70)).onClick.AddListener(onPlay);
-    TextButton(card.gameObject(), "CloseButton", "X", Vec2(245, 125), Vec2(52, 52), theme::kPanelRaised)
+    icons::Adorn(TextButton(card.gameObject(), "CloseButton", "", Vec2(245, 125), Vec2(52, 52), theme::kPanelRaised),
+                 "close")
         .onClick.AddListener(onCross);
 }
 
@@ -93,7 +95,8 @@ void BuildMatchmakingScreen(GameObject& screen) {
     // Where the medium rectangle advert shows while the search runs.
     Anchored(screen, "MrecSlot", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 20), Vec2(300, 150));
     Ref<MiniGameMultiplayer> ref(search);
-    auto& back = TextButton(screen, "MatchmakingBack", "BACK", Vec2(-540, 300), Vec2(140, 56), theme::kPanelRaised);
+    auto& back = icons::Adorn(
+        TextButton(screen, "MatchmakingBack", "BACK", Vec2(-540, 300), Vec2(140, 56), theme::kPanelRaised), "back");
     back.onClick.AddListener([ref] {
         if (ref) ref->PauseButtonPressed();
     });

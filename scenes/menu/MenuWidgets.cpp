@@ -67,8 +67,8 @@ Text& Caption(GameObject& parent, const std::string& name, const std::string& te
     return Label(parent, name, text, centre, Vec2(width, 20), kCaptionFontSize, theme::kTextMuted, true);
 }
 
-engine::Button& TextButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 centre,
-                           Vec2 size, Color color) {
+engine::Button& TextButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 centre, Vec2 size,
+                           Color color) {
     UiRect& r = UiFactory::CreateRect(parent, name, centre, size);
     Image& image = Fill(r.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), color);
     engine::Button& button = r.gameObject().AddComponent<engine::Button>();

@@ -83,7 +83,7 @@ void BuildObjectiveScreen(GameObject& screen) {
     auto& objective = screen.AddComponent<ObjectiveScreenListner>();
 
     GameObject& box = UiFactory::CreatePanel(screen, "DialogueBox", Vec2(0), kCardSize).gameObject();
-    Label(box, "Heading", "OBJECTIVE", Vec2(0, kCardSize.y / 2 - 42), Vec2(400, 44), theme::kHeadingFontSize,
+    Label(box, "Heading", "OBJECTIVE", Vec2(0, kCardSize.y / 2 - 34), Vec2(400, 40), theme::kHeadingFontSize,
           theme::kText, true);
 
     for (const ModePanel& m : kModePanels) BuildModePanel(box, m, objective);

@@ -14,10 +14,10 @@ void BuildPauseScreen(engine::GameObject& screen) {
     auto& pause = screen.AddComponent<PauseListner>();
     engine::Ref<PauseListner> self(pause);
     Label(card, "Title", "PAUSED", Vec2(0, 190), Vec2(400, 56), theme::kTitleFontSize, theme::kGold, true);
-    pause.sound = SwitchRow(card, "PauseSoundButton", "SOUND", Vec2(0, 110), 440, [self](bool on) {
+    pause.sound = SwitchRow(card, "PauseSoundButton", "SOUND", "sound", Vec2(0, 110), 440, [self](bool on) {
         if (self) self->PressedSoundButton(on);
     });
-    pause.music = SwitchRow(card, "PauseMusicButton", "MUSIC", Vec2(0, 40), 440, [self](bool on) {
+    pause.music = SwitchRow(card, "PauseMusicButton", "MUSIC", "music", Vec2(0, 40), 440, [self](bool on) {
         if (self) self->PressedMusicButton(on);
     });
     Bind(TextButton(card, "ResumeButton", "RESUME", Vec2(0, -50), Vec2(300, 68)), pause, &PauseListner::Resume);

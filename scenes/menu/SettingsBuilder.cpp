@@ -12,6 +12,7 @@
 #include "game/ui/PlayerNameManager.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/TimingSettingsRows.h"
 
@@ -49,28 +50,33 @@ void BuildSettingsScreen(GameObject& screen) {
 
     GameObject& left =
         engine::UiFactory::CreateRect(card, "Switches", Vec2(-kColumnX, 0), Vec2(kRowWidth, kCard.y)).gameObject();
-    settings.sound = SwitchRow(left, "SoundButton", "SOUND", Vec2(0, 226), kRowWidth, [self](bool on) {
+    settings.sound = SwitchRow(left, "SoundButton", "SOUND", "sound", Vec2(0, 226), kRowWidth, [self](bool on) {
         if (self) self->PressedSoundButton(on);
     });
-    settings.music = SwitchRow(left, "MusicButton", "MUSIC", Vec2(0, 166), kRowWidth, [self](bool on) {
+    settings.music = SwitchRow(left, "MusicButton", "MUSIC", "music", Vec2(0, 166), kRowWidth, [self](bool on) {
         if (self) self->PressedMusicButton(on);
     });
-    settings.commentary = SwitchRow(left, "CommentaryButton", "COMMENTARY", Vec2(0, 106), kRowWidth, [self](bool on) {
-        if (self) self->PressedCommentaryButton(on);
-    });
+    settings.commentary =
+        SwitchRow(left, "CommentaryButton", "COMMENTARY", "commentary", Vec2(0, 106), kRowWidth, [self](bool on) {
+            if (self) self->PressedCommentaryButton(on);
+        });
 
     // Commentary language, ticked by its position.
     auto& chooser = left.AddComponent<LanguageSelectionListner>();
-    Label(left, "LanguageLabel", "LANGUAGE", Vec2(-kRowWidth / 2 + 130, 52), Vec2(240, 40), theme::kBodyFontSize,
-          theme::kText, true)
+    // The language and name rows line up with the switches: an icon, then the label up to a
+    // margin short of the buttons and the field beside it.
+    icons::Place(left, "language", Vec2(-kRowWidth / 2 + kRowIconSize / 2, 52), kRowIconSize);
+    const float labelLeft = RowLabelLeft(kRowWidth), labelRight = -100;
+    Label(left, "LanguageLabel", "LANGUAGE", Vec2((labelLeft + labelRight) / 2, 52), Vec2(labelRight - labelLeft, 40),
+          theme::kBodyFontSize, theme::kText, true)
         .alignment = engine::TextAnchor::MiddleLeft;
     chooser.checkBoxes.push_back(LanguageButton(left, chooser, "EnglishButton", "ENGLISH", 10, 0));
     chooser.checkBoxes.push_back(LanguageButton(left, chooser, "HindiButton", "हिन्दी", 210, 1));
 
     // The player's name, as the scoreboards show it.
     auto& names = left.AddComponent<PlayerNameManager>();
-    Label(left, "NameLabel", "NAME", Vec2(-kRowWidth / 2 + 130, -10), Vec2(240, 40), theme::kBodyFontSize, theme::kText,
-          true)
+    Label(left, "NameLabel", "NAME", Vec2((labelLeft + labelRight) / 2, -10), Vec2(labelRight - labelLeft, 40),
+          theme::kBodyFontSize, theme::kText, true)
         .alignment = engine::TextAnchor::MiddleLeft;
     engine::InputField& field =
         engine::UiFactory::CreateInputField(left, "PlayerNameField", "Type your name", Vec2(115, -10), Vec2(370, 56));
@@ -102,8 +108,8 @@ void BuildSettingsScreen(GameObject& screen) {
     BuildTimingSettingsRows(right, Vec2(0, 156), screen);
 
     engine::Ref<GameObject> screenRef(screen);
-    engine::Button& close =
-        TextButton(card, "SettingsClose", "CLOSE", Vec2(0, -296), Vec2(220, 60), theme::kPanelRaised);
+    engine::Button& close = icons::Adorn(
+        TextButton(card, "SettingsClose", "CLOSE", Vec2(0, -296), Vec2(220, 60), theme::kPanelRaised), "close");
     close.onClick.AddListener([screenRef] {
         if (screenRef) screenRef->SetActive(false);
     });

@@ -11,6 +11,7 @@
 #include "game/ui/TopBarManager.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes::menu {
@@ -68,7 +69,7 @@ void BuildSingleWicketScreen(GameObject& screen, const HudManager& hud) {
     listner.names = hud.playerNames;
     listner.questionMark = Sprite::Glyph("avatar_unknown", "?");
 
-    Label(screen, "Title", "SINGLE WICKET", Vec2(0, 300), Vec2(700, 56), theme::kTitleFontSize, theme::kGold, true);
+    Label(screen, "Title", "SINGLE WICKET", Vec2(0, 300), Vec2(500, 56), theme::kTitleFontSize, theme::kGold, true);
     TopBarManager& bar = BuildTopBar(screen, "SingleWicket");
     listner._topBarManager = bar;
     listner.settingsBtn = bar.settingsButton->GetComponent<engine::Button>();
@@ -104,8 +105,8 @@ void BuildSingleWicketScreen(GameObject& screen, const HudManager& hud) {
     engine::Button& play = TextButton(screen, "SingleWicketPlay", "PLAY", Vec2(0, -270), Vec2(260, 72));
     Bind(play, listner, &SingleWicketMatchListner::PlayButtonPressed);
     listner.playMatchButton = &play.gameObject();
-    engine::Button& back =
-        TextButton(screen, "SingleWicketBack", "BACK", Vec2(-520, -290), Vec2(180, 60), theme::kPanelRaised);
+    engine::Button& back = icons::Adorn(
+        TextButton(screen, "SingleWicketBack", "BACK", Vec2(-520, -290), Vec2(180, 60), theme::kPanelRaised), "back");
     Bind(back, listner, &SingleWicketMatchListner::BackButtonPressed);
     listner.backButton = &back.gameObject();
     engine::Text& loading = Label(screen, "LoadingText", "Heading out to the middle...", Vec2(0, -270), Vec2(600, 44),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/economy/BulbLights.h"
 #include "game/economy/SpinningWheelController.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes::menu {
@@ -45,6 +47,22 @@ std::function<void()> On(SpinningWheelController& wheel, F call) {
     };
 }
 
+}  // namespace
+
+std::string_view PrizeIcon(std::string_view rewardType) {
+    if (rewardType == "Keys") return "keys";
+    if (rewardType == "Plane") return "plane";
+    if (rewardType == "HoverBoard") return "car";
+    return "coins";
+}
+
+std::string PrizeAmount(const SpinningWheelController::Prize& prize) {
+    const std::string n = std::to_string(prize.reward);
+    return std::string_view(prize.rewardType) == "Coins" ? n : "x" + n;
+}
+
+namespace {
+
 GameObject& BuildWheel(GameObject& parent) {
     Disc(parent, "Rim", Vec2(0, -10), kWheelSize + 50, Color::Hex(0x5a3a10));
     GameObject& wheel = UiFactory::CreateRect(parent, "Wheel", Vec2(0, -10), Vec2(kWheelSize)).gameObject();
@@ -61,10 +79,15 @@ GameObject& BuildWheel(GameObject& parent) {
         slice.raycastTarget = false;
         // The fill runs clockwise from the top: turned back by half a segment less its place.
         slice.transform().SetLocalEulerAngles({0, 0, 30.0f - k * 60.0f});
-        engine::Text& name =
-            Label(wheel, "Prize" + std::to_string(k), prizes[static_cast<size_t>(k)].rewardName,
-                  Around(k * 60.0f, kWheelSize * 0.32f), Vec2(150, 34), theme::kSmallFontSize, theme::kText, true);
-        name.transform().SetLocalEulerAngles({0, 0, -k * 60.0f});
+        // Each segment shows its prize as a picture with the amount under it, both turned to
+        // read from the rim.
+        const SpinningWheelController::Prize& prize = prizes[static_cast<size_t>(k)];
+        GameObject& cell = UiFactory::CreateRect(wheel, "Prize" + std::to_string(k),
+                                                 Around(k * 60.0f, kWheelSize * 0.3f), Vec2(120, 130))
+                               .gameObject();
+        cell.transform().SetLocalEulerAngles({0, 0, -k * 60.0f});
+        icons::Place(cell, PrizeIcon(prize.rewardType), Vec2(0, 22), 62);
+        Label(cell, "Amount", PrizeAmount(prize), Vec2(0, -34), Vec2(72, 30), theme::kBodyFontSize, theme::kText, true);
     }
     Disc(wheel, "Hub", Vec2(0), 70, Color::Hex(0xf6f4ec));
     return wheel;
@@ -98,7 +121,10 @@ GameObject& BuildSpinWheel(engine::World& world) {
     GameObject& side = UiFactory::CreateRect(screen, "Controls", Vec2(400, 0), Vec2(320, 500)).gameObject();
     // White while a spin may be taken (the wheel's own rule), dimmed by its overlay when not.
     Button& spin = TextButton(side, "SpinButton", "SPIN", Vec2(0, 80), Vec2(240, 90), Color(1, 1, 1, 1));
-    spin.gameObject().GetComponentInChildren<engine::Text>()->color = theme::kAccentPressed;
+    engine::Text& spinText = *spin.gameObject().GetComponentInChildren<engine::Text>();
+    spinText.color = theme::kAccentPressed;
+    // The caption keeps to the middle, clear of the spins badge on the button's corner.
+    spinText.rectTransform()->SetSizeDelta(Vec2(150, 56));
     Image& lock = UiFactory::CreateImage(spin.gameObject(), "Locked", Vec2(0), Vec2(240, 90));
     lock.sprite = Sprite::RoundedRect("button", theme::kButtonRadius);
     lock.color = Color::Hex(0x000000, 0.5f);
@@ -124,7 +150,10 @@ GameObject& BuildSpinWheel(engine::World& world) {
                              theme::kTextMuted, true);
     c.countdownText->gameObject().SetActive(false);
 
-    Button& back = TextButton(screen, "WheelBackButton", "CLOSE", Vec2(-560, 318), Vec2(160, 56), theme::kPanelRaised);
+    GameObject& backSlot =
+        Anchored(screen, "BackSlot", Vec2(0, 1), Vec2(0, 1), Vec2(20, -14), Vec2(160, 56)).gameObject();
+    Button& back = icons::Adorn(
+        TextButton(backSlot, "WheelBackButton", "CLOSE", Vec2(0), Vec2(160, 56), theme::kPanelRaised), "close");
     back.onClick.AddListener(On(c, [](SpinningWheelController& w) { w.BackBtn(); }));
     c.backBtn = back;
 
@@ -132,9 +161,9 @@ GameObject& BuildSpinWheel(engine::World& world) {
     Label(dialog, "Heading", "YOU WON", Vec2(0, 130), Vec2(400, 50), theme::kHeadingFontSize, theme::kGold, true);
     c.rewardImage = &UiFactory::CreateImage(dialog, "RewardImage", Vec2(0, 30), Vec2(110));
     c.rewardImage->color = theme::kGold;
-    // The interface font has Latin letters only: the prizes' pictures are words.
-    c.rewardImages = {Sprite::Glyph("prize-coins", "$"), Sprite::Glyph("prize-keys", "KEY"),
-                      Sprite::Glyph("prize-plane", "PLANE"), Sprite::Glyph("prize-cars", "CAR")};
+    c.rewardImage->raycastTarget = false;
+    c.rewardImages = {icons::Sprite(PrizeIcon("Coins")), icons::Sprite(PrizeIcon("Keys")),
+                      icons::Sprite(PrizeIcon("Plane")), icons::Sprite(PrizeIcon("HoverBoard"))};
     c.rewardText =
         &Label(dialog, "RewardText", "", Vec2(0, -60), Vec2(440, 50), theme::kHeadingFontSize, theme::kText, true);
     Button& ok = TextButton(dialog, "PrizeOkButton", "OK", Vec2(0, -135), Vec2(180, 60));

@@ -6,6 +6,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/StatisticsListner.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/menu/TimingSettingsRows.h"
 
@@ -21,8 +22,8 @@ constexpr Vec2 kTableCentre{-185, 10};
 constexpr float kRowHeight = 33;
 constexpr float kNameWidth = 200;
 constexpr float kColumnWidth = 150;
-constexpr float kSettingsX = 470;
-constexpr float kGradesGap = 30;  // between the figures and the grade shares, for their caption
+constexpr float kSettingsX = 400;  // the toggles' labels end short of the window edge
+constexpr float kGradesGap = 30;   // between the figures and the grade shares, for their caption
 
 // The centre line of figure row `r` under the table's top row.
 float RowY(float top, int r) { return top - kRowHeight * static_cast<float>(r + 1) - (r >= 8 ? kGradesGap : 0); }
@@ -73,7 +74,8 @@ void BuildStatisticsScreen(GameObject& screen) {
         if (refresh) refresh->Refresh();
     });
     engine::Ref<GameObject> self(screen);
-    TextButton(screen, "BackButton", "BACK", Vec2(kSettingsX, -280), Vec2(220, 64), theme::kPanelRaised)
+    icons::Adorn(TextButton(screen, "BackButton", "BACK", Vec2(kSettingsX, -280), Vec2(220, 64), theme::kPanelRaised),
+                 "back")
         .onClick.AddListener([self] {
             if (self) self->SetActive(false);
         });

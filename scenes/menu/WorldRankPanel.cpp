@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
@@ -64,9 +65,13 @@ void BuildWorldRankScreen(GameObject& screen) {
     GameObject& card = ResultCard(screen, kCardSize);
     Label(card, "Title", "WORLD RANK", Vec2(0, kCardSize.y / 2 - 48), Vec2(500, 50), theme::kTitleFontSize,
           theme::kGold, true);
-    Caption(card, "PositionCaption", "POSITION", Vec2(kNumberX, kTopRowY + 44), 140);
-    Caption(card, "NameCaption", "PLAYER", Vec2(kNameX, kTopRowY + 44), 200);
-    Caption(card, "RankCaption", "RANK", Vec2(kRankX, kTopRowY + 44), 140);
+    // Column headers read like the rows they head: the place on the world board, the
+    // player, the rank the climb raises.
+    for (const auto& [name, text, x, width] :
+         {std::tuple{"PositionCaption", "WORLD PLACE", kNumberX, 150.0f},
+          std::tuple{"NameCaption", "PLAYER", kNameX, 200.0f}, std::tuple{"RankCaption", "RANK", kRankX, 140.0f}})
+        Label(card, name, text, Vec2(x, kTopRowY + 44), Vec2(width, 26), theme::kSmallFontSize, theme::kTextMuted,
+              true);
 
     // Row i shows "Number" - i and "Rank" + i: the player at the foot (row 0), the rivals above.
     rank.rankList.resize(WorldRankScreen::kBoardRows);
@@ -81,7 +86,7 @@ void BuildWorldRankScreen(GameObject& screen) {
             .raycastTarget = false;
         rank.numberList[static_cast<size_t>(i)] =
             &Label(bar, "Number", "0", Vec2(kNumberX, 0), Vec2(140, 36), theme::kBodyFontSize, theme::kText, true);
-        Text& name = Label(bar, "Name", "", Vec2(kNameX, 0), Vec2(240, 36), theme::kBodyFontSize,
+        Text& name = Label(bar, "Name", "", Vec2(kNameX, 0), Vec2(220, 36), theme::kBodyFontSize,
                            player ? theme::kText : theme::kTextMuted, player);
         if (player)
             rank.playerName = &name;

@@ -25,6 +25,7 @@
 #include "game/minigame/TouchJoystickRotationMiniGame.h"
 #include "game/minigame/WorldPointLabel.h"
 #include "game/ui/TopBarManager.h"
+#include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
 #include "scenes/minigame/MiniGameTuning.h"
 
@@ -88,7 +89,9 @@ Text& Value(GameObject& parent, const std::string& name, Vec2 at, float width, f
 void TopBar(GameObject& canvas, MiniGame1Manager& game) {
     UiRect& back =
         Anchored(canvas, "MiniBack", Vec2(0, 1), Vec2(0, 1), Vec2(kEdge, -kEdge), Vec2(theme::kIconButtonSize));
-    Bound(TextButton(back.gameObject(), "MiniBackButton", "<", Vec2(0), Vec2(theme::kIconButtonSize), theme::kPanel),
+    Bound(icons::Adorn(
+              TextButton(back.gameObject(), "MiniBackButton", "", Vec2(0), Vec2(theme::kIconButtonSize), theme::kPanel),
+              "back"),
           game, [](MiniGame1Manager& g) { g.BackButtonPressed(); });
     UiRect& pause = Anchored(canvas, "MiniPause", Vec2(0, 1), Vec2(0, 1),
                              Vec2(kEdge * 2 + theme::kIconButtonSize, -kEdge), Vec2(theme::kIconButtonSize));
@@ -128,7 +131,8 @@ void PausePanel(GameObject& canvas, MiniGame1Manager& game) {
           game, [leave](MiniGame1Manager& g) { leave(g, true); });
     panel.SetActive(false);
     GameObject& pause = *game.panel.pauseBtn;
-    TextButton(pause, "MiniPauseButton", "II", Vec2(0), Vec2(theme::kIconButtonSize), theme::kPanel)
+    icons::Adorn(TextButton(pause, "MiniPauseButton", "", Vec2(0), Vec2(theme::kIconButtonSize), theme::kPanel),
+                 "pause")
         .onClick.AddListener([self] {
             if (!self) return;
             self->SetActive(true);

@@ -1,13 +1,12 @@
 // Runs the real `cricket` binary the way a player or a support script would.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tests/engine/save/TempDir.h"
 #include "tests/support/ProcessRun.h"

@@ -1,14 +1,13 @@
 // Headless matches from the command line: the bot, the mode set-up and the trace.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "tests/engine/save/TempDir.h"
 
@@ -71,8 +70,6 @@ TEST_F(HeadlessMatch, ModeSetsTheInningsBallLimit) {
     if (Count(TraceFile(), "kind").count("wicket") == 0) EXPECT_EQ(*Balls(TraceFile()).rbegin(), 6);
 }
 
-TEST_F(HeadlessMatch, UnknownModeIsRefused) {
-    EXPECT_NE(Cricket("--headless --mode Quickie --frames 10"), 0);
-}
+TEST_F(HeadlessMatch, UnknownModeIsRefused) { EXPECT_NE(Cricket("--headless --mode Quickie --frames 10"), 0); }
 
 }  // namespace

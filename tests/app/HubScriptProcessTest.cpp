@@ -14,7 +14,7 @@
 namespace {
 
 const std::string kHubScript =
-    (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / "hub-modes.script").string();
+    ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / "hub-modes.script").string();
 
 TEST(HubScriptProcess, EachModeFromTheMenusPlaysAndComesBackToTheMainMenu) {
     testing_support::TempDir dir;

@@ -17,7 +17,7 @@
 namespace {
 
 std::string Script(const char* name) {
-    return (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / name).string();
+    return ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / name).string();
 }
 
 // One headless seeded run of a script on a new save past the tutorial.

@@ -15,7 +15,7 @@
 namespace {
 
 const std::string kItemsScript =
-    (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / "items.script").string();
+    ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / "items.script").string();
 
 // The wheel's segments in order: where each prize is paid, and how much.
 struct Prize {

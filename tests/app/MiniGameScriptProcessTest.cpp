@@ -14,7 +14,7 @@
 namespace {
 
 const std::string kScript =
-    (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / "minigame.script").string();
+    ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / "minigame.script").string();
 
 TEST(MiniGameScriptProcess, WinsLevelOneFailsLevelTwoAndAnUpgradeHitsFurther) {
     testing_support::TempDir dir;

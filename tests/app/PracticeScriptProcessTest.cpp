@@ -13,7 +13,7 @@
 namespace {
 
 const std::string kDrillsScript =
-    (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / "drills.txt").string();
+    ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / "drills.txt").string();
 
 TEST(PracticeScriptProcess, PlaysEveryDrillToSuccessAndEndsOnTheChallengeMap) {
     testing_support::TempDir dir;

@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 std::string Data(const std::string& name) {
-    return (std::filesystem::path(CRICKET_TESTS_DIR) / "data" / name).string();
+    return ((std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / name).string();
 }
 
 class RemoteConfigProcess : public ::testing::Test {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMutations = 4000;
 
 std::vector<std::string> Seeds() {
-    const auto dir = std::filesystem::path(CRICKET_TESTS_DIR) / "data" / "fuzz" / "json-readers";
+    const auto dir = (std::filesystem::path(CRICKET_SOURCE_DIR) / "tests") / "data" / "fuzz" / "json-readers";
     std::vector<std::string> seeds;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);

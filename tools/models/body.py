@@ -31,15 +31,56 @@ def side_sign(side):
     return 1.0 if side == "L" else -1.0
 
 
-def torso():
-    # (height, half width, half depth, forward offset)
-    table = [
+# (height, half width, half depth, forward offset) of the torso's rings
+TORSO = [
         (0.80, 0.120, 0.090, -0.005), (0.86, 0.150, 0.100, -0.010), (0.92, 0.168, 0.108, -0.010),
         (0.98, 0.160, 0.100, 0.000), (1.04, 0.148, 0.094, 0.008), (1.10, 0.150, 0.098, 0.012),
         (1.17, 0.158, 0.104, 0.016), (1.24, 0.168, 0.110, 0.020), (1.31, 0.178, 0.112, 0.020),
-        (1.37, 0.184, 0.106, 0.012), (1.42, 0.176, 0.092, 0.000), (1.46, 0.140, 0.078, -0.008),
-        (1.495, 0.085, 0.064, -0.010), (1.52, 0.055, 0.052, -0.008)]
-    rings = [ring((0, y, z), (1, 0, 0), (0, 0, -1), a, b, 24, 2.5) for y, a, b, z in table]
+        (1.37, 0.188, 0.106, 0.012), (1.42, 0.192, 0.094, 0.000), (1.46, 0.176, 0.082, -0.008),
+        (1.49, 0.13, 0.07, -0.010), (1.51, 0.08, 0.058, -0.010), (1.525, 0.055, 0.052, -0.008)]
+TORSO_E = 2.5
+
+
+def torso_point(x, y, front, lift):
+    """The point of the torso's surface seen at (x, y) from the front or the back, lifted off it."""
+    ys = [r[0] for r in TORSO]
+    a, b, zc = (np.interp(y, ys, [r[k] for r in TORSO]) for k in (1, 2, 3))
+    c = np.clip(x / a, -0.999, 0.999)
+    cos_t = np.sign(c) * np.abs(c) ** (TORSO_E / 2)
+    sin_t = math.sqrt(max(0.0, 1 - cos_t * cos_t))
+    z = b * sin_t ** (2 / TORSO_E)
+    out = np.array([x, y, zc + (z if front else -z)])
+    radial = rig.normalize(np.array([x / a / a, 0.0, (out[2] - zc) / b / b]))
+    return out + radial * lift
+
+
+def sash():
+    """A band over the left shoulder down to the right hip, front and back, following the
+    torso's own surface so its edges run straight."""
+    rows, cols = 12, 5
+    parts = []
+    for front in (True, False):
+        verts, tris = [], []
+        for i in range(rows):
+            y = 1.0 + (1.445 - 1.0) * i / (rows - 1)
+            xc = 0.17 + 0.739 * (y - 1.43)
+            for j in range(cols):
+                x = xc + 0.062 * (2 * j / (cols - 1) - 1)
+                verts.append(torso_point(x, y, front, 0.004))
+        for i in range(rows - 1):
+            for j in range(cols - 1):
+                a, b = i * cols + j, i * cols + j + 1
+                c, d = a + cols, b + cols
+                # counter-clockwise seen from outside: +x then +y on the front, mirrored behind
+                tris += [(a, b, c), (b, d, c)] if front else [(a, c, b), (b, c, d)]
+        parts.append(Part(verts, tris))
+    p = merge(parts)
+    p.bones, p.material = TORSO_BONES, "Sash"
+    return p
+
+
+def torso():
+    rings = [ring((0, y, z), (1, 0, 0), (0, 0, -1), a, b, 24, TORSO_E) for y, a, b, z in TORSO]
     part = loft(rings)
     part.bones = TORSO_BONES
     return part
@@ -68,10 +109,15 @@ def shape_skull(v):
 
 
 def head_parts():
-    skull = ellipsoid(HEAD_C, HEAD_R, 14, 10)
+    nu, nv = 14, 10
+    skull = ellipsoid(HEAD_C, HEAD_R, nu, nv)
+    # eye sockets under the brow and a line for the mouth, pressed into the skull
+    for ring_i, j, depth in ((5, 1, 0.009), (5, nu - 1, 0.009), (6, 0, 0.005)):
+        k = 1 + (ring_i - 1) * nu + j
+        skull.v[k] -= rig.normalize(skull.v[k] - HEAD_C) * depth
     skull.v = shape_skull(skull.v)
     nose = rounded_box((0, 1.668, 0.104), (0.011, 0.021, 0.016), 6, 4, 3.0, rig.rot_x(-12))
-    brow = rounded_box((0, 1.716, 0.086), (0.058, 0.011, 0.016), 8, 4, 3.0)
+    brow = rounded_box((0, 1.713, 0.078), (0.055, 0.009, 0.013), 8, 4, 3.0)
     ears = [ellipsoid((s * 0.076, 1.680, -0.004), (0.012, 0.028, 0.019), 6, 4) for s in (1, -1)]
     parts = [skull, nose, brow] + ears
     for p in parts:
@@ -91,7 +137,7 @@ def hair():
     h = shell(np.array([0.007, 0.008, 0.008]),
               lambda c: (c[:, 1] > 0.028) | ((c[:, 2] < -0.02) & (c[:, 1] > -0.05)) |
               ((np.abs(c[:, 0]) > 0.06) & (c[:, 1] > 0.0) & (c[:, 2] < 0.03)))
-    brows = [rounded_box((s * 0.03, 1.708, 0.101), (0.021, 0.005, 0.006), 6, 4, 3.0) for s in (1, -1)]
+    brows = [rounded_box((s * 0.03, 1.709, 0.09), (0.02, 0.004, 0.004), 6, 4, 3.0) for s in (1, -1)]
     out = [h] + brows
     for p in out:
         p.bones, p.material = ["Head"], "Hair"
@@ -99,9 +145,8 @@ def hair():
 
 
 def beard():
-    b = shell(np.array([0.006, 0.004, 0.007]),
-              lambda c: (c[:, 1] < -0.03) & (c[:, 2] > -0.03) & ~((np.abs(c[:, 0]) < 0.025) &
-                                                              (c[:, 1] > -0.045) & (c[:, 2] > 0.05)))
+    # along the jaw and round the chin, below the mouth
+    b = shell(np.array([0.004, 0.004, 0.005]), lambda c: (c[:, 1] < -0.045) & (c[:, 2] > -0.03), nu=20, nv=14)
     b.bones, b.material = ["Head"], "Beard"
     return [b]
 
@@ -110,11 +155,11 @@ def arm(side):
     s = side_sign(side)
     sh, el, wr = P["UpperArm." + side], P["LowerArm." + side], P["Hand." + side]
     d1 = rig.normalize(el - sh)
-    start = sh - d1 * 0.04 + np.array([-s * 0.02, 0.0, 0.0])
+    start = sh - d1 * 0.01 + np.array([-s * 0.045, 0.0, 0.0])
     pts = [start, sh, sh + (el - sh) * 0.3, sh + (el - sh) * 0.62, el + (sh - el) * 0.12, el,
            el + (wr - el) * 0.14, el + (wr - el) * 0.35, el + (wr - el) * 0.7, wr + (el - wr) * 0.06]
-    radii = [0.050, 0.056, 0.049, 0.044, 0.040, 0.039, 0.042, 0.041, 0.033, 0.027]
-    depth = [0.052, 0.056, 0.052, 0.047, 0.042, 0.040, 0.043, 0.039, 0.030, 0.022]
+    radii = [0.040, 0.049, 0.049, 0.045, 0.040, 0.039, 0.042, 0.041, 0.033, 0.027]
+    depth = [0.046, 0.056, 0.053, 0.047, 0.042, 0.040, 0.043, 0.039, 0.030, 0.022]
     p = tube(pts, radii, n=10, depth=depth, u_hint=(1, 0, 0))
     n = 10
     tri_ring = np.minimum(p.t.min(axis=1) // n, len(pts))
@@ -273,12 +318,11 @@ def patterns(shirt_torso, sleeves):
     c = shell_t.v[shell_t.t].mean(axis=1)
     x, y, z = c[:, 0], c[:, 1], c[:, 2]
     hoops = ((y > 1.10) & (y < 1.17)) | ((y > 1.24) & (y < 1.31))
-    d = np.abs(0.804 * (x - 0.17) - 0.594 * (y - 1.43))
-    sash = d < 0.05
     ang = np.arctan2(x, z)
     stripes = (np.floor((ang + math.pi) / (2 * math.pi) * 12).astype(int) % 2) == 0
     half = x > 0
-    for name, mask in (("Hoops", hoops), ("Sash", sash), ("Stripes", stripes), ("Half", half)):
+    out.append(sash())
+    for name, mask in (("Hoops", hoops), ("Stripes", stripes), ("Half", half)):
         p = select_faces(shell_t, mask)
         p.bones, p.material = TORSO_BONES, name
         if name == "Half":

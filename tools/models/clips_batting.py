@@ -86,26 +86,28 @@ def drive():
 
 
 def cover_drive():
-    body = dict(hips=[0.16, -0.17, 0.22, 32, 50, -4], spine=[12, 8, -4], chest=[12, 10, -2], neck=[-4, 10, 0],
+    body = dict(hips=[0.14, -0.19, 0.38, 34, 52, -4], spine=[16, 8, -4], chest=[16, 10, -2], neck=[-4, 10, 0],
                 head=[14, 22, -4], elbowL=[1, 0.5, 0.3], elbowR=[-0.3, -1, -0.2])
+    # the front foot goes across toward the ball outside off and the bat reaches out to it
     return front_foot_shot(
-        "CoverDrive", 0.52, (0.42, 0.42, 50), body,
-        down=((0.15, 1.05, 0.5), (-0.5, 0.6, 0.2), (0.3, -0.2, 0.9)),
-        at=((0.5, 0.84, 0.78), (-0.25, -1, -0.2), (0.7, 0, 0.7)),
-        through=((0.66, 1.05, 0.85), (0.6, -0.6, 0.5), (0.5, 0.5, 0.6)),
+        "CoverDrive", 0.52, (0.4, 0.6, 55), body,
+        down=((0.15, 1.05, 0.55), (-0.5, 0.6, 0.2), (0.3, -0.2, 0.9)),
+        at=((0.46, 0.86, 0.82), (-0.25, -1, -0.15), (0.7, 0, 0.7)),
+        through=((0.58, 1.05, 0.84), (0.6, -0.6, 0.5), (0.5, 0.5, 0.6)),
         finish=((0.45, 1.45, 0.6), (0.3, 0.75, -0.6), (0.5, 0.2, 0.8)), shot=(45.0, False))
 
 
 def loft():
     body = dict(hips=[0.2, -0.14, 0.15, 24, 34, -6], spine=[8, 6, -6], chest=[6, 6, -6], neck=[-14, 18, 0],
                 head=[0, 30, -4], elbowL=[1, 0.8, -0.2], elbowR=[-0.2, -1, -0.3])
-    extra = dict(chest=[-4, -8, -10], spine=[2, -4, -6], head=[-20, 40, -4], elbowL=[1, 1, 0], elbowR=[0, -1, 0.4])
+    extra = dict(hips=[0.22, -0.1, 0.12, 6, 40, -4], chest=[-4, -8, -6], spine=[2, -4, -4], head=[-20, 40, -4],
+                 elbowL=[1, 1, 0], elbowR=[0, -1, 0.4])
     return front_foot_shot(
         "Loft", 0.52, (0.5, 0.28, 30), body,
         down=((0.15, 1.15, 0.5), (-0.6, 0.6, 0.05), (0.3, -0.2, 0.9)),
         at=((0.58, 0.86, 0.6), (-0.05, -1, 0.0), (1, 0.25, 0.05)),
         through=((0.7, 1.2, 0.56), (0.8, -0.3, 0.0), (0.4, 0.9, 0.05)),
-        finish=((0.1, 1.75, 0.3), (-0.6, 0.5, -0.3), (0.0, 0.6, -0.8)), shot=(0.0, True), extra=extra)
+        finish=((0.32, 1.7, 0.32), (-0.7, 0.4, -0.4), (0.0, 0.6, -0.8)), shot=(0.0, True), extra=extra)
 
 
 def defence():
@@ -146,13 +148,14 @@ def cut():
     hit = pose(STANCE, footR=flat_foot(-0.3, 0.3, 70), footL=toe_foot(0.2, 0.03, 12, 20), toeL=[-20],
                hips=[-0.1, -0.12, 0.2, 20, 30, 6], spine=[8, 10, 6], chest=[6, 14, 4], neck=[-8, 6, 0],
                head=[10, 20, 0], kneeR=[-0.2, 0, 1], elbowL=[0.6, 0.6, 0.8], elbowR=[-0.6, -0.4, -0.3])
-    c.key(0.36, pose(hit, bat=bat_from_top((0.0, 1.3, 0.6), (0.2, 0.5, 0.9), (0.2, 0.7, 0.6))))
-    c.key(0.48, pose(hit, bat=bat_from_top((0.05, 0.98, 0.68), (0.85, -0.35, 0.3), (-0.1, -0.3, 1))))
-    c.key(0.62, pose(hit, bat=bat_from_top((0.05, 0.88, 0.6), (0.5, -0.6, -0.5), (-0.6, -0.3, 0.6))))
+    # high over the back shoulder, then slashed down and out at the ball on the off side
+    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.35, 0.45), (-0.2, 0.95, -0.2), (0.3, 0.0, 1))))
+    c.key(0.48, pose(hit, bat=bat_from_top((0.02, 0.98, 0.6), (0.9, -0.3, 0.25), (-0.1, -0.3, 1))))
+    c.key(0.62, pose(hit, bat=bat_from_top((0.1, 0.85, 0.72), (0.3, -0.5, 0.8), (-0.3, -0.6, 0.6))))
     end = pose(hit, bat=bat_from_top((0.12, 1.1, 0.35), (-0.2, -0.5, -0.9), (-0.9, 0, 0.2)))
     c.key(0.95, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.48, "plant": [("L", 0.0, 1.4), ("R", 0.34, 1.4)], "shot": (95.0, False)}
+    c.meta = {"contact": 0.48, "plant": [("L", 0.0, 1.4), ("R", 0.34, 1.4)], "shot": (100.0, False)}
     return c
 
 
@@ -164,7 +167,7 @@ def pull():
     hit = pose(STANCE, footR=flat_foot(-0.25, 0.12, 40), footL=flat_foot(0.3, -0.05, -20),
                hips=[-0.02, -0.08, 0.08, 10, -10, 0], spine=[4, -10, 0], chest=[2, -16, 0], neck=[-8, 40, 0],
                head=[0, 46, 0], kneeL=[0.6, 0, 0.6], elbowL=[0.9, 0.3, -0.3], elbowR=[-0.2, -1, -0.2])
-    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.25, 0.55), (0.3, 0.2, 0.95), (-0.3, 0.0, 0.6)),
+    c.key(0.36, pose(hit, bat=bat_from_top((-0.05, 1.25, 0.55), (0.3, 0.2, 0.95), (0.9, 0.2, -0.2)),
                      hips=[0.0, -0.08, 0.08, 10, 10, 0], chest=[2, 4, 0]))
     c.key(0.48, pose(hit, bat=bat_from_top((-0.12, 1.12, 0.58), (1, 0.05, -0.05), (0.1, 0.2, -1))))
     c.key(0.62, pose(hit, bat=bat_from_top((-0.2, 1.2, 0.35), (0.2, 0.1, -1), (-0.9, 0.2, -0.3)),
@@ -173,7 +176,7 @@ def pull():
                chest=[0, -40, 0], hips=[-0.02, -0.08, 0.08, 8, -34, 0], neck=[-8, 50, 0])
     c.key(0.95, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.48, "plant": [("L", 0.3, 1.4), ("R", 0.32, 1.4)], "shot": (-80.0, False)}
+    c.meta = {"contact": 0.48, "plant": [("L", 0.3, 1.4), ("R", 0.32, 1.4)], "shot": (-95.0, False)}
     return c
 
 
@@ -185,13 +188,13 @@ def sweep():
                 head=[6, 30, 0], kneeR=[0, -1, 0.4], kneeL=[0.4, 0.2, 1], elbowL=[1, 0.6, 0.2], elbowR=[-0.3, -0.8, -0.3])
     c.key(0.3, pose(down, bat=bat_from_top((0.15, 0.75, 0.5), (0.1, 0.3, 0.95), (0.4, -0.2, 0.6)),
                     hips=[0.1, -0.3, 0.05, 26, 26, -4]))
-    c.key(0.55, pose(down, bat=bat_from_top((0.38, 0.55, 0.52), (0.8, -0.35, -0.15), (0.2, 0.3, -1))))
+    c.key(0.55, pose(down, bat=bat_from_top((0.36, 0.55, 0.62), (0.8, -0.35, 0.0), (0.2, 0.3, -1))))
     c.key(0.72, pose(down, bat=bat_from_top((0.3, 0.62, 0.3), (0.1, -0.1, -1), (-0.8, 0.3, -0.2)),
                      chest=[12, -10, -4]))
     end = pose(down, bat=bat_from_top((0.2, 0.9, 0.15), (-0.6, 0.4, -0.6), (-0.6, 0.6, 0.4)), chest=[10, -20, -4])
     c.key(1.05, end)
     c.key(1.6, end)
-    c.meta = {"contact": 0.55, "plant": [("L", 0.25, 1.6), ("R", 0.3, 1.6)], "shot": (-125.0, False)}
+    c.meta = {"contact": 0.55, "plant": [("L", 0.25, 1.6), ("R", 0.3, 1.6)], "shot": (-100.0, False)}
     return c
 
 
@@ -204,7 +207,7 @@ def swing_early():
         # the bat is already through and closing when the ball arrives
         at=((0.75, 0.95, 0.45), (0.55, -0.8, 0.15), (0.6, 0.2, -0.7)),
         through=((0.6, 1.2, 0.3), (0.5, 0.2, -0.8), (0.3, 0.6, -0.7)),
-        finish=((0.3, 1.45, 0.2), (-0.2, 0.8, -0.5), (0.0, 0.5, -0.9)), shot=(-35.0, False), seconds=1.4)
+        finish=((0.3, 1.45, 0.2), (-0.2, 0.8, -0.5), (0.0, 0.5, -0.9)), shot=(-45.0, False), seconds=1.4)
     return c
 
 
@@ -220,7 +223,7 @@ def swing_late():
     end = pose(hit, bat=bat_from_top((0.5, 1.2, 0.5), (0.7, -0.4, 0.2), (0.6, 0.5, 0.6)))
     c.key(1.05, end)
     c.key(1.4, end)
-    c.meta = {"contact": 0.62, "plant": [("R", 0.0, 1.4), ("L", 0.3, 1.4)], "shot": (125.0, False)}
+    c.meta = {"contact": 0.62, "plant": [("R", 0.0, 1.4), ("L", 0.3, 1.4)], "shot": (75.0, False)}
     return c
 
 
@@ -264,14 +267,14 @@ def celebrate():
     c = Clip("Celebrate", 2.2, arms=("fk", "bat"))
     base = pose(STANCE, uaL=[0, 0, 20], laL=[-20, 0, 0])
     c.key(0.0, base)
-    up = pose(footL=flat_foot(0.14, 0.02, 10), footR=flat_foot(-0.14, -0.02, -10), chest=[-8, 0, 0], head=[-16, 0, 0],
-              uaL=[-20, 0, 150], laL=[-30, 0, 0], hdL=[0, 0, 0], elbowR=[-1, 0.3, -0.5],
-              bat=bat_from_top((-0.45, 2.05, 0.15), (-0.1, 0.95, 0.2), (0, 0, 1)))
+    up = pose(footL=STANCE["footL"], footR=STANCE["footR"], chest=[-8, 0, 0], head=[-16, 0, 0],
+              uaL=[15, 0, 150], laL=[-30, 0, 0], hdL=[0, 0, 0], elbowR=[-1, 0.3, -0.5],
+              bat=bat_from_top((-0.3, 1.85, 0.12), (-0.1, 0.95, 0.2), (0, 0, 1)))
     c.key(0.5, up)
-    c.key(0.9, pose(up, uaL=[-20, 0, 140], laL=[-90, 0, 0], bat=bat_from_top((-0.42, 2.0, 0.2), (-0.3, 0.9, 0.3), (0, 0, 1))))
-    c.key(1.3, pose(up, uaL=[-20, 0, 155], laL=[-20, 0, 0]))
-    c.key(1.7, pose(up, uaL=[-20, 0, 140], laL=[-90, 0, 0]))
-    c.key(2.2, pose(up, uaL=[-20, 0, 150], laL=[-30, 0, 0]))
+    c.key(0.9, pose(up, uaL=[15, 0, 140], laL=[-90, 0, 0], bat=bat_from_top((-0.3, 1.82, 0.16), (-0.3, 0.9, 0.3), (0, 0, 1))))
+    c.key(1.3, pose(up, uaL=[15, 0, 155], laL=[-20, 0, 0]))
+    c.key(1.7, pose(up, uaL=[15, 0, 140], laL=[-90, 0, 0]))
+    c.key(2.2, pose(up, uaL=[15, 0, 150], laL=[-30, 0, 0]))
     c.meta = {"plant": [("L", 0.5, 2.2), ("R", 0.5, 2.2)]}
     return c
 
@@ -279,10 +282,10 @@ def celebrate():
 def dejected():
     c = Clip("Dejected", 2.2, arms=("fk", "bat"))
     c.key(0.0, STANCE)
-    slump = pose(footL=flat_foot(0.12, 0.02, 8), footR=flat_foot(-0.12, -0.04, -6), hips=[0, -0.01, 0, 4, 0, 0],
+    slump = pose(footL=STANCE["footL"], footR=STANCE["footR"], hips=[0, -0.03, 0, 4, 0, 0],
                  spine=[10, 0, 0], chest=[12, 0, 0], neck=[20, 0, 0], head=[24, -10, 4], shL=[10, 0, -6], shR=[10, 0, 6],
                  uaL=[-10, 0, 6], laL=[-10, 0, 0], elbowR=[-0.4, -0.2, -1],
-                 bat=bat_from_top((-0.27, 0.82, 0.02), (-0.1, -1, 0.25), (0, 0, 1)))
+                 bat=bat_from_top((-0.27, 0.9, 0.06), (-0.05, -1, 0.15), (0, 0, 1)))
     c.key(0.7, slump)
     c.key(1.4, pose(slump, head=[28, 8, -4]))
     c.key(2.2, pose(slump, head=[26, -6, 2]))

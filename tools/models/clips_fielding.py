@@ -19,15 +19,15 @@ def field_ready():
 
 
 def field_run():
-    return run_cycle("FieldRun", 0.64, 0.38, 0.24, 50, 16, 0.04)
+    return run_cycle("FieldRun", 0.64, 0.33, 0.24, 50, 16, 0.04)
 
 
 def field_stop():
-    c = Clip("FieldStop", 0.6)
+    c = Clip("FieldStop", 0.6, feet_world=True)
     c.key(0.0, pose(hips=[0, -0.05, 0, 14, 0, 0], footL=flat_foot(0.1, 0.3, 0), footR=[-0.1, 0.3, -0.3, 70, 0, 0],
                     uaL=[30, 0, 10], laL=[-80, 0, 0], uaR=[-30, 0, -10], laR=[-80, 0, 0]))
-    brake = pose(root=[0, 0.35, 0], hips=[0, -0.2, -0.08, -6, 0, 0], spine=[-4, 0, 0], footL=flat_foot(0.22, 0.35, 20),
-                 footR=flat_foot(-0.2, -0.05, -10), kneeL=[0.4, 0, 1], uaL=[-30, 0, 40], laL=[-50, 0, 0], uaR=[-30, 0, -40],
+    brake = pose(root=[0, 0.35, 0], hips=[0, -0.2, -0.08, -6, 0, 0], spine=[-4, 0, 0], footL=flat_foot(0.22, 0.7, 20),
+                 footR=flat_foot(-0.2, 0.3, -10), kneeL=[0.4, 0, 1], uaL=[-30, 0, 40], laL=[-50, 0, 0], uaR=[-30, 0, -40],
                  laR=[-50, 0, 0])
     c.key(0.3, brake)
     c.key(0.6, pose(brake, hips=[0, -0.14, -0.03, 18, 0, 0], spine=[8, 0, 0], uaL=[-20, 0, 20], uaR=[-20, 0, -20]))
@@ -61,33 +61,33 @@ def throw():
     c.key(0.0, pose(side, uaR=[-60, 0, -30], laR=[-60, 0, 0], uaL=[-40, 0, 20]))
     wind = pose(side, uaR=[0, 0, -100], laR=[-90, 0, 0], hdR=[20, 0, 0])
     c.key(0.35, wind)
-    rel = pose(side, root=[0, 0.1, -30], hips=[0, -0.1, 0, 10, 10, -6], chest=[10, 14, -8], neck=[-6, 30, 6],
+    rel = pose(side, hips=[0.04, -0.1, 0, 10, 40, -6], chest=[10, 14, -8], neck=[-6, 30, 6],
                footL=flat_foot(0.45, 0.02, -40), footR=toe_foot(-0.28, 0.0, 0, 40), toeR=[-40],
                uaL=[30, 0, 30], laL=[-80, 0, 0], uaR=[0, 0, -210], laR=[-20, 0, 0])
     c.key(0.55, rel)
-    end = pose(rel, root=[0, 0.2, -10], hips=[0, -0.14, 0, 30, 16, 0], chest=[20, 14, 0], neck=[-20, 10, 0],
+    end = pose(rel, hips=[0.08, -0.14, 0, 30, 60, 0], chest=[20, 14, 0], neck=[-20, 10, 0],
                footR=[-0.05, 0.3, -0.1, 50, 0, 0], uaR=[-30, 0, -320], laR=[-30, 0, 0], uaL=[40, 0, 20])
     c.key(0.85, end)
-    c.key(1.1, pose(end, footR=flat_foot(-0.2, 0.15, 0), hips=[0, -0.08, 0, 14, 10, 0]))
+    c.key(1.1, pose(end, footR=flat_foot(0.05, 0.25, -20), hips=[0.1, -0.08, 0, 14, 60, 0]))
     c.meta = {"throw": 0.55, "plant": [("R", 0.0, 0.6), ("L", 0.45, 1.1)]}
     return c
 
 
 def dive():
-    c = Clip("Dive", 1.3, arms=("ik", "ik"))
+    c = Clip("Dive", 1.3, arms=("ik", "ik"), feet_world=True)
     c.key(0.0, READY)
-    load = pose(READY, hips=[0.05, -0.26, 0, 34, 0, -12], footL=flat_foot(0.35, 0.05, 30), footR=flat_foot(-0.2, 0.0, 0),
+    load = pose(READY, hips=[0.05, -0.26, 0, 34, 0, -12],
                 wristL=[0.4, 0.7, 0.35], wristR=[0.1, 0.7, 0.4])
     c.key(0.18, load)
     # full stretch in the air, body flat, both hands reaching out to his left
     air = pose(root=[0.9, 0, 0], hips=[0, -0.32, 0, 10, 0, -80], spine=[0, 0, -6], chest=[0, 0, -6], neck=[0, 0, 20],
-               head=[0, 0, 10], footL=[0.1, 0.45, -0.1, 0, 0, -70], footR=[-0.4, 0.6, -0.05, 0, 0, -80],
+               head=[0, 0, 10], footL=[1.0, 0.45, -0.1, 0, 0, -70], footR=[0.5, 0.6, -0.05, 0, 0, -80],
                kneeL=[0.3, 0.6, 1], kneeR=[0.3, 0.6, 1],
                wristL=[1.3, 0.72, 0.15], handL=[0, 0, 100], elbowL=[0, 1, -0.3],
                wristR=[1.25, 0.62, 0.25], handR=[0, 0, 80], elbowR=[0, 1, -0.3])
     c.key(0.5, air)
-    ground = pose(air, root=[1.3, 0, 0], hips=[0, -0.74, 0, 8, 0, -88], footL=[0.0, 0.15, -0.08, 0, 0, -80],
-                  footR=[-0.45, 0.2, -0.05, 0, 0, -85], wristL=[1.35, 0.22, 0.18], wristR=[1.3, 0.18, 0.3])
+    ground = pose(air, root=[1.3, 0, 0], hips=[0, -0.74, 0, 8, 0, -88], footL=[1.3, 0.15, -0.08, 0, 0, -80],
+                  footR=[0.85, 0.2, -0.05, 0, 0, -85], wristL=[1.35, 0.22, 0.18], wristR=[1.3, 0.18, 0.3])
     c.key(0.75, ground)
     c.key(1.3, pose(ground, head=[0, 0, 20], wristL=[1.2, 0.15, 0.3], wristR=[1.2, 0.12, 0.38]))
     c.meta = {"gather": 0.55, "plant": [("L", 0.0, 0.3), ("R", 0.0, 0.22)]}
@@ -115,10 +115,10 @@ def appeal():
     c.key(0.0, pose(uaL=[-20, 0, 20], uaR=[-20, 0, -20]))
     shout = pose(hips=[0, -0.04, 0, -8, 0, 0], chest=[-14, 0, 0], neck=[-10, 0, 0], head=[-20, 0, 0],
                  footL=flat_foot(0.16, 0.1, 10), footR=toe_foot(-0.14, -0.1, -10, 20), toeR=[-20],
-                 uaL=[-40, 0, 150], laL=[-10, 0, 0], uaR=[-40, 0, -150], laR=[-10, 0, 0])
+                 uaL=[25, 0, 150], laL=[-10, 0, 0], uaR=[25, 0, -150], laR=[-10, 0, 0])
     c.key(0.35, shout)
-    c.key(0.9, pose(shout, uaL=[-50, 0, 160], uaR=[-50, 0, -160]))
-    c.key(1.3, pose(shout, uaL=[-30, 0, 140], uaR=[-30, 0, -140]))
+    c.key(0.9, pose(shout, uaL=[30, 0, 160], uaR=[30, 0, -160]))
+    c.key(1.3, pose(shout, uaL=[20, 0, 140], uaR=[20, 0, -140]))
     c.meta = {"plant": [("L", 0.3, 1.3)]}
     return c
 
@@ -153,19 +153,19 @@ def keeper_gather():
 
 
 def keeper_dive():
-    c = Clip("KeeperDive", 1.3, arms=("ik", "ik"))
+    c = Clip("KeeperDive", 1.3, arms=("ik", "ik"), feet_world=True)
     c.key(0.0, KEEPER)
     push = pose(KEEPER, hips=[-0.1, -0.42, -0.05, 30, 0, 14], footR=flat_foot(-0.35, 0.02, -20), toeR=[0],
                 wristL=[-0.2, 0.5, 0.45], wristR=[-0.35, 0.5, 0.42])
     c.key(0.2, push)
     air = pose(root=[-0.8, 0, 0], hips=[0, -0.35, 0, 10, 0, 80], spine=[0, 0, 6], chest=[0, 0, 6], neck=[0, 0, -20],
-               head=[0, 0, -10], footR=[-0.1, 0.45, -0.1, 0, 0, 70], footL=[0.4, 0.6, -0.05, 0, 0, 80],
+               head=[0, 0, -10], footR=[-0.9, 0.45, -0.1, 0, 0, 70], footL=[-0.4, 0.6, -0.05, 0, 0, 80],
                kneeL=[-0.3, 0.6, 1], kneeR=[-0.3, 0.6, 1],
                wristR=[-1.3, 0.72, 0.15], handR=[0, 0, -100], elbowR=[0, 1, -0.3],
                wristL=[-1.25, 0.62, 0.25], handL=[0, 0, -80], elbowL=[0, 1, -0.3])
     c.key(0.5, air)
-    ground = pose(air, root=[-1.2, 0, 0], hips=[0, -0.74, 0, 8, 0, 88], footR=[0.0, 0.15, -0.08, 0, 0, 80],
-                  footL=[0.45, 0.2, -0.05, 0, 0, 85], wristR=[-1.35, 0.22, 0.18], wristL=[-1.3, 0.18, 0.3])
+    ground = pose(air, root=[-1.2, 0, 0], hips=[0, -0.74, 0, 8, 0, 88], footR=[-1.2, 0.15, -0.08, 0, 0, 80],
+                  footL=[-0.75, 0.2, -0.05, 0, 0, 85], wristR=[-1.35, 0.22, 0.18], wristL=[-1.3, 0.18, 0.3])
     c.key(0.75, ground)
     c.key(1.3, ground)
     c.meta = {"gather": 0.5, "plant": [("L", 0.0, 0.2), ("R", 0.0, 0.28)]}
@@ -188,8 +188,8 @@ def umpire_four():
     c = Clip("UmpireFour", 2.0)
     c.key(0.0, UMPIRE)
     # the right arm out straight in front, waved side to side across the chest
-    a = pose(UMPIRE, uaR=[-90, -40, 0], laR=[0, 0, 0], hdR=[0, 0, 0])
-    b = pose(UMPIRE, uaR=[-90, 40, 0], laR=[0, 0, 0], hdR=[0, 0, 0])
+    a = pose(UMPIRE, uaR=[-88, -30, 0], laR=[-12, 0, 0], hdR=[0, 0, 0])
+    b = pose(UMPIRE, uaR=[-84, 62, 0], laR=[-12, 0, 0], hdR=[0, 0, 0])
     c.key(0.35, a)
     c.key(0.7, b)
     c.key(1.05, a)
@@ -202,7 +202,7 @@ def umpire_four():
 def umpire_six():
     c = Clip("UmpireSix", 2.0)
     c.key(0.0, UMPIRE)
-    up = pose(UMPIRE, uaL=[0, 0, 168], laL=[0, 0, 0], uaR=[0, 0, -168], laR=[0, 0, 0], head=[-6, 0, 0])
+    up = pose(UMPIRE, uaL=[0, 0, 152], laL=[0, 0, 0], uaR=[0, 0, -152], laR=[0, 0, 0], head=[-6, 0, 0])
     c.key(0.4, up)
     c.key(1.5, up)
     c.key(2.0, UMPIRE)

@@ -153,12 +153,40 @@ def sidecar(path, clip_list):
         f.write("\n")
 
 
+def planted_spans(clip, times, poses):
+    """When each foot is on the ground and still: the ball of the foot low and (outside the
+    in-place loops) hardly moving."""
+    spans = []
+    for side in "LR":
+        pts = np.array([ps.p["Toe." + side] for ps in poses])
+        speed = np.zeros(len(pts))
+        speed[1:] = np.linalg.norm((pts[1:] - pts[:-1])[:, [0, 2]], axis=1) / np.diff(times)
+        speed[0] = speed[1] if len(speed) > 1 else 0.0
+        down = (pts[:, 1] < 0.035) & (clip.loop | (speed < 0.35))
+        i = 0
+        while i < len(down):
+            if not down[i]:
+                i += 1
+                continue
+            j = i
+            # a foot that slides more than a couple of centimetres is no longer planted
+            while j + 1 < len(down) and down[j + 1] and (
+                    clip.loop or np.linalg.norm((pts[j + 1] - pts[i])[[0, 2]]) < 0.02):
+                j += 1
+            if times[j] - times[i] >= 0.1:
+                spans.append((side, times[i], times[j]))
+            i = j + 1
+    return sorted(spans, key=lambda s: (s[1], s[0]))
+
+
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "models")
     os.makedirs(out_dir, exist_ok=True)
     clip_list = clips.all_clips()
     baked = [(c, poser.bake(c)) for c in clip_list]
+    for c, (times, poses) in baked:
+        c.meta["plant"] = planted_spans(c, times, poses)
     clips.report(baked)
     write_cricketer(os.path.join(out_dir, "cricketer.glb"), baked)
     write_bat(os.path.join(out_dir, "bat.glb"))

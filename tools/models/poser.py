@@ -81,8 +81,11 @@ def bat_from_top(top, direction, face):
 
 
 class Clip:
-    def __init__(self, name, seconds, loop=False, arms=("fk", "fk")):
+    def __init__(self, name, seconds, loop=False, arms=("fk", "fk"), feet_world=False):
         self.name = name
+        # feet keyed in the clip frame rather than Root's, so a planted foot stays put while
+        # Root carries the body over it
+        self.feet_world = feet_world
         self.seconds = float(seconds)
         self.loop = loop
         self.arms = arms  # left, right: "fk", "ik" or "bat"
@@ -109,20 +112,22 @@ class Clip:
         s = (t - t0) / (t1 - t0)
         h00, h10 = 2 * s**3 - 3 * s**2 + 1, s**3 - 2 * s**2 + s
         h01, h11 = -2 * s**3 + 3 * s**2, s**3 - s**2
+        dt = t1 - t0
         out = {}
         for name in BASE:
-            p0 = np.array(keys[i][1][name])
-            p1 = np.array(keys[i + 1][1][name])
-            if 0 < i:
-                m0 = (p1 - np.array(keys[i - 1][1][name])) / (t1 - times[i - 1])
-            else:
-                m0 = np.zeros_like(p0)
-            if i + 2 < len(keys):
-                m1 = (np.array(keys[i + 2][1][name]) - p0) / (times[i + 2] - t0)
-            else:
-                m1 = np.zeros_like(p0)
-            dt = t1 - t0
-            out[name] = h00 * p0 + h10 * dt * m0 + h01 * p1 + h11 * dt * m1
+            vals = [np.array(k[1][name]) for k in keys]
+            out[name] = (h00 * vals[i] + h10 * dt * _slope(times, vals, i) + h01 * vals[i + 1] +
+                         h11 * dt * _slope(times, vals, i + 1))
+        # the bat turns as one rotation between its keys, so its face never flips over on the way
+        quats = []
+        for k in keys:
+            q = rig.quat_from_matrix(bat_rotation(k[1]))
+            if quats and np.dot(q, quats[-1]) < 0:
+                q = -q
+            quats.append(q)
+        q = (h00 * quats[i] + h10 * dt * _slope(times, quats, i) + h01 * quats[i + 1] +
+             h11 * dt * _slope(times, quats, i + 1))
+        out["bat_q"] = q / np.linalg.norm(q)
         return out
 
     def frame_times(self):
@@ -130,7 +135,24 @@ class Clip:
         return [self.seconds * i / (n - 1) for i in range(n)]
 
 
+def _slope(times, vals, k):
+    """A monotone cubic's tangent at key k: flat where the value turns or holds, so keys are
+    never overshot and a value keyed twice stays still between (a planted foot stays down)."""
+    if k == 0 or k == len(vals) - 1:
+        return np.zeros_like(vals[k])
+    h0, h1 = times[k] - times[k - 1], times[k + 1] - times[k]
+    d0 = (vals[k] - vals[k - 1]) / h0
+    d1 = (vals[k + 1] - vals[k]) / h1
+    w1, w2 = 2 * h1 + h0, h1 + 2 * h0
+    same = d0 * d1 > 0
+    safe0 = np.where(same, d0, 1.0)
+    safe1 = np.where(same, d1, 1.0)
+    return np.where(same, (w1 + w2) / (w1 / safe0 + w2 / safe1), 0.0)
+
+
 def bat_rotation(p):
+    if "bat_q" in p:
+        return rig.matrix_from_quat(p["bat_q"])
     d = rig.normalize(np.array(p["bat"][3:6]))
     y = -d
     f = np.array(p["bat"][6:9])
@@ -139,9 +161,11 @@ def bat_rotation(p):
     return np.column_stack([x, y, z])
 
 
-def solve(clip, p):
-    """One frame: a rig.Pose from interpolated parameters."""
+def solve(clip, p, prev=None):
+    """One frame: a rig.Pose from interpolated parameters (prev: the frame before)."""
     ps = rig.Pose()
+    if prev is not None:
+        ps.prev_bend = prev.bend
     root_r = rig.rot_y(p["root"][2])
     ps.root_t = np.array([p["root"][0], 0.0, p["root"][1]])
     ps.set_local("Root", root_r)
@@ -186,9 +210,13 @@ def solve(clip, p):
     arm("L", clip.arms[0])
     for side in "LR":
         f = p["foot" + side]
-        foot_r = root_r @ rig.euler([f[3], f[4], f[5]])
-        knee = root_r @ np.array(p["knee" + side])
-        rig.solve_leg(ps, side, to_world(f[0:3]), foot_r, knee)
+        if clip.feet_world:
+            ankle, foot_r, knee = np.array(f[0:3]), rig.euler([f[3], f[4], f[5]]), np.array(p["knee" + side])
+        else:
+            ankle = to_world(f[0:3])
+            foot_r = root_r @ rig.euler([f[3], f[4], f[5]])
+            knee = root_r @ np.array(p["knee" + side])
+        rig.solve_leg(ps, side, ankle, foot_r, knee)
         ps.set_local("Toe." + side, rig.rot_x(p["toe" + side][0]))
     return ps
 
@@ -196,4 +224,7 @@ def solve(clip, p):
 def bake(clip):
     """Frame times and the solved poses of a clip."""
     times = clip.frame_times()
-    return times, [solve(clip, clip.params_at(t)) for t in times]
+    poses = []
+    for t in times:
+        poses.append(solve(clip, clip.params_at(t), poses[-1] if poses else None))
+    return times, poses

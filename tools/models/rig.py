@@ -95,6 +95,13 @@ def quat_from_matrix(m):
     return q / np.linalg.norm(q)
 
 
+def matrix_from_quat(q):
+    x, y, z, w = q
+    return np.array([[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+                     [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+                     [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]])
+
+
 def orthonormal(m):
     u, _, vt = np.linalg.svd(m)
     r = u @ vt
@@ -104,11 +111,12 @@ def orthonormal(m):
     return r
 
 
-# The bat's frame in the right hand's rest frame: the face looks toward the palm (+X),
-# the handle runs up out of the thumb side (+Z), the blade's width lies along the fingers (+Y).
-HAND_R_FROM_BAT = np.array([[0, 0, 1], [1, 0, 0], [0, 1, 0]], dtype=float)
-# The top hand's palm faces the back of the bat, its thumb side also up the handle.
-HAND_L_FROM_BAT = np.array([[0, 0, -1], [-1, 0, 0], [0, 1, 0]], dtype=float)
+# The bat's frame in a hand's rest frame: the face looks toward +X (the bottom hand's palm,
+# the back of the top hand), the handle runs up out of the thumb side (+Z), laid diagonally
+# across the fingers so the wrist sits up the handle from the fist.
+_GRIP_TILT = math.radians(40)
+HAND_R_FROM_BAT = np.array([[0, 0, 1], [math.cos(_GRIP_TILT), math.sin(_GRIP_TILT), 0],
+                            [-math.sin(_GRIP_TILT), math.cos(_GRIP_TILT), 0]], dtype=float)
 
 REST_POS = {}
 for _n, _p, _pos in JOINTS:
@@ -153,18 +161,28 @@ ANKLE_HEIGHT = 0.085
 ANKLE_TO_TOE = REST_POS["Toe.L"] - REST_POS["Foot.L"]
 
 
-def two_bone(a, l1, l2, u1, u2, pole0, target, pole):
-    """World rotations of the upper and lower bone that put the chain's end on the target.
+def two_bone(a, l1, l2, u1, u2, pole0, target, pole, prev_bend=None):
+    """World rotations of the upper and lower bone that put the chain's end on the target,
+    and the direction the middle joint bends toward.
 
     a: world position of the upper joint; u1, u2: rest directions of the two bones; pole0:
-    the rest direction the middle joint points; pole: the wanted one."""
+    the rest direction the middle joint points; pole: the wanted one; prev_bend: last
+    frame's bend, leaned on when the chain points almost along the pole (where the pole
+    alone would swing the elbow or knee round in a single frame)."""
     d_vec = target - a
     d = np.linalg.norm(d_vec)
     d = min(max(d, abs(l1 - l2) + 1e-4), l1 + l2 - 1e-4)
     dh = normalize(d_vec)
     p = pole - np.dot(pole, dh) * dh
+    strength = np.linalg.norm(p) / max(np.linalg.norm(pole), 1e-9)
     if np.linalg.norm(p) < 1e-6:
         p = np.cross(dh, [1.0, 0.0, 0.0])
+    p = normalize(p)
+    if prev_bend is not None:
+        q = prev_bend - np.dot(prev_bend, dh) * dh
+        if np.linalg.norm(q) > 1e-6:
+            w = min(1.0, max(0.0, (0.6 - strength) / 0.6))
+            p = p * (1 - w) + normalize(q) * w
     ph = normalize(p)
     ca = (l1 * l1 + d * d - l2 * l2) / (2 * l1 * d)
     sa = math.sqrt(max(0.0, 1 - ca * ca))
@@ -178,12 +196,14 @@ def two_bone(a, l1, l2, u1, u2, pole0, target, pole):
 
     rest1 = basis(u1, pole0)
     rest2 = basis(u2, pole0)
+    # both bones turn about one hinge, square to the plane of the chain and the pole (taken
+    # from the chain itself, so it stays steady however far the joint bends)
+    hinge = normalize(np.cross(dh, ph))
     f1 = normalize(elbow - a)
-    want1 = basis(f1, pole)
-    hinge = np.cross(want1[:, 0], want1[:, 1])
     g1 = normalize(end - elbow)
-    want2 = np.column_stack([g1, np.cross(hinge, g1), np.cross(g1, np.cross(hinge, g1))])
-    return want1 @ rest1.T, want2 @ rest2.T
+    want1 = np.column_stack([f1, np.cross(hinge, f1), hinge])
+    want2 = np.column_stack([g1, np.cross(hinge, g1), hinge])
+    return want1 @ rest1.T, want2 @ rest2.T, ph
 
 
 class Pose:
@@ -195,6 +215,8 @@ class Pose:
         self.local = {}
         self.root_t = np.zeros(3)
         self.hips_t = REST_POS["Hips"].copy()
+        self.bend = {}  # which way each elbow and knee bends, for the next frame
+        self.prev_bend = {}
 
     def set_local(self, name, local_r):
         par = PARENT[name]
@@ -228,8 +250,8 @@ def length(a, b):
 def solve_leg(pose, side, ankle_world, foot_world_r, knee_pole):
     up, lo, ft = "UpperLeg." + side, "LowerLeg." + side, "Foot." + side
     a = pose.joint_pos(up)
-    r1, r2 = two_bone(a, length(up, lo), length(lo, ft), rest_dir(up, lo), rest_dir(lo, ft),
-                      np.array([0.0, 0.0, 1.0]), ankle_world, knee_pole)
+    r1, r2, pose.bend[up] = two_bone(a, length(up, lo), length(lo, ft), rest_dir(up, lo), rest_dir(lo, ft),
+                                     np.array([0.0, 0.0, 1.0]), ankle_world, knee_pole, pose.prev_bend.get(up))
     pose.set_world(up, r1)
     pose.set_world(lo, r2)
     pose.set_world(ft, foot_world_r)
@@ -238,8 +260,8 @@ def solve_leg(pose, side, ankle_world, foot_world_r, knee_pole):
 def solve_arm(pose, side, wrist_world, hand_world_r, elbow_pole):
     up, lo, hd = "UpperArm." + side, "LowerArm." + side, "Hand." + side
     a = pose.joint_pos(up)
-    r1, r2 = two_bone(a, length(up, lo), length(lo, hd), rest_dir(up, lo), rest_dir(lo, hd),
-                      np.array([0.0, 0.0, -1.0]), wrist_world, elbow_pole)
+    r1, r2, pose.bend[up] = two_bone(a, length(up, lo), length(lo, hd), rest_dir(up, lo), rest_dir(lo, hd),
+                                     np.array([0.0, 0.0, -1.0]), wrist_world, elbow_pole, pose.prev_bend.get(up))
     pose.set_world(up, r1)
     pose.set_world(lo, r2)
     pose.set_world(hd, hand_world_r)

@@ -32,6 +32,7 @@ UMPIRE = {"Skin", "Hair", "Beard", "Shirt", "Trousers", "Shoes", "Cap", "Trim"}
 SHOTS = [
     ("stance", "Stance", 0.0, BATSMAN, True, (1.2, 1.3, 3.2), (0.0, 0.9, 0.2)),
     ("stance-side", "Stance", 0.0, BATSMAN, True, (3.4, 1.2, 0.4), (0.0, 0.9, 0.2)),
+    ("stance-close", "Stance", 0.0, BATSMAN, True, (0.9, 1.1, 1.4), (0.0, 0.8, 0.25)),
     ("drive-contact", "Drive", None, BATSMAN, True, (2.2, 1.2, 3.0), (0.3, 0.8, 0.3)),
     ("cover-drive-contact", "CoverDrive", None, BATSMAN, True, (2.2, 1.2, 3.0), (0.3, 0.8, 0.3)),
     ("cut-contact", "Cut", None, BATSMAN, True, (2.6, 1.3, 2.6), (0.0, 0.9, 0.3)),

@@ -188,14 +188,20 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
 
     const Sprite& sprite = image.sprite;
     if (sprite.shape == SpriteShape::File) {
-        if (const GlTexture* tex = sprites_->Get(sprite.ResolvedPath())) {
+        const GlTexture* tex = sprites_->Get(sprite.ResolvedPath());
+        if (tex && sprite.WantsLarge(frame.width, tex->width()))
+            if (const GlTexture* large = sprites_->Get(sprite.ResolvedLargePath())) tex = large;
+        if (tex) {
             Rect part(0, 0, frame.width, frame.height);
             const bool radial = image.filled() && image.fillMethod != FillMethod::Horizontal &&
                                 image.fillMethod != FillMethod::Vertical;
             if (image.filled() && !radial) part = image.FilledRect(part);
             if (part.width <= 0 || part.height <= 0) return;
             // uv has v down the picture; local v goes up.
-            auto uv = [&](float u, float v) { return ImVec2(u / frame.width, 1 - v / frame.height); };
+            const Rect& cell = sprite.part;
+            auto uv = [&](float u, float v) {
+                return ImVec2(cell.x + cell.width * u / frame.width, cell.y + cell.height * (1 - v / frame.height));
+            };
             list.AddImageQuad(tex->imguiId(), Im(frame.Map(part.xMin(), part.yMax())),
                               Im(frame.Map(part.xMax(), part.yMax())), Im(frame.Map(part.xMax(), part.yMin())),
                               Im(frame.Map(part.xMin(), part.yMin())), uv(part.xMin(), part.yMax()),

@@ -86,6 +86,26 @@ TEST(ImageGeometry, PreserveAspectAndLinearFills) {
     EXPECT_EQ(image.sprite.ResolvedPath(), "");
 }
 
+// An atlas cell is drawn from its small picture until that would be stretched, then from the
+// picture at twice the resolution; a sprite with no large picture always uses its own.
+TEST(AtlasCell, TheLargePictureIsDrawnOnlyWhereTheSmallOneWouldStretch) {
+    const Sprite cell = Sprite::AtlasCell("icon", "atlas-64.png", "atlas-128.png", Rect(0.25f, 0.5f, 0.125f, 0.5f));
+    EXPECT_EQ(cell.part, Rect(0.25f, 0.5f, 0.125f, 0.5f));
+    const struct {
+        float drawnPixels;
+        int fileWidth;
+        bool large;
+    } cases[] = {
+        {40, 512, false},    // smaller than the 64-pixel cell
+        {64, 512, false},    // just the cell
+        {67, 512, false},    // within rounding of the cell
+        {96, 512, true},     // a 1920-wide window
+        {128, 1024, false},  // the large picture's own cell
+    };
+    for (const auto& c : cases) EXPECT_EQ(cell.WantsLarge(c.drawnPixels, c.fileWidth), c.large) << c.drawnPixels;
+    EXPECT_FALSE(Sprite::File("plain", "plain.png").WantsLarge(500, 64));
+}
+
 }  // namespace
 
 namespace {
