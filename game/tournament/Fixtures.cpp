@@ -36,12 +36,19 @@ std::vector<int> GroupTeams(int group) {
 
 int GroupOf(int team) { return team / kGroupSize; }
 
+std::vector<TableRow> GroupTable(int group, const std::vector<MatchResult>& results) {
+    std::vector<MatchResult> groupMatches;
+    for (const MatchResult& r : results)
+        if (r.fixture >= 0 && r.fixture < kGroupFixtures) groupMatches.push_back(r);
+    return Table(GroupTeams(group), groupMatches);
+}
+
 std::optional<std::pair<int, int>> GroupTopTwo(int group, const std::vector<MatchResult>& results) {
     for (int f = 0; f < kGroupFixtures; ++f) {
         const std::optional<Fixture> fixture = FixtureAt(f, results);
         if (fixture && fixture->group == group && !ResultOf(f, results)) return std::nullopt;
     }
-    const std::vector<TableRow> table = Table(GroupTeams(group), results);
+    const std::vector<TableRow> table = GroupTable(group, results);
     return std::pair{table[0].team, table[1].team};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/tournament/MatchResult.h"
+#include "game/tournament/Standings.h"
 
 namespace tournament {
 
@@ -29,6 +30,9 @@ struct Fixture {
 };
 
 std::vector<int> GroupTeams(int group);
+// `group`'s table from its group matches alone (a knockout between two of its sides counts
+// nothing there).
+std::vector<TableRow> GroupTable(int group, const std::vector<MatchResult>& results);
 int GroupOf(int team);
 
 // Fixture `index` as the results so far settle it: a semi-final needs both groups

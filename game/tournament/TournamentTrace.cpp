@@ -78,7 +78,7 @@ void Finished(const Progress& progress, const MatchResult& result) {
                     {"super_overs", result.superOvers}});
     if (fixture && fixture->stage == Stage::Group) {
         ordered_json rows = ordered_json::array();
-        for (const TableRow& row : Table(GroupTeams(fixture->group), progress.results))
+        for (const TableRow& row : GroupTable(fixture->group, progress.results))
             rows.push_back({{"team", row.team},
                             {"name", teams[static_cast<size_t>(row.team)].name},
                             {"played", row.played},

@@ -72,6 +72,14 @@ TEST(TournamentFixtures, TheSemiFinalsPairEachGroupsFirstWithTheOthersSecond) {
         const Fixture final = *FixtureAt(kGroupFixtures + 2, results);
         EXPECT_EQ(final.stage, Stage::Final);
         EXPECT_EQ(std::pair(final.home, final.away), std::pair(one.away, two.home)) << c.name;
+        // A final between two sides of one group changes nothing in its table.
+        const auto before = GroupTable(0, results);
+        results.push_back(Won(kGroupFixtures + 2, c.a[0], c.a[1], c.a[1], 30));
+        const auto after = GroupTable(0, results);
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].team, before[i].team) << c.name;
+            EXPECT_EQ(after[i].played, before[i].played) << c.name;
+        }
     }
 }
 
