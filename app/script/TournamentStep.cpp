@@ -1,7 +1,8 @@
 // tournament SKILL: plays the stored tournament through its screen to its end, as a player
 // would: NEXT MATCH on the hub, PLAY on each pre-match and super-over card, the innings
-// batted by the bot (a `bat SKILL` step), CONTINUE on each post-match card; done once the
-// tournament is won or lost and its last card is passed.
+// batted by the bot (a `bat SKILL` step), CONTINUE on each post-match card (and START on
+// the set-up when none is stored); done once the tournament is won or lost and its last
+// card is passed.
 #include <memory>
 #include <string>
 
@@ -66,7 +67,7 @@ public:
             load_ = Load::Asked;
             return StepState::Running;
         }
-        for (const char* name : {"TournamentContinue", "TournamentNext"})
+        for (const char* name : {"TournamentContinue", "TournamentNext", "TournamentStart"})
             if (engine::Button* button = Active(world, name)) {
                 button->Click();
                 return StepState::Running;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -119,6 +120,10 @@ TEST(TournamentScriptProcess, TablesAgreeWithTheResultsAndTheSaveWithTheTrace) {
             if (op == "champion" || op == "eliminated") end = op;
         }
         EXPECT_FALSE(end.empty()) << "the tournament did not end";
+        int supers = 0;
+        for (const auto& [fixture, count] : superOvers) supers += count;
+        std::cout << "seed " << seed << ": " << end << " after " << results.size() << " results, " << supers
+                  << " super overs\n";
         EXPECT_GT(tables, 0);
 
         // The save holds what the trace told of.
