@@ -50,6 +50,7 @@ TournamentListner::TournamentListner() {
     Expose("ShowFixtures", &TournamentListner::ShowFixtures);
     Expose("ShowTables", &TournamentListner::ShowTables);
     Expose("ShowBracket", &TournamentListner::ShowBracket);
+    Expose("ShowTrophy", &TournamentListner::ShowTrophy);
     Expose("NextMatch", &TournamentListner::NextMatch);
     Expose("NewTournament", &TournamentListner::NewTournament);
     Expose("PlayMatch", &TournamentListner::PlayMatch);
@@ -164,6 +165,9 @@ void TournamentListner::FillHub() {
     }
     if (status == Status::Playing)
         ShowButtons({Button::FixturesTab, Button::TablesTab, Button::BracketTab, Button::Next, Button::Back});
+    else if (status == Status::Champion)
+        ShowButtons({Button::FixturesTab, Button::TablesTab, Button::BracketTab, Button::TrophyTab,
+                     Button::NewTournament, Button::Back});
     else
         ShowButtons({Button::FixturesTab, Button::TablesTab, Button::BracketTab, Button::NewTournament, Button::Back});
 }
@@ -256,6 +260,7 @@ void TournamentListner::StartTournament() {
 void TournamentListner::ShowFixtures() { Show(View::Fixtures); }
 void TournamentListner::ShowTables() { Show(View::Tables); }
 void TournamentListner::ShowBracket() { Show(View::Bracket); }
+void TournamentListner::ShowTrophy() { Show(View::Trophy); }
 
 void TournamentListner::NextMatch() {
     if (TournamentMatch::Prepare())

@@ -14,24 +14,17 @@
 class TournamentListner : public engine::Component {
 public:
     enum class View { Setup, Fixtures, Tables, Bracket, PreMatch, SuperOver, PostMatch, Trophy };
+    // clang-format off
     enum class Button {
-        Club,
-        National,
-        World,
-        Overs2,
-        Overs5,
-        Overs10,
-        Start,  // set-up
-        FixturesTab,
-        TablesTab,
-        BracketTab,
-        Next,
-        NewTournament,  // hub
-        Play,
-        Continue,
-        Back,
+        // the set-up
+        Club, National, World, Overs2, Overs5, Overs10, Start,
+        // the hub
+        FixturesTab, TablesTab, BracketTab, Next, NewTournament, TrophyTab,
+        // the cards
+        Play, Continue, Back,
         kCount
     };
+    // clang-format on
 
     engine::Ref<engine::Text> title, subtitle, left, right, info;
     std::array<engine::Ref<engine::Text>, TournamentText::kTableColumns> columns, columnsAfter;
@@ -52,6 +45,7 @@ public:
     void ShowFixtures();
     void ShowTables();
     void ShowBracket();
+    void ShowTrophy();
     void NextMatch();
     void NewTournament();
     void PlayMatch();

@@ -119,8 +119,8 @@ std::string Scorecard(const Progress& progress, const InningsCard& card, int tea
     const std::vector<Team> teams = progress.Teams();
     std::string out = Name(teams, team) + "\n";
     for (const BatterLine& b : card.batters)
-        out += "  " + b.name + "  " + std::to_string(b.runs) + (b.out ? "" : "*") + " (" + std::to_string(b.balls) +
-               ")" + (b.out ? "  " + b.howOut : std::string("  not out")) + "\n";
+        out += "  " + b.name + "  " + std::to_string(b.runs) + " (" + std::to_string(b.balls) + ")" +
+               (b.out ? "  " + b.howOut : std::string("  not out")) + "\n";
     out += "TOTAL " + std::to_string(card.runs) + "/" + std::to_string(card.wickets) + " (" + OversText(card.balls) +
            " overs)\n\nBOWLING\n";
     for (size_t o = 0; o < card.overs.size(); ++o) {

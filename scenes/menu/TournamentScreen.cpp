@@ -83,6 +83,7 @@ void BuildTournamentScreen(GameObject& screen) {
         {B::BracketTab, "TournamentBracket", "BRACKET", &TournamentListner::ShowBracket, Vec2(-180, kButtonsY)},
         {B::Next, "TournamentNext", "NEXT MATCH", &TournamentListner::NextMatch, Vec2(360, kButtonsY)},
         {B::NewTournament, "TournamentNew", "NEW", &TournamentListner::NewTournament, Vec2(360, kButtonsY)},
+        {B::TrophyTab, "TournamentTrophy", "TROPHY", &TournamentListner::ShowTrophy, Vec2(0, kButtonsY)},
         {B::Play, "TournamentPlay", "PLAY", &TournamentListner::PlayMatch, Vec2(360, kButtonsY)},
         {B::Continue, "TournamentContinue", "CONTINUE", &TournamentListner::ContinueAfterMatch, Vec2(540, kButtonsY)},
         {B::Back, "TournamentBack", "BACK", &TournamentListner::Back, Vec2(180, kButtonsY)},
