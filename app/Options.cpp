@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/MatchSetup.h"
+#include "app/TournamentEntry.h"
 
 namespace app {
 namespace {
@@ -86,8 +87,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--balls", options.balls, "Stop once this many deliveries are over")->check(CLI::PositiveNumber);
-    cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket or FiveOversMatch")
-        ->check(CLI::IsMember(ModeIds()));
+    std::vector<std::string> modes = ModeIds();
+    modes.emplace_back(kTournamentMode);
+    cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket, FiveOversMatch or Tournament")
+        ->check(CLI::IsMember(modes));
     cli.add_option("--target", options.target, "Runs to win")->check(CLI::NonNegativeNumber);
     cli.add_flag("--fast", options.fast, "No real-time pacing");
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);

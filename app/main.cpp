@@ -16,6 +16,7 @@
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
 #include "app/RemoteConfigSession.h"
+#include "app/TournamentEntry.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -147,9 +148,22 @@ int main(int argc, char** argv) {
     remoteConfig.Start(world);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
+    const bool tournament = options.mode == app::kTournamentMode;
+    if (tournament && options.bot && options.script.empty()) {
+        // The bot plays the tournament through its screen, as the script step does.
+        std::string error;
+        scriptLines.push_back(
+            {1, "tournament",
+             app::script::StepRegistry::Instance().Parse("tournament", {{std::to_string(*options.bot)}, ""}, error)});
+    }
     app::script::ScriptRunner* script =
-        options.script.empty() ? nullptr : &app::script::StartScript(world, options.script, std::move(scriptLines));
-    if (options.scene == SceneName::kMiniGame) {
+        scriptLines.empty()
+            ? nullptr
+            : &app::script::StartScript(world, options.script.empty() ? "--mode Tournament" : options.script,
+                                        std::move(scriptLines));
+    if (tournament) {
+        app::LaunchTournament(world);
+    } else if (options.scene == SceneName::kMiniGame) {
         app::LaunchMiniGame(world, options.bot);
     } else if (options.match()) {
         app::LaunchInnings(

@@ -19,6 +19,7 @@
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/VariedBowling.h"
+#include "game/modes/MatchHandOff.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/records/CareerStats.h"
 #include "game/records/InningsLog.h"
@@ -42,6 +43,8 @@ void ResetAll() {
     WheelTime::shiftSeconds = 0;
     StartupChain::Reset();
     VariedBowling::faced.reset();
+    VariedBowling::forcedOn = false;
+    MatchHandOff::active = false;
     ItemMaterials::Reset();
     InningsLog::Forget();
     CareerStats::ForgetInnings();

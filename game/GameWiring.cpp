@@ -14,6 +14,8 @@
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
+#include "game/modes/MatchHandOff.h"
+#include "game/tournament/TournamentMatch.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
@@ -23,6 +25,7 @@ namespace {
 
 void ConnectOnce() {
     ConnectMatchAnswers();
+    MatchHandOff::ended.Connect(TournamentMatch::InningsEnded);
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

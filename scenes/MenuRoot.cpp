@@ -36,6 +36,7 @@
 #include "scenes/menu/SingleWicketResultScreen.h"
 #include "scenes/menu/SpinWheelScreen.h"
 #include "scenes/menu/StatisticsScreen.h"
+#include "scenes/menu/TournamentScreen.h"
 #include "scenes/menu/SuccessScreen.h"
 #include "scenes/menu/WorldRankPanel.h"
 
@@ -94,6 +95,7 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
 void InningsSummary(GameObject& screen, const ScreenRow&, MenuParts&) { BuildInningsSummaryScreen(screen); }
 void Statistics(GameObject& screen, const ScreenRow&, MenuParts&) { BuildStatisticsScreen(screen); }
+void Tournament(GameObject& screen, const ScreenRow&, MenuParts&) { BuildTournamentScreen(screen); }
 
 void Hub(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMainMenuScreen(screen); }
 void Pause(GameObject& screen, const ScreenRow&, MenuParts&) { BuildPauseScreen(screen); }
@@ -165,6 +167,7 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, InningsSummary},
     {ScreenId::kStatistics, "Statistics", "Statistics", false, Statistics},
+    {ScreenId::kTournament, "Tournament", "Tournament", false, Tournament},
 };
 
 constexpr bool EveryScreenInItsPlace() {

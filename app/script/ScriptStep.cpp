@@ -20,6 +20,7 @@ StepRegistry& StepRegistry::Instance() {
         AddLadderSteps(r);
         AddStartupSteps(r);
         AddRealTimeLimitStep(r);
+        AddTournamentStep(r);
         return r;
     }();
     return registry;

@@ -72,5 +72,7 @@ void AddButtonWaitStep(StepRegistry& registry);
 void AddLadderSteps(StepRegistry& registry);
 // real-time-limit: the real-time limit of the waiting steps after it.
 void AddRealTimeLimitStep(StepRegistry& registry);
+// tournament SKILL: the stored tournament played through its screen to its end.
+void AddTournamentStep(StepRegistry& registry);
 
 }  // namespace app::script

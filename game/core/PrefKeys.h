@@ -105,4 +105,12 @@ inline std::string StageEnd(int n) { return "StageEnd" + std::to_string(n); }
 inline std::string Stage_Start(int n) { return "Stage_Start" + std::to_string(n); }
 inline std::string Stage_End(int n) { return "Stage_End" + std::to_string(n); }
 
+// --- tournament ---
+// string: the tournament in progress (tier, overs, seed, the player's side, the results so
+// far) as JSON; absent when none was started
+inline constexpr std::string_view TournamentProgress = "TournamentProgress";
+inline constexpr std::string_view TournamentTier = "TournamentTier";  // int: highest tier open, 0 club .. 2 world
+// Career figures of the tournaments go under Career("Tournament", ...): Titles, Matches,
+// Runs, Best, Sixes.
+
 }  // namespace PrefKeys
