@@ -167,6 +167,7 @@ void BuildMainMenuScreen(GameObject& screen) {
     Bind(tournament, menu, &MainMenuScreen::TournamentButtonClicked);
     Label(tournament.gameObject(), "Text", "TOURNAMENT", Vec2(0), Vec2(300, 36), theme::kBodyFontSize,
           theme::kTextOnGold, true);
+    icons::Adorn(tournament, "trophy");
 
     engine::UiRect& wheel = Anchored(screen, "SpinWheelButton", Vec2(1, 1), Vec2(1, 1), Vec2(-20, -100), Vec2(160, 56));
     engine::Image& wheelFace =

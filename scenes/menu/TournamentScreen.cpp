@@ -1,5 +1,7 @@
 #include "scenes/menu/TournamentScreen.h"
 
+#include "scenes/menu/Icons.h"
+
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -62,7 +64,7 @@ void BuildTournamentScreen(GameObject& screen) {
     TournamentListner& t = screen.AddComponent<TournamentListner>();
     t.title =
         &Label(screen, "Title", "TOURNAMENT", Vec2(0, 318), Vec2(900, 52), theme::kTitleFontSize, theme::kGold, true);
-    t.subtitle = &Label(screen, "Subtitle", "", Vec2(0, 272), Vec2(1000, 32), theme::kBodyFontSize, theme::kTextMuted);
+    t.subtitle = &Label(screen, "Subtitle", "", Vec2(0, 272), Vec2(720, 32), theme::kBodyFontSize, theme::kTextMuted);
     engine::UiFactory::CreatePanel(screen, "Body", Vec2(0, kBodyTop - kBodyHeight / 2), Vec2(1240, kBodyHeight + 20));
     t.left = Block(screen, "Left", Vec2(-600, kBodyTop), Vec2(760, kBodyHeight), theme::kSmallFontSize);
     t.right = Block(screen, "Right", Vec2(200, kBodyTop), Vec2(400, kBodyHeight), theme::kSmallFontSize);
@@ -86,15 +88,20 @@ void BuildTournamentScreen(GameObject& screen) {
         {B::TrophyTab, "TournamentTrophy", "TROPHY", &TournamentListner::ShowTrophy, Vec2(0, kButtonsY)},
         {B::Play, "TournamentPlay", "PLAY", &TournamentListner::PlayMatch, Vec2(360, kButtonsY)},
         {B::Continue, "TournamentContinue", "CONTINUE", &TournamentListner::ContinueAfterMatch, Vec2(540, kButtonsY)},
-        {B::Back, "TournamentBack", "BACK", &TournamentListner::Back, Vec2(180, kButtonsY)},
+        {B::Back, "TournamentBack", "BACK", &TournamentListner::Back, Vec2(0)},
     };
+    // BACK is kept to the window's top-left corner, whatever its width, as on the other screens.
+    GameObject& backSlot =
+        Anchored(screen, "BackSlot", Vec2(0, 1), Vec2(0, 1), Vec2(20, -32), Vec2(140, 56)).gameObject();
     for (const ButtonRow& row : rows) {
-        engine::Button& button = TextButton(screen, row.name, row.label, row.centre, kButton,
-                                            row.button == B::Back ? theme::kPanelRaised : theme::kButton);
+        const bool back = row.button == B::Back;
+        engine::Button& button =
+            back ? icons::Adorn(TextButton(backSlot, row.name, row.label, Vec2(0), Vec2(140, 56), theme::kPanelRaised),
+                                "back")
+                 : TextButton(screen, row.name, row.label, row.centre, kButton, theme::kButton);
         Bind(button, t, row.handler);
         t.buttons[static_cast<size_t>(row.button)] = &button;
     }
-    // The set-up's buttons sit one row; BACK moves under the others on the hub.
     t.buttons[static_cast<size_t>(B::Back)]->gameObject().SetActive(false);
 }
 
