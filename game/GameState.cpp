@@ -18,6 +18,7 @@
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/ReplaySettings.h"
 #include "game/gameplay/VariedBowling.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/records/CareerStats.h"
@@ -42,6 +43,7 @@ void ResetAll() {
     WheelTime::shiftSeconds = 0;
     StartupChain::Reset();
     VariedBowling::faced.reset();
+    ReplaySettings::forced.reset();
     ItemMaterials::Reset();
     InningsLog::Forget();
     CareerStats::ForgetInnings();
