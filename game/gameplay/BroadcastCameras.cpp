@@ -1,9 +1,11 @@
 #include "game/gameplay/BroadcastCameras.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/core/Constants.h"
 #include "game/gameplay/GameManager.h"
 
@@ -14,8 +16,12 @@ using engine::Vec3;
 constexpr Vec3 kBehindBowler{0.8f, 2.6f, 7.5f};  // from the running bowler
 constexpr float kSideOnDistance = 9.0f;          // metres square of the batsman
 constexpr float kSideOnHeight = 1.4f;
-constexpr float kHighUp = 36.0f;    // metres above the field
-constexpr float kHighBack = 24.0f;  // metres back from the batsman, away from the ball
+// The high view rides above and behind the ball, looking down on its flight.
+constexpr float kHighAbove = 11.0f;        // metres above the ball
+constexpr float kHighLowest = 16.0f;       // metres above the field at the least
+constexpr float kHighBack = 13.0f;         // metres back along its flight
+constexpr float kHighFieldOfView = 26.0f;  // degrees: closer in on the small ball
+constexpr float kFieldOfView = 42.0f;      // the other views
 
 }  // namespace
 
@@ -81,13 +87,16 @@ void BroadcastCameras::Frame(BroadcastView view, const Vec3& ball) {
             Vec3 away = Vec3(ball.x - contact_.x, 0, ball.z - contact_.z);
             const float len = glm::length(away);
             away = len > 1e-3f ? away / len : Vec3(0, 0, 1);
-            eye = contact_ - away * kHighBack + Vec3(0, kHighUp, 0);
+            eye = ball - away * kHighBack;
+            eye.y = std::max(ball.y + kHighAbove, kHighLowest);
             look = ball;
             break;
         }
         case BroadcastView::Match:
             break;
     }
+    if (auto* lens = camera->GetComponent<engine::Camera>())
+        lens->fieldOfView = view == BroadcastView::High ? kHighFieldOfView : kFieldOfView;
     engine::Transform& t = camera->transform();
     t.SetPosition(eye);
     if (glm::length(look - eye) > 1e-4f) t.SetRotation(engine::LookRotation(look - eye));

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,9 +23,9 @@ using engine::Vec3;
 // The side camera: this far to the side of the contact and this high, standing further
 // back and higher the further the ball has gone, so the whole line stays in the picture.
 constexpr float kSideDistance = 11.0f;
-constexpr float kSideHeight = 1.8f;
-constexpr float kPullBack = 0.55f;  // metres back per metre the ball has gone
-constexpr float kRise = 0.3f;       // metres up per metre the ball has gone
+constexpr float kSideHeight = 3.0f;  // over the fielders gathered round a wicket
+constexpr float kPullBack = 0.55f;   // metres back per metre the ball has gone
+constexpr float kRise = 0.3f;        // metres up per metre the ball has gone
 
 }  // namespace
 
@@ -124,6 +126,7 @@ void InstantReplay::Begin() {
     showing_ = kind;
     playing_ = true;
     elapsed_ = 0;
+    startFrame_ = world().clock().frameCount();
     world().clock().Hold();
     holding_ = true;
     engine::Trace::Event("replay", {{"op", "start"}, {"for", ReplayForName(kind)}});
@@ -139,6 +142,9 @@ void InstantReplay::Finish(bool skipped) {
     if (standIn) standIn->SetActive(false);
     if (path) path->Clear();
     engine::Trace::Event("replay", {{"op", skipped ? "skip" : "end"}, {"for", ReplayForName(showing_)}});
+    // The benchmarks time the frames between these two.
+    engine::log::Info("Instant replay from frame " + std::to_string(startFrame_ + 1) + " to frame " +
+                      std::to_string(world().clock().frameCount() + 1));
     if (holding_) world().clock().Release();
     holding_ = false;
 }

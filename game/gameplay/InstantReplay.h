@@ -9,6 +9,7 @@
 // match resumes exactly where it stood and what happens next happens as it would have.
 // A key, a tap or a controller button skips it. Trace: "replay" with op "start", then
 // "end" or "skip", and "for" "four", "six" or "wicket".
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -76,6 +77,7 @@ private:
     ReplayFor showing_ = ReplayFor::Four;
     ReplayTimeline timeline_;
     double elapsed_ = 0;  // real seconds into the replay
+    int64_t startFrame_ = 0;
     engine::Vec3 contactPoint_{0};
     float side_ = 1;  // which side of the contact the camera stands (x)
 };
