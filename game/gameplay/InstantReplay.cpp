@@ -23,7 +23,8 @@ using engine::Vec3;
 // The side camera: this far to the side of the contact and this high, standing further
 // back and higher the further the ball has gone, so the whole line stays in the picture.
 constexpr float kSideDistance = 11.0f;
-constexpr float kSideHeight = 3.0f;  // over the fielders gathered round a wicket
+constexpr float kSideHeight = 4.0f;  // over the fielders gathered round a wicket
+constexpr float kSideBehind = 3.0f;  // metres back from the contact, towards the keeper (-z)
 constexpr float kPullBack = 0.55f;   // metres back per metre the ball has gone
 constexpr float kRise = 0.3f;        // metres up per metre the ball has gone
 
@@ -172,8 +173,8 @@ void InstantReplay::PlaceCamera(const Vec3& ball) {
     if (!replayCamera) return;
     const Vec3 gone = ball - contactPoint_;
     const float d = glm::length(Vec3(gone.x, 0, gone.z));
-    const Vec3 eye =
-        contactPoint_ + Vec3(side_ * (kSideDistance + kPullBack * d), kSideHeight + kRise * d, gone.z * 0.5f);
+    const Vec3 eye = contactPoint_ + Vec3(side_ * (kSideDistance + kPullBack * d), kSideHeight + kRise * d,
+                                          gone.z * 0.5f - kSideBehind);
     // Close to the contact the camera watches the ball; as it goes, the middle of its path.
     const float spread = std::clamp(d / 20.0f, 0.0f, 1.0f);
     const Vec3 look = ball + (contactPoint_ + gone * 0.5f - ball) * spread;
