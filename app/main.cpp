@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     // no instant replays unless asked for; a player's game follows the stored setting.
     if (!options.replays.empty())
         ReplaySettings::forced = options.replays == "on";
-    else if (isolated || options.headless)
+    else if (options.bot || !options.script.empty() || !options.replay.empty() || !options.record.empty() ||
+             options.headless)
         ReplaySettings::forced = false;
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();

@@ -67,6 +67,18 @@ TEST(ReplaysProcess, EveryFourSixAndWicketIsShownAgainAndTheMatchIsTheSame) {
     EXPECT_EQ(MatchEvents(off), MatchEvents(byDefault));
 }
 
+// A bot or script on a save of its own (--store) is still a bot: no replays unless asked,
+// though the save has the players' setting (on while never stored).
+TEST(ReplaysProcess, ABotOnAStoredSaveHasNoneUnlessAsked) {
+    testing_support::TempDir dir;
+    const std::string store = " --store '" + (dir.Path() / "save.db").string() + "'";
+    for (const auto& e : Trace(dir, "stored", store)) EXPECT_NE(e["ev"], "replay") << e.dump();
+    int starts = 0;
+    for (const auto& e : Trace(dir, "asked", store + " --replays on"))
+        starts += e["ev"] == "replay" && e["op"] == "start";
+    EXPECT_GT(starts, 0);
+}
+
 TEST(ReplaysProcess, AValueThatIsNeitherOnNorOffIsRefused) {
     testing_support::TempDir dir;
     for (const char* args : {"--replays yes", "--replays"}) {
