@@ -126,6 +126,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
            "--bowler", options.bowler,
            "Face one kind of bowler all innings: fast, fast_medium, medium, off_spin or leg_spin (varied bowling)")
         ->check(CLI::IsMember({"fast", "fast_medium", "medium", "off_spin", "leg_spin"}));
+    cli.add_option("--replays", options.replays,
+                   "Instant replays of fours, sixes and wickets, on or off (off for bots, scripts and replays)")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--window", options.window, "The window's size, WIDTHxHEIGHT (320x240 to 7680x4320)")
         ->check([](const std::string& value) -> std::string {
             int w = 0, h = 0;

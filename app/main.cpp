@@ -33,6 +33,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TutorialSteps.h"
+#include "game/gameplay/ReplaySettings.h"
 #include "game/gameplay/VariedBowling.h"
 #include "game/modes/MatchModes.h"
 #include "game/startup/StartupChain.h"
@@ -119,6 +120,13 @@ int main(int argc, char** argv) {
         Constants::SetPrefs(PrefKeys::Difficulty, options.difficulty == "easy"   ? 0
                                                   : options.difficulty == "hard" ? 2
                                                                                  : 1);
+    // The bots, scripts, recordings and their playback keep their timing as it always was:
+    // no instant replays unless asked for; a player's game follows the stored setting.
+    if (!options.replays.empty())
+        ReplaySettings::forced = options.replays == "on";
+    else if (options.bot || !options.script.empty() || !options.replay.empty() || !options.record.empty() ||
+             options.headless)
+        ReplaySettings::forced = false;
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;

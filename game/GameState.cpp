@@ -18,6 +18,7 @@
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/ReplaySettings.h"
 #include "game/gameplay/VariedBowling.h"
 #include "game/modes/MatchHandOff.h"
 #include "game/minigame/MiniGame1Manager.h"
@@ -45,6 +46,7 @@ void ResetAll() {
     VariedBowling::faced.reset();
     VariedBowling::forcedOn = false;
     MatchHandOff::active = false;
+    ReplaySettings::forced.reset();
     ItemMaterials::Reset();
     InningsLog::Forget();
     CareerStats::ForgetInnings();

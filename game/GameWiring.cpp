@@ -11,6 +11,8 @@
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardDispatch.h"
+#include "game/gameplay/InstantReplay.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
@@ -26,6 +28,10 @@ namespace {
 void ConnectOnce() {
     ConnectMatchAnswers();
     MatchHandOff::ended.Connect(TournamentMatch::InningsEnded);
+    // After the scoring has answered: a four, six or wicket is shown again.
+    MatchEvents::boundaryScored.Connect(
+        [](int runs) { InstantReplay::BallEnded(runs == 6 ? ReplayFor::Six : ReplayFor::Four); });
+    MatchEvents::wicketFell.Connect([] { InstantReplay::BallEnded(ReplayFor::Wicket); });
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

@@ -52,6 +52,8 @@ inline constexpr std::string_view BowlingVariety = "BowlingVariety";
 inline constexpr std::string_view Difficulty = "Difficulty";
 // int: 0 hides the varied bowlers' pitch marker on normal (easy always shows it, hard never)
 inline constexpr std::string_view PitchMarker = "PitchMarker";
+// int: 0 turns off the instant replay after a four, six or wicket (absent reads 1: on)
+inline constexpr std::string_view Replays = "Replays";
 inline constexpr std::string_view HideTimingFeedback =
     "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
 // int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
