@@ -6,7 +6,9 @@
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
 #include "game/core/AdConstants.h"
+#include "game/core/CommentarySystem.h"
 #include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TutorialSteps.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
@@ -15,6 +17,7 @@
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/Captions.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -23,6 +26,9 @@ namespace {
 
 void ConnectOnce() {
     ConnectMatchAnswers();
+
+    CommentarySystem::lineSpoken.Connect(Captions::Line);
+    SoundManager::effectPlayed.Connect(Captions::Cue);
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

@@ -18,6 +18,7 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/BannerHolders.h"
 #include "scenes/menu/BeatYourBestResultScreen.h"
+#include "scenes/menu/CaptionBar.h"
 #include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/CoinScreens.h"
 #include "scenes/menu/CustomizationScreen.h"
@@ -210,6 +211,7 @@ GameObject& BuildMenuRoot(engine::World& world) {
     notch.SetAnchors(Vec2(0, 1), Vec2(1, 1));
     Fill(notch.gameObject(), Sprite::Box("notch"), Color::Hex(0x000000)).raycastTarget = false;
     menu.notchScreen = &notch.gameObject();
+    BuildCaptionBar(root);
     BuildSaveNotice(root);
     return root;
 }

@@ -382,6 +382,8 @@ void GameManager::ShotTheBall() {
         case ShotGrade::Okay:
             shotIndicationForCommentary = CommentaryGrade(grade);
             PlayShotSound();
+            // An okay shot comes off the edge: no sound of its own, but a caption when asked.
+            SoundManager::effectPlayed.Emit("edge");
             FollowBall(15, 3.5f);  // metres behind and above the ball: the better the shot, the further back
             break;
         case ShotGrade::Good:
