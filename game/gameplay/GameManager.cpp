@@ -22,6 +22,7 @@
 #include "game/core/Constants.h"
 #include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ReducedMotion.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TutorialSteps.h"
@@ -526,6 +527,7 @@ void GameManager::ShowTimingFeedback() const { MatchEvents::swingTimed.Emit(timi
 
 void GameManager::SwitchToBallFollowCamera() {
     Sound("crowd_out1");
+    if (reduced_motion::On()) return;  // no cut: the ball is watched from the batting camera
     if (mainCamera) mainCamera->SetActive(false);
     if (ballFollowCamera) {
         ballFollowCamera->SetActive(true);

@@ -15,14 +15,13 @@ struct CueWords {
     std::string_view sound, en, hi;
 };
 
-constexpr std::array<CueWords, 7> kCues{{
+constexpr std::array<CueWords, 6> kCues{{
     {"bowler", "BOWLER RUNS IN", "गेंदबाज़ दौड़ रहा है"},
     {"hit_ball", "BAT ON BALL", "बल्ले पर गेंद"},
     {"edge", "OFF THE EDGE", "बल्ले का किनारा"},
     {"crowd_clapping", "CROWD CHEERS", "दर्शकों की तालियाँ"},
     {"crowd_six", "CROWD ROARS", "दर्शकों का शोर"},
     {"wicket_break", "STUMPS BROKEN", "स्टंप बिखर गए"},
-    {"crowd_out1", "CROWD GROANS", "दर्शक निराश"},
 }};
 
 }  // namespace
