@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 
+#include "engine/ui/TextScale.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/ads/AdController.h"
@@ -31,6 +32,8 @@ void ResetAll() {
     // The shared fields, from their lists.
     Constants::ResetFields();
     AdConstants::Reset();
+
+    engine::text_scale::Set(1);
 
     // Statics kept by single classes, at the values they are declared with.
     GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;

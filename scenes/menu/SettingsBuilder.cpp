@@ -10,6 +10,7 @@
 #include "game/menus/SettingsListner.h"
 #include "game/ui/LanguageSelectionListner.h"
 #include "game/ui/PlayerNameManager.h"
+#include "scenes/menu/AccessPanel.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -100,6 +101,7 @@ void BuildSettingsScreen(GameObject& screen) {
         engine::UiFactory::CreateRect(card, "Timing", Vec2(kColumnX, 0), Vec2(kRowWidth - 80, kCard.y)).gameObject();
     Label(right, "TimingTitle", "TIMING", Vec2(0, 226), Vec2(400, 44), theme::kHeadingFontSize, theme::kGold, true);
     BuildTimingSettingsRows(right, Vec2(0, 156), screen);
+    BuildAccessEntry(right, Vec2(0, -80), screen);
 
     engine::Ref<GameObject> screenRef(screen);
     engine::Button& close =

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/draw/DevanagariTextCache.h"
 #include "engine/ui/draw/QuadFrame.h"
@@ -231,12 +232,17 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     const bool bold = text.bold();
     float px = std::max(1.0f, text.fontSize * item.pixelScale);
     const float caretWidth = std::max(2.0f, 2 * item.pixelScale);
+    // Larger text: fitted into the label's rectangle, down to no smaller than designed.
+    const float scale = text_scale::Get();
+    const bool fit = text.bestFit || scale > 1;
+    const float fitFloor = text.bestFit ? text.minFontSize * item.pixelScale : px;
+    px *= scale;
 
     if (text.ResolvedScript() == TextScript::Devanagari && devanagari_->available()) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
         const GlTexture* tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
-        const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
-        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
+        const float minPx = std::max(1.0f, fitFloor);
+        while (fit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
                px - 2 >= minPx) {
             px -= 2;
             tex = devanagari_->Get(text.text, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
@@ -256,9 +262,9 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     ImFont* font = fonts_(px, bold);
     if (!font) return;
     const TextLayout layout =
-        text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), text.text,
-                                           box.size(), text.wrap, text.lineSpacing)
-                     : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
+        fit ? TextLayout::BestFit(*font, px, std::max(1.0f, fitFloor), text.text, box.size(), text.wrap,
+                                  text.lineSpacing)
+            : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
     float y = Place(box.y, box.height, layout.size.y, vAlign);
     for (const TextLayout::Line& line : layout.lines) {
         const float x = Place(box.x, box.width, line.width, hAlign);
