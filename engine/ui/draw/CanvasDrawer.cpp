@@ -220,10 +220,21 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
     ShapePainter(list).Paint(image, frame, item.pixelScale, item.color);
 }
 
+namespace {
+// The part of `r` inside the window (all of it when none is).
+Rect InsideWindow(Rect r) {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float left = std::max(r.x, 0.0f), top = std::max(r.y, 0.0f);
+    const float right = std::min(r.x + r.width, display.x), bottom = std::min(r.y + r.height, display.y);
+    if (right <= left || bottom <= top) return r;
+    return {left, top, right - left, bottom - top};
+}
+}  // namespace
+
 void CanvasDrawer::DrawText(const DrawItem& item) {
     const auto& text = static_cast<const Text&>(*item.graphic);
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    const Rect& box = item.windowRect;
+    Rect box = item.windowRect;
     const InputField* field = FocusedFieldShowing(text);
     if (text.text.empty() && !field) return;
     const int hAlign = Horizontal(text.alignment);
@@ -237,6 +248,7 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     const bool fit = text.bestFit || scale > 1;
     const float fitFloor = text.bestFit ? text.minFontSize * item.pixelScale : px;
     px *= scale;
+    if (scale > 1) box = InsideWindow(box);  // a label reaching off the screen grows only within it
 
     if (text.ResolvedScript() == TextScript::Devanagari && devanagari_->available()) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
