@@ -2,6 +2,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/menus/FocusPause.h"
 #include "game/ui/AccessibilityStart.h"
 #include "game/ui/Captions.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -26,6 +27,7 @@ void BuildCaptionBar(engine::GameObject& root) {
     line.bestFit = true;
     panel.SetActive(false);
     holder.gameObject().AddComponent<AccessibilityStart>();
+    holder.gameObject().AddComponent<FocusPause>();
     Captions& captions = holder.gameObject().AddComponent<Captions>();
     captions.panel = &panel;
     captions.line = &line;
