@@ -8,6 +8,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
+#include "game/config/InputBindings.h"
 #include "game/core/AdConstants.h"
 #include "game/core/AnalyticsSend.h"
 #include "game/core/CommentarySystem.h"
@@ -34,6 +35,7 @@ void ResetAll() {
     AdConstants::Reset();
 
     engine::text_scale::Set(1);
+    InputBindings::capturing = false;
 
     // Statics kept by single classes, at the values they are declared with.
     GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;

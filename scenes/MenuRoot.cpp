@@ -23,6 +23,7 @@
 #include "scenes/menu/CoinScreens.h"
 #include "scenes/menu/CustomizationScreen.h"
 #include "scenes/menu/EmptyScreen.h"
+#include "scenes/menu/FocusFrame.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
 #include "scenes/menu/InningsSummaryScreen.h"
@@ -212,6 +213,7 @@ GameObject& BuildMenuRoot(engine::World& world) {
     Fill(notch.gameObject(), Sprite::Box("notch"), Color::Hex(0x000000)).raycastTarget = false;
     menu.notchScreen = &notch.gameObject();
     BuildCaptionBar(root);
+    BuildFocusFrame(root);
     BuildSaveNotice(root);
     return root;
 }

@@ -30,6 +30,8 @@ enum class InputAction {
 class InputBindings {
 public:
     static constexpr size_t kActions = static_cast<size_t>(InputAction::Count);
+    // While the controls panel waits for a key to bind, no other piece acts on the keys.
+    static inline bool capturing = false;
     enum class Clash { Refuse, Swap };
     struct Outcome {
         bool bound = false;                // the binding now holds

@@ -32,6 +32,7 @@ std::optional<GamepadButton> ButtonPressed() {
 
 void ControlsScreen::OnEnable() {
     listening_.reset();
+    InputBindings::capturing = false;
     Say("");
     Refresh();
 }
@@ -52,6 +53,7 @@ void ControlsScreen::Refresh() {
 void ControlsScreen::Listen(InputAction action, bool pad) {
     listening_ = action;
     listeningPad_ = pad;
+    InputBindings::capturing = true;
     listenedAt_ = world().clock().unscaledTime();
     Refresh();
     engine::Text* shown =
@@ -77,12 +79,19 @@ void ControlsScreen::Update() {
         outcome = InputBindings::BindKey(action, *key, InputBindings::Clash::Swap);
     }
     listening_.reset();
+    InputBindings::capturing = false;
     Refresh();
     Say(outcome.message);
 }
 
+void ControlsScreen::OnDisable() {
+    listening_.reset();
+    InputBindings::capturing = false;
+}
+
 void ControlsScreen::ResetControls() {
     listening_.reset();
+    InputBindings::capturing = false;
     InputBindings::ResetToDefaults();
     Refresh();
     Say("EVERY CONTROL IS BACK ON ITS DEFAULT");

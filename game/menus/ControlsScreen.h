@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Text> textSize;  // "TEXT SIZE 125 %"
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // The names on the buttons, from the stored bindings.
