@@ -7,6 +7,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "game/config/InputBindings.h"
 #include "game/core/ScreenIds.h"
@@ -52,14 +53,14 @@ engine::GameObject* MenuFocus::Scope() const {
     return top;
 }
 
-std::vector<engine::Button*> MenuFocus::Reachable() const {
-    std::vector<engine::Button*> out;
+std::vector<engine::Selectable*> MenuFocus::Reachable() const {
+    std::vector<engine::Selectable*> out;
     engine::GameObject* scope = Scope();
     if (!scope) return out;
-    std::vector<engine::GameObject*> inner;
-    for (engine::Button* b : scope->GetComponentsInChildren<engine::Button>(false))
-        if (b->IsInteractable()) out.push_back(b);
-    std::stable_sort(out.begin(), out.end(), [](engine::Button* a, engine::Button* b) {
+    for (engine::Selectable* s : scope->GetComponentsInChildren<engine::Selectable>(false))
+        if (s->IsInteractable() && (dynamic_cast<engine::Button*>(s) || dynamic_cast<engine::Toggle*>(s)))
+            out.push_back(s);
+    std::stable_sort(out.begin(), out.end(), [](engine::Selectable* a, engine::Selectable* b) {
         const engine::Vec3 pa = a->gameObject().GetComponent<engine::UiRect>()->WorldPosition();
         const engine::Vec3 pb = b->gameObject().GetComponent<engine::UiRect>()->WorldPosition();
         // Screen space is y up: higher rows first.
@@ -69,8 +70,15 @@ std::vector<engine::Button*> MenuFocus::Reachable() const {
     return out;
 }
 
+void MenuFocus::Press(engine::Selectable& target) {
+    if (auto* button = dynamic_cast<engine::Button*>(&target))
+        button->Click();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(&target))
+        toggle->Click();
+}
+
 void MenuFocus::Move(int step) {
-    const std::vector<engine::Button*> buttons = Reachable();
+    const std::vector<engine::Selectable*> buttons = Reachable();
     if (buttons.empty()) {
         focused_.reset();
         return;
@@ -83,7 +91,9 @@ void MenuFocus::Move(int step) {
 }
 
 engine::Button* MenuFocus::BackButton() const {
-    for (engine::Button* b : Reachable()) {
+    for (engine::Selectable* s : Reachable()) {
+        auto* b = dynamic_cast<engine::Button*>(s);
+        if (!b) continue;
         const std::string& name = b->name();
         for (const char* end : {"Back", "Close"})
             if (EndsWith(name, end)) return b;
@@ -126,7 +136,7 @@ void MenuFocus::Update() {
              stickUp)
         Move(-1);
     else if (InputBindings::Pressed(InputAction::MenuConfirm) && focused_)
-        focused_->Click();
+        Press(*focused_);
     else if (InputBindings::Pressed(InputAction::MenuBack))
         if (engine::Button* back = BackButton()) back->Click();
     PlaceFrame();
@@ -157,8 +167,8 @@ void MenuFocus::MatchKeys() const {
 
 void MenuFocus::PlaceFrame() {
     if (!frame) return;
-    engine::Button* button = focused_.get();
-    engine::UiRect* target = button ? button->gameObject().GetComponent<engine::UiRect>() : nullptr;
+    engine::Selectable* focused = focused_.get();
+    engine::UiRect* target = focused ? focused->gameObject().GetComponent<engine::UiRect>() : nullptr;
     const bool show = target && target->gameObject().activeInHierarchy();
     if (frame->gameObject().activeSelf() != show) frame->gameObject().SetActive(show);
     if (!show) return;

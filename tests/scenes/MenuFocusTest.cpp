@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Input.h"
+#include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/config/InputBindings.h"
@@ -43,7 +44,7 @@ TEST(MenuFocus, ArrowsFocusTheTopScreensButtonsEnterPressesAndEscapeGoesBack) {
     ASSERT_NE(k.focus->focused(), nullptr);
     EXPECT_TRUE(k.focus->frame->gameObject().activeSelf()) << "the focus is shown";
     // Every reachable button lies on the settings screen, none on the main menu beneath.
-    for (engine::Button* b : k.focus->Reachable())
+    for (engine::Selectable* b : k.focus->Reachable())
         EXPECT_TRUE(b->transform().IsChildOf(k.screens->GetScreenStatus(ScreenId::kSettings)->transform()))
             << b->name();
     // Walk to the controls button and press it with Enter: the controls panel opens, and
@@ -62,6 +63,18 @@ TEST(MenuFocus, ArrowsFocusTheTopScreensButtonsEnterPressesAndEscapeGoesBack) {
     EXPECT_FALSE(panel->activeSelf());
     k.Press(Key::Escape);
     EXPECT_FALSE(k.Shown(ScreenId::kSettings));
+}
+
+TEST(MenuFocus, EnterFlipsAFocusedSwitch) {
+    Keys k;
+    k.screens->ShowPanel(ScreenId::kSettings);
+    k.Frames(1);
+    for (int i = 0; i < 40 && (!k.focus->focused() || k.focus->focused()->name() != "PreciseTimingToggle"); ++i)
+        k.Press(Key::Down);
+    ASSERT_NE(k.focus->focused(), nullptr);
+    ASSERT_EQ(k.focus->focused()->name(), "PreciseTimingToggle");
+    k.Press(Key::Enter);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PreciseTiming"), 1);
 }
 
 TEST(MenuFocus, InAMatchThePauseKeyPausesAndTheBackKeyResumes) {
