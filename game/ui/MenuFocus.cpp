@@ -7,6 +7,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "game/config/InputBindings.h"
@@ -163,6 +164,21 @@ void MenuFocus::MatchKeys() const {
         press(nullptr, "BowlerResetButton");
     else if (InputBindings::Pressed(InputAction::Loft))
         press(nullptr, "LoftMeter");
+    else if (InputBindings::Pressed(InputAction::Stance))
+        StepStance(*match);
+}
+
+void MenuFocus::StepStance(engine::GameObject& match) {
+    // A quarter of the way along the crease at each press, back to the start after the end.
+    for (engine::Slider* slider : match.GetComponentsInChildren<engine::Slider>(false)) {
+        const engine::Transform* up = slider->transform().parent();
+        if (!up || up->gameObject().name() != "BattingSlider" || !slider->IsInteractable()) continue;
+        const float span = slider->maxValue() - slider->minValue();
+        const float next = slider->value() + span / 4;
+        slider->SetValue(next > slider->maxValue() + span * 0.01f ? slider->minValue()
+                                                                  : std::min(next, slider->maxValue()));
+        return;
+    }
 }
 
 void MenuFocus::PlaceFrame() {

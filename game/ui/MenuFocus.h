@@ -4,7 +4,8 @@
 // the confirm binding (Enter, A) presses (flips) the focused one and the back binding (Escape, B) presses the
 // screen's own back, close, cancel or resume button. Nothing is focused until such a key is
 // used. With no screen over the batting match the pause, new ball and loft bindings press
-// those buttons, and the aim keys are the joystick's.
+// those buttons, the stance binding steps the stance slider, and the aim keys are the
+// joystick's.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,8 +37,9 @@ public:
 private:
     engine::GameObject* Scope() const;
     void PlaceFrame();
-    // No screen over the batting match: the match's own keys (pause, new ball, loft).
+    // No screen over the batting match: the match's own keys (pause, new ball, loft, stance).
     void MatchKeys() const;
+    static void StepStance(engine::GameObject& match);
     engine::Ref<engine::Selectable> focused_;
     float stickY_ = 0;  // last frame's stick, so a push moves the focus once
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "game/config/InputBindings.h"
 #include "game/modes/HudManager.h"
@@ -96,6 +97,20 @@ TEST(MenuFocus, InAMatchThePauseKeyPausesAndTheBackKeyResumes) {
     EXPECT_FALSE(k.Shown(ScreenId::kPause));
     k.Press(Key::P);
     EXPECT_TRUE(k.Shown(ScreenId::kPause));
+}
+
+TEST(MenuFocus, TheStanceKeyStepsTheBatsmanAlongTheCrease) {
+    Keys k;
+    Constants::sceneName = "Gameplay";
+    k.world.scenes().LoadScene("Gameplay");
+    k.Frames(1);
+    k.screens->HideAllPanels();
+    k.screens->ShowPanel(ScreenId::kInMatch);
+    engine::Slider* slider = k.world.Find("BattingSlider")->GetComponentInChildren<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    const float start = slider->value(), span = slider->maxValue() - slider->minValue();
+    k.Press(Key::C);
+    EXPECT_NEAR(slider->value(), std::min(start + span / 4, slider->maxValue()), 1e-3f);
 }
 
 }  // namespace
