@@ -44,7 +44,7 @@ std::string_view Captions::CueText(std::string_view soundId, bool hindi) {
 void Captions::Line(std::string_view text, std::string_view lang, float seconds) {
     if (!LinesOn()) return;
     engine::Trace::Event("caption", {{"text", std::string(text)}, {"lang", std::string(lang)}});
-    if (Captions* captions = instance.get()) captions->Show(text, seconds);
+    if (Captions* captions = instance.get()) captions->Show(captions->line_, text, seconds);
 }
 
 void Captions::Cue(std::string_view soundId) {
@@ -54,19 +54,35 @@ void Captions::Cue(std::string_view soundId) {
     if (words.empty()) return;
     engine::Trace::Event("caption",
                          {{"text", std::string(words)}, {"lang", hindi ? "hi" : "en"}, {"cue", std::string(soundId)}});
-    if (Captions* captions = instance.get()) captions->Show(words, kCueSeconds);
+    if (Captions* captions = instance.get()) captions->Show(captions->cue_, words, kCueSeconds);
 }
 
-void Captions::Show(std::string_view text, float seconds) {
-    showing_ = std::string(text);
-    if (line) line->text = showing_;
-    if (panel) panel->SetActive(true);
+void Captions::Show(Part& part, std::string_view text, float seconds) {
+    part.text = std::string(text);
     // Real time: a caption over a paused match still goes.
-    hideAt_ = world().clock().unscaledTime() + std::max(seconds, kShortestSeconds);
+    part.until = world().clock().unscaledTime() + std::max(seconds, kShortestSeconds);
+    Refresh();
+}
+
+std::string Captions::showing() const {
+    if (cue_.text.empty()) return line_.text;
+    if (line_.text.empty()) return "[" + cue_.text + "]";
+    return line_.text + "  [" + cue_.text + "]";
+}
+
+void Captions::Refresh() {
+    const std::string text = showing();
+    if (line) line->text = text;
+    if (panel && panel->activeSelf() == text.empty()) panel->SetActive(!text.empty());
 }
 
 void Captions::Update() {
-    if (showing_.empty() || world().clock().unscaledTime() < hideAt_) return;
-    showing_.clear();
-    if (panel) panel->SetActive(false);
+    const double now = world().clock().unscaledTime();
+    bool changed = false;
+    for (Part* part : {&line_, &cue_})
+        if (!part->text.empty() && now >= part->until) {
+            part->text.clear();
+            changed = true;
+        }
+    if (changed) Refresh();
 }

@@ -37,10 +37,15 @@ public:
     // The cue's words, empty for a sound with no caption.
     static std::string_view CueText(std::string_view soundId, bool hindi);
 
-    const std::string& showing() const { return showing_; }
+    // What the bar says now: the line, and a cue in brackets beside it.
+    std::string showing() const;
 
 private:
-    void Show(std::string_view text, float seconds);
-    std::string showing_;
-    double hideAt_ = 0;
+    struct Part {
+        std::string text;
+        double until = 0;  // real seconds
+    };
+    void Show(Part& part, std::string_view text, float seconds);
+    void Refresh();
+    Part line_, cue_;
 };

@@ -89,12 +89,16 @@ TEST(Captions, EachLineIsCaptionedInItsLanguageOnlyWithTheSettingOn) {
     }
 }
 
-TEST(Captions, TheBarShowsTheLineBeingSpoken) {
-    CaptionWorld t(1, 0, 0);
+TEST(Captions, TheBarShowsTheLineBeingSpokenWithACueBesideIt) {
+    CaptionWorld t(1, 1, 0);
     t.commentary->PlayCommentrySound("shot_six1");
     t.Frames(1);
     EXPECT_EQ(t.captions->line->text, "That is huge!");
     EXPECT_TRUE(t.panel->activeSelf());
+    // A cue during the line does not hide it.
+    t.sound->PlaySound("crowd_six");
+    t.Frames(1);
+    EXPECT_EQ(t.captions->line->text, "That is huge!  [CROWD ROARS]");
 }
 
 TEST(Captions, EveryRecordedLineHasItsWordsInTheCatalogue) {
