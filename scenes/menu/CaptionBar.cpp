@@ -13,15 +13,15 @@ using engine::Vec2;
 namespace theme = engine::theme;
 
 void BuildCaptionBar(engine::GameObject& root) {
-    // Above the save notice, clear of the stance slider and the joystick; near-black under
+    // Above the stance slider, the loft meter and the runs meter, clear of the joystick; near-black under
     // white text, whatever the picture behind.
-    engine::UiRect& holder = Anchored(root, "Captions", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 72), Vec2(720, 52));
+    engine::UiRect& holder = Anchored(root, "Captions", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(0, 120), Vec2(680, 52));
     engine::GameObject& panel =
-        Anchored(holder.gameObject(), "CaptionPanel", Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(720, 52)).gameObject();
+        Anchored(holder.gameObject(), "CaptionPanel", Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(680, 52)).gameObject();
     Fill(panel, engine::Sprite::RoundedRect("caption", theme::kButtonRadius),
          engine::Color::Hex(0x101010).WithAlpha(0.85f))
         .raycastTarget = false;
-    engine::Text& line = Label(panel, "CaptionText", "", Vec2(0), Vec2(690, 40), theme::kSmallFontSize,
+    engine::Text& line = Label(panel, "CaptionText", "", Vec2(0), Vec2(650, 40), theme::kSmallFontSize,
                                engine::Color::Hex(0xFFFFFF), true);
     line.raycastTarget = false;
     line.bestFit = true;
