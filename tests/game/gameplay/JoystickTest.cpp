@@ -351,3 +351,23 @@ TEST(JoystickKeyboard, OneButtonBattingAimsAlongTheBallsLineInTheStrongestBand) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JoystickShot, HoldToSwingSwingsOnTheTouchAndNotAgainOnTheLetGo) {
+    for (const bool hold : {false, true}) {
+        SCOPED_TRACE(hold ? "hold to swing" : "release to swing");
+        Constants::waitForNextShot = false;
+        JoystickFixture t;
+        engine::PlayerPrefs::SetInt(PrefKeys::HoldToSwing, hold ? 1 : 0);
+        t.events().PointerDown(0, JoystickFixture::Point({0, 0.5f}));
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, hold) << "the touch";
+        Constants::waitForNextShot = false;
+        t.LetGo({0, 0.5f});
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, !hold) << "the let-go";
+    }
+}
+
+}  // namespace
