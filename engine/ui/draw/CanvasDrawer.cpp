@@ -231,6 +231,25 @@ Rect InsideWindow(Rect r) {
 }
 }  // namespace
 
+namespace {
+// Larger text in its rectangle: the scaled size if it fits, else shrunk by how much it
+// overflows in one step (then a pixel at a time should wrapping still overflow), never
+// below `floor`.
+TextLayout ScaledFit(const ImFont& font, float px, float floor, const Text& text, const Rect& box) {
+    const float wrap = text.wrap ? box.width : 0;
+    TextLayout layout = TextLayout::Build(font, px, text.text, wrap, text.lineSpacing);
+    const auto fits = [&](const TextLayout& l) {
+        return l.size.x <= box.width + 0.5f && l.size.y <= box.height + 0.5f;
+    };
+    if (fits(layout) || px <= floor) return layout;
+    const float k = std::min(box.width / std::max(layout.size.x, 1.0f), box.height / std::max(layout.size.y, 1.0f));
+    const float size = std::max(floor, std::floor(px * k));
+    layout = TextLayout::Build(font, size, text.text, wrap, text.lineSpacing);
+    if (fits(layout) || size <= floor) return layout;
+    return TextLayout::BestFit(font, size, floor, text.text, box.size(), text.wrap, text.lineSpacing);
+}
+}  // namespace
+
 void CanvasDrawer::DrawText(const DrawItem& item) {
     const auto& text = static_cast<const Text&>(*item.graphic);
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -274,9 +293,10 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     ImFont* font = fonts_(px, bold);
     if (!font) return;
     const TextLayout layout =
-        fit ? TextLayout::BestFit(*font, px, std::max(1.0f, fitFloor), text.text, box.size(), text.wrap,
-                                  text.lineSpacing)
-            : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
+        scale > 1      ? ScaledFit(*font, px, std::max(1.0f, fitFloor), text, box)
+        : text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, fitFloor), text.text, box.size(), text.wrap,
+                                             text.lineSpacing)
+                       : TextLayout::Build(*font, px, text.text, text.wrap ? box.width : 0, text.lineSpacing);
     float y = Place(box.y, box.height, layout.size.y, vAlign);
     for (const TextLayout::Line& line : layout.lines) {
         const float x = Place(box.x, box.width, line.width, hAlign);
