@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 
+#include "engine/ui/TextScale.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/ads/AdController.h"
@@ -7,6 +8,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
+#include "game/config/InputBindings.h"
 #include "game/core/AdConstants.h"
 #include "game/core/AnalyticsSend.h"
 #include "game/core/CommentarySystem.h"
@@ -33,6 +35,9 @@ void ResetAll() {
     // The shared fields, from their lists.
     Constants::ResetFields();
     AdConstants::Reset();
+
+    engine::text_scale::Set(1);
+    InputBindings::capturing = false;
 
     // Statics kept by single classes, at the values they are declared with.
     GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;

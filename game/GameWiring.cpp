@@ -6,7 +6,9 @@
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
 #include "game/core/AdConstants.h"
+#include "game/core/CommentarySystem.h"
 #include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TutorialSteps.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
@@ -19,6 +21,7 @@
 #include "game/modes/MatchHandOff.h"
 #include "game/tournament/TournamentMatch.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/Captions.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -32,6 +35,9 @@ void ConnectOnce() {
     MatchEvents::boundaryScored.Connect(
         [](int runs) { InstantReplay::BallEnded(runs == 6 ? ReplayFor::Six : ReplayFor::Four); });
     MatchEvents::wicketFell.Connect([] { InstantReplay::BallEnded(ReplayFor::Wicket); });
+
+    CommentarySystem::lineSpoken.Connect(Captions::Line);
+    SoundManager::effectPlayed.Connect(Captions::Cue);
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

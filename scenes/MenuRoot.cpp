@@ -18,10 +18,12 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/BannerHolders.h"
 #include "scenes/menu/BeatYourBestResultScreen.h"
+#include "scenes/menu/CaptionBar.h"
 #include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/CoinScreens.h"
 #include "scenes/menu/CustomizationScreen.h"
 #include "scenes/menu/EmptyScreen.h"
+#include "scenes/menu/FocusFrame.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
 #include "scenes/menu/InningsSummaryScreen.h"
@@ -213,6 +215,8 @@ GameObject& BuildMenuRoot(engine::World& world) {
     notch.SetAnchors(Vec2(0, 1), Vec2(1, 1));
     Fill(notch.gameObject(), Sprite::Box("notch"), Color::Hex(0x000000)).raycastTarget = false;
     menu.notchScreen = &notch.gameObject();
+    BuildCaptionBar(root);
+    BuildFocusFrame(root);
     BuildSaveNotice(root);
     return root;
 }

@@ -17,6 +17,7 @@ StepRegistry& StepRegistry::Instance() {
         AddPrefStep(r);
         AddMiniGameSteps(r);
         AddButtonWaitStep(r);
+        AddControlSteps(r);
         AddLadderSteps(r);
         AddStartupSteps(r);
         AddRealTimeLimitStep(r);

@@ -68,6 +68,8 @@ void AddAdvertSteps(StepRegistry& registry);
 void AddItemSteps(StepRegistry& registry);
 // until-button: waits for a button the player could press.
 void AddButtonWaitStep(StepRegistry& registry);
+// bind, bind-pad, reset-controls and bat-keys (ControlSteps.cpp).
+void AddControlSteps(StepRegistry& registry);
 // The challenge ladder's: show-screen, hide-screen.
 void AddLadderSteps(StepRegistry& registry);
 // real-time-limit: the real-time limit of the waiting steps after it.

@@ -56,6 +56,16 @@ inline constexpr std::string_view PitchMarker = "PitchMarker";
 inline constexpr std::string_view Replays = "Replays";
 inline constexpr std::string_view HideTimingFeedback =
     "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
+// --- controls and accessibility (all off, or the default controls, when absent) ---
+// string: the key (its name, "Space") or controller button ("A") that works an action.
+inline std::string KeyBinding(std::string_view action) { return "Key_" + std::string(action); }
+inline std::string PadBinding(std::string_view action) { return "Pad_" + std::string(action); }
+inline constexpr std::string_view Captions = "Captions";                  // int: 1 shows commentary as captions
+inline constexpr std::string_view SoundCaptions = "SoundCaptions";        // int: 1 captions the main sound cues too
+inline constexpr std::string_view ReducedMotion = "ReducedMotion";        // int: 1 no shake, jelly, cuts, slow motion
+inline constexpr std::string_view TextSize = "TextSize";                  // int: 100, 125 or 150 (%); 100 when absent
+inline constexpr std::string_view OneButtonBatting = "OneButtonBatting";  // int: 1 the aim follows the ball
+inline constexpr std::string_view HoldToSwing = "HoldToSwing";            // int: 1 swings on the press, not the let-go
 // int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
 inline std::string Career(std::string_view mode, std::string_view figure) {
     return "Career_" + std::string(mode) + "_" + std::string(figure);

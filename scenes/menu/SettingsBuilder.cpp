@@ -13,6 +13,7 @@
 #include "game/ui/LanguageSelectionListner.h"
 #include "game/ui/PlayerNameManager.h"
 #include "game/ui/PrefToggle.h"
+#include "scenes/menu/AccessPanel.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/Icons.h"
@@ -113,6 +114,7 @@ void BuildSettingsScreen(GameObject& screen) {
     engine::Toggle& replays =
         engine::UiFactory::CreateToggle(right, "ReplaysToggle", "Instant replays", Vec2(-130, -64));
     replays.gameObject().AddComponent<PrefToggle>().Bind(replays, std::string(PrefKeys::Replays), 1);
+    BuildAccessEntry(right, Vec2(0, -136), screen);
 
     engine::Ref<GameObject> screenRef(screen);
     engine::Button& close = icons::Adorn(
