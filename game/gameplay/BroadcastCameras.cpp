@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/Constants.h"
+#include "game/core/ReducedMotion.h"
 #include "game/gameplay/GameManager.h"
 
 namespace {
@@ -60,7 +61,8 @@ void BroadcastCameras::LateUpdate() {
     } else {
         shotAt_.reset();
     }
-    view_ = Choose(m, view_);
+    // Reduced motion keeps the one batting camera: no cuts.
+    view_ = reduced_motion::On() ? BroadcastView::Match : Choose(m, view_);
     Frame(view_, m.ball);
 }
 

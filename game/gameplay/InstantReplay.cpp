@@ -13,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/PathStrip.h"
 #include "game/core/Constants.h"
+#include "game/core/ReducedMotion.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/ReplaySettings.h"
 
@@ -122,6 +123,8 @@ void InstantReplay::Begin() {
     const double last = recorder_.lastTime();
     const double contact = contactAt_.value_or(last);
     timeline_ = ReplayTimeline::Around(first, last, contact);
+    // Reduced motion: the ball again, at the game's own speed.
+    if (reduced_motion::On()) timeline_.slowRate = 1;
     if (const auto at = recorder_.Sample(0, contact)) contactPoint_ = at->position;
     if (const auto end = recorder_.Sample(0, timeline_.to)) side_ = end->position.x > contactPoint_.x ? -1.0f : 1.0f;
     showing_ = kind;

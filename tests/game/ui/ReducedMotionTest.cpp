@@ -9,12 +9,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/save/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
 #include "game/activity/MovingBarManager.h"
+#include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
+#include "game/gameplay/BroadcastCameras.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/GameManager.h"
 #include "game/ui/transitions/TransitionJelly.h"
@@ -106,6 +109,19 @@ TEST(ReducedMotion, StillsShakeJellyTurnsCutsAndSlowMotionButNotSlides) {
          true},
         {"the drill's slow motion", [](Stage& s) { s.card->AddComponent<MovingBarManager>().ThroughBall(); },
          [](Stage&) { return engine::Time::timeScale() < 1; }, true},
+        {"the broadcast's cut to the struck ball",
+         [](Stage& s) {
+             auto& game = s.Object("Game").AddComponent<GameManager>();
+             engine::GameObject& ball = s.Object("Ball");
+             ball.transform().SetPosition({0, 9, 20});
+             game.ballCloneToDestroy = &ball;
+             Constants::isBallPlayed = true;
+             auto& cameras = s.Object("Broadcast").AddComponent<BroadcastCameras>();
+             cameras.camera = &s.Object("Broadcast Camera");
+             cameras.camera->AddComponent<engine::Camera>();
+             cameras.camera->SetActive(false);
+         },
+         [](Stage& s) { return s.world.FindObjectOfType<BroadcastCameras>()->view() != BroadcastView::Match; }, true},
         {"the cut to the ball-following camera",
          [](Stage& s) {
              auto& game = s.Object("Game").AddComponent<GameManager>();
