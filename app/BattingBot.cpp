@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -359,11 +360,23 @@ bool BattingBot::SwingWhenDue(double now) {
     const std::optional<engine::Vec3> point = match.MeasuringPoint();
     if (match.PreciseTiming()) {
         if (!releaseAt_ && ball && point) releaseAt_ = PlanRelease(*ball, *point, match.SwingLead());
-        return releaseAt_ && now >= *releaseAt_ && match.Swing(*releaseAt_);
+        return releaseAt_ && now >= *releaseAt_ && Swing(*releaseAt_);
     }
+    // A key pressed now is seen by the joystick a frame later.
+    const float lead = swingByKey ? kReleaseLead + 1.0f / 60 : kReleaseLead;
     const std::optional<float> distance = match.BallDistance(), speed = match.BallSpeed();
-    return distance && speed && *distance - *speed * kReleaseLead <= swingAt_ && match.Swing();
+    return distance && speed && *distance - *speed * lead <= swingAt_ && Swing(std::nullopt);
 }
+
+bool BattingBot::Swing(std::optional<double> at) {
+    const MatchView match = Match();
+    if (!swingByKey) return at ? match.Swing(*at) : match.Swing();
+    if (!match.CanBat()) return false;
+    keyPress_ = at.value_or(world().clock().time());
+    return true;
+}
+
+std::optional<double> BattingBot::TakeKeyPress() { return std::exchange(keyPress_, std::nullopt); }
 
 void BattingBot::FollowBall(double now) {
     if (Match().BallDead(ball_.get()) || Scored()) {

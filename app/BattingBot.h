@@ -44,6 +44,12 @@ public:
     bool quitWhenOver = true;
     // Off: the bot starts batting at once instead of waiting for the objective screen's OK.
     bool waitForObjective = true;
+    // On: the bot swings by pressing the swing key as bound, as a player at the keyboard
+    // does, rather than by letting go of the joystick. The press is handed over through
+    // TakeKeyPress() by whoever feeds the input before the frame's components run.
+    bool swingByKey = false;
+    // The press asked for since last taken: the game time of the key going down.
+    std::optional<double> TakeKeyPress();
 
     void LateUpdate() override;
 
@@ -54,6 +60,10 @@ public:
     BotPhase phase() const { return phase_; }
 
 private:
+    // Swings the way the bot was told to; false when the bat is not up.
+    bool Swing(std::optional<double> at);
+    std::optional<double> keyPress_;
+
     // Each phase's step; true when it hands over to a phase that acts in the same frame.
     bool Start(double now);
     bool WaitForBall(double now);

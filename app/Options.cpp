@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/MatchSetup.h"
+#include "app/TournamentEntry.h"
 
 namespace app {
 namespace {
@@ -86,8 +87,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--balls", options.balls, "Stop once this many deliveries are over")->check(CLI::PositiveNumber);
-    cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket or FiveOversMatch")
-        ->check(CLI::IsMember(ModeIds()));
+    std::vector<std::string> modes = ModeIds();
+    modes.emplace_back(kTournamentMode);
+    cli.add_option("--mode", options.mode, "Mode: Chellenges, BeatYourBest, SingleWicket, FiveOversMatch or Tournament")
+        ->check(CLI::IsMember(modes));
     cli.add_option("--target", options.target, "Runs to win")->check(CLI::NonNegativeNumber);
     cli.add_flag("--fast", options.fast, "No real-time pacing");
     cli.add_option("--trace", options.trace, "Write the match trace (JSON lines) to this file")->check(kFileName);
@@ -123,6 +126,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
            "--bowler", options.bowler,
            "Face one kind of bowler all innings: fast, fast_medium, medium, off_spin or leg_spin (varied bowling)")
         ->check(CLI::IsMember({"fast", "fast_medium", "medium", "off_spin", "leg_spin"}));
+    cli.add_option("--replays", options.replays,
+                   "Instant replays of fours, sixes and wickets, on or off (off for bots, scripts and replays)")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--window", options.window, "The window's size, WIDTHxHEIGHT (320x240 to 7680x4320)")
         ->check([](const std::string& value) -> std::string {
             int w = 0, h = 0;

@@ -16,6 +16,7 @@
 #include "app/PracticeEntry.h"
 #include "app/PrefsCommands.h"
 #include "app/RemoteConfigSession.h"
+#include "app/TournamentEntry.h"
 #include "app/WindowedRun.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
@@ -32,6 +33,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TutorialSteps.h"
+#include "game/gameplay/ReplaySettings.h"
 #include "game/gameplay/VariedBowling.h"
 #include "game/modes/MatchModes.h"
 #include "game/startup/StartupChain.h"
@@ -118,6 +120,13 @@ int main(int argc, char** argv) {
         Constants::SetPrefs(PrefKeys::Difficulty, options.difficulty == "easy"   ? 0
                                                   : options.difficulty == "hard" ? 2
                                                                                  : 1);
+    // The bots, scripts, recordings and their playback keep their timing as it always was:
+    // no instant replays unless asked for; a player's game follows the stored setting.
+    if (!options.replays.empty())
+        ReplaySettings::forced = options.replays == "on";
+    else if (options.bot || !options.script.empty() || !options.replay.empty() || !options.record.empty() ||
+             options.headless)
+        ReplaySettings::forced = false;
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;
@@ -147,9 +156,22 @@ int main(int argc, char** argv) {
     remoteConfig.Start(world);
     if (!options.trace.empty()) app::TraceSounds(world);
     // Made before any scene, so each frame the script's step runs before the game's components.
+    const bool tournament = options.mode == app::kTournamentMode;
+    if (tournament && options.bot && options.script.empty()) {
+        // The bot plays the tournament through its screen, as the script step does.
+        std::string error;
+        scriptLines.push_back(
+            {1, "tournament",
+             app::script::StepRegistry::Instance().Parse("tournament", {{std::to_string(*options.bot)}, ""}, error)});
+    }
     app::script::ScriptRunner* script =
-        options.script.empty() ? nullptr : &app::script::StartScript(world, options.script, std::move(scriptLines));
-    if (options.scene == SceneName::kMiniGame) {
+        scriptLines.empty()
+            ? nullptr
+            : &app::script::StartScript(world, options.script.empty() ? "--mode Tournament" : options.script,
+                                        std::move(scriptLines));
+    if (tournament) {
+        app::LaunchTournament(world);
+    } else if (options.scene == SceneName::kMiniGame) {
         app::LaunchMiniGame(world, options.bot);
     } else if (options.match()) {
         app::LaunchInnings(

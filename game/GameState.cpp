@@ -1,5 +1,6 @@
 #include "game/GameState.h"
 
+#include "engine/ui/TextScale.h"
 #include "game/activity/ActivityManager.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/ads/AdController.h"
@@ -7,6 +8,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
+#include "game/config/InputBindings.h"
 #include "game/core/AdConstants.h"
 #include "game/core/AnalyticsSend.h"
 #include "game/core/CommentarySystem.h"
@@ -18,7 +20,9 @@
 #include "game/economy/WheelTime.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/ReplaySettings.h"
 #include "game/gameplay/VariedBowling.h"
+#include "game/modes/MatchHandOff.h"
 #include "game/minigame/MiniGame1Manager.h"
 #include "game/records/CareerStats.h"
 #include "game/records/InningsLog.h"
@@ -32,6 +36,9 @@ void ResetAll() {
     Constants::ResetFields();
     AdConstants::Reset();
 
+    engine::text_scale::Set(1);
+    InputBindings::capturing = false;
+
     // Statics kept by single classes, at the values they are declared with.
     GameManager::six = GameManager::four = GameManager::missed = GameManager::fielding = 1;
     ActivityManager::activityCount = ActivityManager::drillsEnded = ActivityManager::scenesStarted = 0;
@@ -42,6 +49,9 @@ void ResetAll() {
     WheelTime::shiftSeconds = 0;
     StartupChain::Reset();
     VariedBowling::faced.reset();
+    VariedBowling::forcedOn = false;
+    MatchHandOff::active = false;
+    ReplaySettings::forced.reset();
     ItemMaterials::Reset();
     InningsLog::Forget();
     CareerStats::ForgetInnings();

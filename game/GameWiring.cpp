@@ -6,15 +6,22 @@
 #include "game/analytics/VelqAnalysisManager.h"
 #include "game/config/FirebaseDataFetcher.h"
 #include "game/core/AdConstants.h"
+#include "game/core/CommentarySystem.h"
 #include "game/core/ScreenIds.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TutorialSteps.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardDispatch.h"
+#include "game/gameplay/InstantReplay.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
+#include "game/modes/MatchHandOff.h"
+#include "game/tournament/TournamentMatch.h"
 #include "game/modes/UIManager.h"
+#include "game/ui/Captions.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -23,6 +30,14 @@ namespace {
 
 void ConnectOnce() {
     ConnectMatchAnswers();
+    MatchHandOff::ended.Connect(TournamentMatch::InningsEnded);
+    // After the scoring has answered: a four, six or wicket is shown again.
+    MatchEvents::boundaryScored.Connect(
+        [](int runs) { InstantReplay::BallEnded(runs == 6 ? ReplayFor::Six : ReplayFor::Four); });
+    MatchEvents::wicketFell.Connect([] { InstantReplay::BallEnded(ReplayFor::Wicket); });
+
+    CommentarySystem::lineSpoken.Connect(Captions::Line);
+    SoundManager::effectPlayed.Connect(Captions::Cue);
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

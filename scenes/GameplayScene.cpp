@@ -29,6 +29,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
+#include "scenes/gameplay/BroadcastBuilder.h"
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/CutSceneBuilder.h"
 #include "scenes/gameplay/FielderBuilder.h"
@@ -232,6 +233,7 @@ void BuildGameplay(engine::World& world) {
     game._cutSceneManager = &BuildCutScenes(world);
     game._fieldingManager = fielding.manager;
     (void)pitch.bowlerWicket;
+    BuildBroadcast(world, *bowler.bowler, guard);
 }
 
 }  // namespace scenes

@@ -18,10 +18,12 @@
 #include "game/ui/ScreenManager.h"
 #include "scenes/menu/BannerHolders.h"
 #include "scenes/menu/BeatYourBestResultScreen.h"
+#include "scenes/menu/CaptionBar.h"
 #include "scenes/menu/ChallengesScreen.h"
 #include "scenes/menu/CoinScreens.h"
 #include "scenes/menu/CustomizationScreen.h"
 #include "scenes/menu/EmptyScreen.h"
+#include "scenes/menu/FocusFrame.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/InMatchScreen.h"
 #include "scenes/menu/InningsSummaryScreen.h"
@@ -36,6 +38,7 @@
 #include "scenes/menu/SingleWicketResultScreen.h"
 #include "scenes/menu/SpinWheelScreen.h"
 #include "scenes/menu/StatisticsScreen.h"
+#include "scenes/menu/TournamentScreen.h"
 #include "scenes/menu/SuccessScreen.h"
 #include "scenes/menu/WorldRankPanel.h"
 
@@ -94,6 +97,7 @@ void InMatch(GameObject& screen, const ScreenRow&, MenuParts& parts) {
 void Objective(GameObject& screen, const ScreenRow&, MenuParts&) { BuildObjectiveScreen(screen); }
 void InningsSummary(GameObject& screen, const ScreenRow&, MenuParts&) { BuildInningsSummaryScreen(screen); }
 void Statistics(GameObject& screen, const ScreenRow&, MenuParts&) { BuildStatisticsScreen(screen); }
+void Tournament(GameObject& screen, const ScreenRow&, MenuParts&) { BuildTournamentScreen(screen); }
 
 void Hub(GameObject& screen, const ScreenRow&, MenuParts&) { BuildMainMenuScreen(screen); }
 void Pause(GameObject& screen, const ScreenRow&, MenuParts&) { BuildPauseScreen(screen); }
@@ -165,6 +169,7 @@ constexpr ScreenRow kScreens[] = {
     {ScreenId::kOverCompletedPopup, "OverCompletedPopup", "Over Completed", true, OverCompleted},
     {ScreenId::kInningsSummary, "InningsSummary", "Innings Summary", true, InningsSummary},
     {ScreenId::kStatistics, "Statistics", "Statistics", false, Statistics},
+    {ScreenId::kTournament, "Tournament", "Tournament", false, Tournament},
 };
 
 constexpr bool EveryScreenInItsPlace() {
@@ -210,6 +215,8 @@ GameObject& BuildMenuRoot(engine::World& world) {
     notch.SetAnchors(Vec2(0, 1), Vec2(1, 1));
     Fill(notch.gameObject(), Sprite::Box("notch"), Color::Hex(0x000000)).raycastTarget = false;
     menu.notchScreen = &notch.gameObject();
+    BuildCaptionBar(root);
+    BuildFocusFrame(root);
     BuildSaveNotice(root);
     return root;
 }

@@ -69,6 +69,12 @@ if command -v xvfb-run >/dev/null; then
     echo "== Windowed five-overs bot innings at the high preset, for what it costs ($window_frames frames)"
     in_window --bot 0.7 --seed 1 --mode FiveOversMatch --quality high --frames "$window_frames" \
         --frame-times "$out/high.txt" 2>"$out/high.log" || windowed=0
+    # The recorded seeded innings at a steady 60 frames a second: its first ball is a six,
+    # replayed from frame 725 until the recording's next tap skips it.
+    echo "== Windowed instant replay of a recorded innings's six (1100 frames)"
+    in_window --replay "$root/tests/data/replays/five-overs-seed5.jsonl" --seed 5 --mode FiveOversMatch --fps 60 \
+        --replays on --frames 1100 --frame-times "$out/replay.txt" 2>"$out/replay.log" || windowed=0
+    grep -E "Instant replay" "$out/replay.log" || true
 fi
 
 # --- the table ---
@@ -80,6 +86,15 @@ frame_stats() {
     awk -v scene="${2:-Gameplay}" 'NR > 1 && $3 == scene { print $2 }' "$1" | sort -g |
         awk '{ a[NR] = $1 } END { if (NR == 0) { print "0 0"; exit }
               m = a[int(NR * 0.5) + 1]; p = a[int(NR * 0.99) + 1]; if (p == "") p = a[NR]; print m, p }'
+}
+# Median and p99 (ms) of the frames drawn while an instant replay played (the log gives their span).
+replay_frame_stats() {
+    local spans
+    spans="$(sed -n 's/.*Instant replay from frame \([0-9]*\) to frame \([0-9]*\).*/\1 \2/p' "$2" | tr '\n' ' ')"
+    awk -v spans="$spans" 'BEGIN { n = split(spans, s, " ") }
+        NR > 1 { for (i = 1; i < n; i += 2) if ($1 >= s[i] && $1 < s[i + 1]) { print $2; break } }' "$1" | sort -g |
+        awk '{ a[NR] = $1 } END { if (NR == 0) { print "0 0 0"; exit }
+              m = a[int(NR * 0.5) + 1]; p = a[int(NR * 0.99) + 1]; if (p == "") p = a[NR]; print m, p, NR }'
 }
 first_interactive_ms() { sed -n 's/.*First interactive frame [0-9]* after \([0-9.]*\) ms.*/\1/p' "$1" | head -1; }
 
@@ -117,6 +132,9 @@ if [ "$windowed" = 1 ]; then
     w_rss="$(awk -v k="$(value max_rss_kb "$out/wmem.txt")" 'BEGIN { printf "%.1f", k / 1024 }')"
     bare_rss="$(awk -v k="$(value max_rss_kb "$out/bare.txt")" 'BEGIN { printf "%.1f", k / 1024 }')"
     row "peak memory (max RSS), windowed five-overs innings" "$w_rss MB (floor $bare_rss MB)" "< 150 MB" "$(under "$w_rss" 150)"
+    read -r r_med r_p99 r_n < <(replay_frame_stats "$out/replay.txt" "$out/replay.log")
+    row "windowed instant-replay frame, median ($r_n frames, xvfb, 2 cores)" "$(fmt "$r_med" 2) ms" "<= 16.7 ms" "$(under "$r_med" 16.7)"
+    row "windowed instant-replay frame, p99 (xvfb, 2 cores)" "$(fmt "$r_p99" 2) ms" "<= 25 ms" "$(under "$r_p99" 25)"
     read -r h_med h_p99 < <(frame_stats "$out/high.txt")
     row "  for reference: batting frame median / p99 at high" "$(fmt "$h_med" 2) / $(fmt "$h_p99" 2) ms" "-" "-"
 else

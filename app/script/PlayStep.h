@@ -41,6 +41,7 @@ public:
             bot_ = &bot;
             return StepState::Running;
         }
+        BeforeFrame(*bot_);
         if (!Over(*bot_)) return StepState::Running;
         world.Destroy(bot_->gameObject());
         return StepState::Done;
@@ -60,6 +61,8 @@ protected:
     virtual bool SceneUp(engine::World& world) const = 0;
     // The bot is in, with its skill; anything more it needs to know.
     virtual void Ready(Bot&) {}
+    // Every frame the bot is in, before the frame's components run.
+    virtual void BeforeFrame(Bot&) {}
     virtual bool Over(const Bot& bot) const = 0;
 
 private:

@@ -17,9 +17,11 @@ StepRegistry& StepRegistry::Instance() {
         AddPrefStep(r);
         AddMiniGameSteps(r);
         AddButtonWaitStep(r);
+        AddControlSteps(r);
         AddLadderSteps(r);
         AddStartupSteps(r);
         AddRealTimeLimitStep(r);
+        AddTournamentStep(r);
         return r;
     }();
     return registry;

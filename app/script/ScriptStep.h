@@ -68,9 +68,13 @@ void AddAdvertSteps(StepRegistry& registry);
 void AddItemSteps(StepRegistry& registry);
 // until-button: waits for a button the player could press.
 void AddButtonWaitStep(StepRegistry& registry);
+// bind, bind-pad, reset-controls and bat-keys (ControlSteps.cpp).
+void AddControlSteps(StepRegistry& registry);
 // The challenge ladder's: show-screen, hide-screen.
 void AddLadderSteps(StepRegistry& registry);
 // real-time-limit: the real-time limit of the waiting steps after it.
 void AddRealTimeLimitStep(StepRegistry& registry);
+// tournament SKILL: the stored tournament played through its screen to its end.
+void AddTournamentStep(StepRegistry& registry);
 
 }  // namespace app::script

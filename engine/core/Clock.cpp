@@ -6,7 +6,7 @@ namespace engine {
 
 int Clock::BeginFrame(float realDeltaSeconds) {
     unscaledDeltaTime_ = std::clamp(realDeltaSeconds, 0.0f, kMaximumDeltaTime);
-    deltaTime_ = held_ ? 0.0f : unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = held_ || holds_ > 0 ? 0.0f : unscaledDeltaTime_ * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
     accumulator_ += deltaTime_;

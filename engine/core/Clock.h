@@ -19,6 +19,14 @@ public:
     // advert); real time goes on. The time scale itself is left alone.
     bool held() const { return held_; }
     void SetHeld(bool held) { held_ = held; }
+    // Holds of their own, beside SetHeld's, for a piece that stops game time for a while
+    // (an instant replay): each Hold is matched by one Release, and neither kind touches
+    // the other, so an advert that opens during such a hold is put back as it was.
+    bool holding() const { return holds_ > 0; }
+    void Hold() { ++holds_; }
+    void Release() {
+        if (holds_ > 0) --holds_;
+    }
 
     // Seconds of scaled time of this frame; inside a physics step, the step (0.02 s).
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
@@ -40,6 +48,7 @@ public:
 private:
     float timeScale_ = 1.0f;
     bool held_ = false;
+    int holds_ = 0;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

@@ -12,14 +12,15 @@ inline constexpr Color kPanelRaised = Color::Hex(0x1d2f54);
 inline constexpr Color kPanelBorder = Color::Hex(0x2c4470);
 inline constexpr Color kScrim = Color::Hex(0x000000, 0.6f);  // behind popups
 
-// Accents: cricket green for actions, warm gold for rewards and highlights.
-inline constexpr Color kAccent = Color::Hex(0x2e9e4f);
-inline constexpr Color kAccentPressed = Color::Hex(0x23793c);
+// Accents: cricket green for actions, warm gold for rewards and highlights. White text
+// keeps a 4.5:1 contrast on every button colour.
+inline constexpr Color kAccent = Color::Hex(0x23793c);
+inline constexpr Color kAccentPressed = Color::Hex(0x1b5e2f);
 inline constexpr Color kAccentLight = Color::Hex(0x5fd17f);
 inline constexpr Color kGold = Color::Hex(0xf2b632);
-inline constexpr Color kGoldDeep = Color::Hex(0xc98a12);
-inline constexpr Color kDanger = Color::Hex(0xd64541);
-inline constexpr Color kInfo = Color::Hex(0x3a8dde);
+inline constexpr Color kGoldDeep = Color::Hex(0x8f620c);
+inline constexpr Color kDanger = Color::Hex(0xc0392b);
+inline constexpr Color kInfo = Color::Hex(0x2a6fb8);
 
 // Text.
 inline constexpr Color kText = Color::Hex(0xffffff);

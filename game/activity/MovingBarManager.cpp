@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
 #include "game/activity/TimingBar.h"
+#include "game/core/ReducedMotion.h"
 
 MovingBarManager::MovingBarManager() {
     Expose("TapButtonPressed", &MovingBarManager::TapButtonPressed);
@@ -29,7 +30,7 @@ void MovingBarManager::TapButtonPressed() {
 
 void MovingBarManager::ThroughBall() {
     Invoke("wait", kCameraDelay);
-    engine::Time::SetTimeScale(kSlowMotion);
+    engine::Time::SetTimeScale(reduced_motion::On() ? 1.0f : kSlowMotion);
     if (!ball) return;
     ball->SetActive(true);
     const engine::Quat q = ball->transform().rotation();

@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/config/InputBindings.h"
 
 using engine::Input;
 using engine::Key;
@@ -40,9 +41,10 @@ void RunningJoystick::OnPointerUp(engine::PointerEventData&) { Release(); }
 // Keys and the stick steer only when what they ask for changes, so a finger on the
 // screen is never pulled back by an idle keyboard.
 void RunningJoystick::Update() {
-    const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
-    const Vec2 keys{static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
-                    static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S))};
+    // The aim keys as the player has bound them.
+    const auto held = [](InputAction a) { return InputBindings::Held(a); };
+    const Vec2 keys{static_cast<float>(held(InputAction::AimRight)) - static_cast<float>(held(InputAction::AimLeft)),
+                    static_cast<float>(held(InputAction::AimUp)) - static_cast<float>(held(InputAction::AimDown))};
     if (keys != keys_) {
         keys_ = keys;
         Deflect(keys);

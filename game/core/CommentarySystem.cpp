@@ -27,6 +27,15 @@ void CommentarySystem::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) 
     playSound->Play();
 }
 
+void CommentarySystem::PlayPart(size_t line, size_t part, bool english) {
+    const SoundInfo& info = soundInfos[line];
+    const auto& clips = english ? info.soundClipEnglish : info.soundClip;
+    const auto& words = english ? info.textEnglish : info.text;
+    PlayClip(clips[part]);
+    if (part < words.size() && !words[part].empty())
+        lineSpoken.Emit(words[part], english ? "en" : "hi", static_cast<float>(clips[part]->length()));
+}
+
 void CommentarySystem::PlayCommentrySound(std::string_view soundId) {
     if (Constants::GetPref(PrefKeys::CommentaryManager) != 1) return;
     if (sequence_) {
@@ -43,7 +52,7 @@ void CommentarySystem::PlayCommentrySound(std::string_view soundId) {
         if (clips.empty()) continue;  // no recording in this language
         if (sequence_) StopSequence(sequence_);
         subIndex = 0;
-        PlayClip(clips[0]);
+        PlayPart(i, 0, english);
         index = static_cast<int>(i);
         subIndex = 1;
         engine::Trace::Event("commentary", {{"id", info.soundId}, {"language", english ? "en" : "hi"}});
@@ -58,7 +67,7 @@ engine::Sequence CommentarySystem::ClipSequence(bool english) {
         if (subIndex >= static_cast<int>(clips.size())) break;
         const double wait = clips[static_cast<size_t>(subIndex - 1)]->length() + kGapBetweenClips;
         co_await engine::WaitForSeconds{static_cast<float>(wait)};
-        PlayClip(clips[static_cast<size_t>(subIndex)]);
+        PlayPart(static_cast<size_t>(index), static_cast<size_t>(subIndex), english);
         ++subIndex;
     }
 }
@@ -90,13 +99,17 @@ bool CommentarySystem::FillFromIndex(CommentarySystem& system) {
     for (const auto& [id, line] : index.items()) {
         SoundInfo info;
         info.soundId = id;
-        auto load = [&](const char* language, std::vector<std::shared_ptr<engine::AudioClip>>& out) {
+        auto load = [&](const char* language, std::vector<std::shared_ptr<engine::AudioClip>>& out,
+                        std::vector<std::string>& words) {
             if (!line.contains(language)) return;
             for (const auto& part : line[language])
-                if (auto clip = engine::AudioClips::Load(part.value("clip", ""))) out.push_back(clip);
+                if (auto clip = engine::AudioClips::Load(part.value("clip", ""))) {
+                    out.push_back(clip);
+                    words.push_back(part.value("text", ""));
+                }
         };
-        load("en", info.soundClipEnglish);
-        load("hi", info.soundClip);
+        load("en", info.soundClipEnglish, info.textEnglish);
+        load("hi", info.soundClip, info.text);
         system.soundInfos.push_back(std::move(info));
     }
     return true;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/core/Signal.h"
 
 class CommentarySystem : public engine::Component {
 public:
@@ -19,7 +20,13 @@ public:
         std::string soundId;
         std::vector<std::shared_ptr<engine::AudioClip>> soundClip;         // Hindi
         std::vector<std::shared_ptr<engine::AudioClip>> soundClipEnglish;  // English
+        std::vector<std::string> text;                                     // what each Hindi clip says
+        std::vector<std::string> textEnglish;                              // what each English clip says
     };
+
+    // Each line as it starts to play: its words, "en" or "hi", and how long it sounds
+    // (the captions show it meanwhile).
+    static inline Signal<std::string_view, std::string_view, float> lineSpoken;
 
     static inline engine::Ref<CommentarySystem> instance;
 
@@ -49,5 +56,7 @@ public:
 private:
     engine::Sequence ClipSequence(bool english);
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
+    // Plays clip `part` of line `line` and tells the captions what it says.
+    void PlayPart(size_t line, size_t part, bool english);
     engine::SequenceId sequence_;
 };

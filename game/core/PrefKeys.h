@@ -52,8 +52,20 @@ inline constexpr std::string_view BowlingVariety = "BowlingVariety";
 inline constexpr std::string_view Difficulty = "Difficulty";
 // int: 0 hides the varied bowlers' pitch marker on normal (easy always shows it, hard never)
 inline constexpr std::string_view PitchMarker = "PitchMarker";
+// int: 0 turns off the instant replay after a four, six or wicket (absent reads 1: on)
+inline constexpr std::string_view Replays = "Replays";
 inline constexpr std::string_view HideTimingFeedback =
     "HideTimingFeedback";  // int: 1 hides "12 ms early" under the banner
+// --- controls and accessibility (all off, or the default controls, when absent) ---
+// string: the key (its name, "Space") or controller button ("A") that works an action.
+inline std::string KeyBinding(std::string_view action) { return "Key_" + std::string(action); }
+inline std::string PadBinding(std::string_view action) { return "Pad_" + std::string(action); }
+inline constexpr std::string_view Captions = "Captions";                  // int: 1 shows commentary as captions
+inline constexpr std::string_view SoundCaptions = "SoundCaptions";        // int: 1 captions the main sound cues too
+inline constexpr std::string_view ReducedMotion = "ReducedMotion";        // int: 1 no shake, jelly, cuts, slow motion
+inline constexpr std::string_view TextSize = "TextSize";                  // int: 100, 125 or 150 (%); 100 when absent
+inline constexpr std::string_view OneButtonBatting = "OneButtonBatting";  // int: 1 the aim follows the ball
+inline constexpr std::string_view HoldToSwing = "HoldToSwing";            // int: 1 swings on the press, not the let-go
 // int: one career figure of a mode, e.g. "Career_FiveOversMatch_Runs".
 inline std::string Career(std::string_view mode, std::string_view figure) {
     return "Career_" + std::string(mode) + "_" + std::string(figure);
@@ -104,5 +116,13 @@ inline std::string StageStart(int n) { return "StageStart" + std::to_string(n); 
 inline std::string StageEnd(int n) { return "StageEnd" + std::to_string(n); }
 inline std::string Stage_Start(int n) { return "Stage_Start" + std::to_string(n); }
 inline std::string Stage_End(int n) { return "Stage_End" + std::to_string(n); }
+
+// --- tournament ---
+// string: the tournament in progress (tier, overs, seed, the player's side, the results so
+// far) as JSON; absent when none was started
+inline constexpr std::string_view TournamentProgress = "TournamentProgress";
+inline constexpr std::string_view TournamentTier = "TournamentTier";  // int: highest tier open, 0 club .. 2 world
+// Career figures of the tournaments go under Career("Tournament", ...): Titles, Matches,
+// Runs, Best, Sixes.
 
 }  // namespace PrefKeys

@@ -33,6 +33,7 @@ enum : int {
     kOverCompletedPopup = 25,
     kInningsSummary = 26,  // where the runs went, one button away on every result screen
     kStatistics = 27,      // career figures per mode, from the main menu
+    kTournament = 28,      // the tournament: hub, match cards, trophy
     kCount                 // how many screens the registry holds
 };
 

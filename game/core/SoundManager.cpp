@@ -28,9 +28,15 @@ void SoundManager::PlayOn(engine::AudioSource* channel, std::string_view soundId
     }
 }
 
-void SoundManager::PlaySound(std::string_view soundId) { PlayOn(playSound.get(), soundId); }
+void SoundManager::PlaySound(std::string_view soundId) {
+    effectPlayed.Emit(soundId);
+    PlayOn(playSound.get(), soundId);
+}
 
-void SoundManager::PlayCommentrySound(std::string_view soundId) { PlayOn(playSoundForCommentry.get(), soundId); }
+void SoundManager::PlayCommentrySound(std::string_view soundId) {
+    effectPlayed.Emit(soundId);
+    PlayOn(playSoundForCommentry.get(), soundId);
+}
 
 void SoundManager::PlayMusic(std::string_view musicId, float volume) {
     engine::AudioSource* channel = playMusic.get();

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Signal.h"
 
 struct SoundInfo {
     std::string soundId;
@@ -27,6 +28,8 @@ class SoundManager : public engine::Component {
 public:
     // The scene's sound manager: set when one wakes, empty once it is destroyed.
     static inline engine::Ref<SoundManager> instance;
+    // Each effect asked for, whether or not sound is on (the captions may show it).
+    static inline Signal<std::string_view> effectPlayed;
 
     engine::Ref<engine::AudioSource> playSound;
     engine::Ref<engine::AudioSource> playSoundForCommentry;

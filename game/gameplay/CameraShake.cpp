@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/core/ReducedMotion.h"
 #include "game/gameplay/GameManager.h"
 
 using engine::Vec3;
@@ -58,6 +59,7 @@ float CameraShake::CurrentX() const {
 }
 
 void CameraShake::ShakeCamera() {
+    if (reduced_motion::On()) return;
     if (engine::Transform* camera = Camera()) camera->SetLocalPosition({CurrentX(), kShakeHeight, kShakeDepth});
     _shakeTimer = shakeDuration;
     Invoke("wait", kShakeDelay);

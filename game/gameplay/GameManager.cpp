@@ -24,6 +24,7 @@
 #include "game/core/Constants.h"
 #include "game/core/Innings.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ReducedMotion.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TutorialSteps.h"
@@ -386,6 +387,8 @@ void GameManager::ShotTheBall() {
         case ShotGrade::Okay:
             shotIndicationForCommentary = CommentaryGrade(grade);
             PlayShotSound();
+            // An okay shot comes off the edge: no sound of its own, but a caption when asked.
+            SoundManager::effectPlayed.Emit("edge");
             FollowBall(15, 3.5f);  // metres behind and above the ball: the better the shot, the further back
             break;
         case ShotGrade::Good:
@@ -533,6 +536,7 @@ void GameManager::ShowTimingFeedback() const { MatchEvents::swingTimed.Emit(timi
 
 void GameManager::SwitchToBallFollowCamera() {
     Sound("crowd_out1");
+    if (reduced_motion::On()) return;  // no cut: the ball is watched from the batting camera
     if (mainCamera) mainCamera->SetActive(false);
     if (ballFollowCamera) {
         ballFollowCamera->SetActive(true);

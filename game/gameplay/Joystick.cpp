@@ -10,9 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/config/InputBindings.h"
 #include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/ScreenIds.h"
+#include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/OneButtonAim.h"
 #include "game/gameplay/PlayerAnimationManager.h"
 #include "game/gameplay/TouchJoystickRotation.h"
 #include "game/ui/MenuManager.h"
@@ -70,10 +74,17 @@ void Joystick::Start() {
     }
 }
 
-void Joystick::OnPointerDown(engine::PointerEventData& event) { OnDrag(event); }
+void Joystick::OnPointerDown(engine::PointerEventData& event) {
+    // Hold-to-swing: the touch itself swings, with the aim the stick already has.
+    if (Constants::GetPref(PrefKeys::HoldToSwing) == 1) {
+        Release(Input::eventTime());
+        return;
+    }
+    OnDrag(event);
+}
 
 void Joystick::OnDrag(engine::PointerEventData& event) {
-    if (!background) return;
+    if (!background || one_button::On()) return;
     const Vec2 centre = engine::WorldToScreenPoint(background->WorldPosition());
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const Vec2 radius = background->size() * 0.5f * scale;
@@ -81,7 +92,10 @@ void Joystick::OnDrag(engine::PointerEventData& event) {
     Deflect((event.position - centre) / radius);
 }
 
-void Joystick::OnPointerUp(engine::PointerEventData&) { Release(Input::eventTime()); }
+void Joystick::OnPointerUp(engine::PointerEventData&) {
+    if (Constants::GetPref(PrefKeys::HoldToSwing) == 1) return;  // it swung on the press
+    Release(Input::eventTime());
+}
 
 void Joystick::Deflect(Vec2 offset) {
     if (axisOptions == AxisOptions::Horizontal) offset.y = 0;
@@ -152,9 +166,27 @@ void Joystick::ReadKeysAndController() {
             if (id != ScreenId::kInMatch && screens->screenInfos[static_cast<size_t>(id)].screen &&
                 screens->screenInfos[static_cast<size_t>(id)].screen->activeSelf())
                 return;
-    const auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
-    const Vec2 keys{static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
-                    static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S))};
+    if (one_button::On()) {
+        FollowBallLine();
+    } else {
+        SteerByKeysAndStick();
+    }
+    if (InputBindings::Pressed(InputAction::Swing)) Release(InputBindings::PressedAt(InputAction::Swing));
+}
+
+void Joystick::FollowBallLine() {
+    GameManager* game = GameManager::instance.get();
+    engine::GameObject* ball = game ? game->ballClone.get() : nullptr;
+    const DistanceDetector* detector = game ? game->_distanceDetector.get() : nullptr;
+    engine::GameObject* point = detector ? detector->distanceDetectorPoint.get() : nullptr;
+    const float lateral = ball && point ? ball->transform().position().x - point->transform().position().x : 0.0f;
+    Deflect(one_button::AimForLine(lateral));
+}
+
+void Joystick::SteerByKeysAndStick() {
+    const auto held = [](InputAction a) { return InputBindings::Held(a); };
+    const Vec2 keys{static_cast<float>(held(InputAction::AimRight)) - static_cast<float>(held(InputAction::AimLeft)),
+                    static_cast<float>(held(InputAction::AimUp)) - static_cast<float>(held(InputAction::AimDown))};
     if (keys != keyDirection_) {
         keyDirection_ = keys;
         Deflect(keys);
@@ -164,8 +196,4 @@ void Joystick::ReadKeysAndController() {
         stick_ = stick;
         Deflect(stick);
     }
-    if (Input::GetKeyDown(Key::Space))
-        Release(Input::KeyDownTime(Key::Space));
-    else if (Input::GetButtonDown(engine::GamepadButton::A))
-        Release(Input::ButtonDownTime(engine::GamepadButton::A));
 }

@@ -63,6 +63,10 @@ private:
     float Snap(float value, AxisOptions axis) const;
     void PlaceArrow();
     void ReadKeysAndController();
+    // The aim the keys (as bound) and the controller's stick ask for.
+    void SteerByKeysAndStick();
+    // One-button batting: the aim follows the ball coming.
+    void FollowBallLine();
 
     engine::Vec2 keyDirection_{0};  // what the keyboard asked for last frame
     engine::Vec2 stick_{0};         // what the controller's stick read last frame

@@ -13,6 +13,7 @@
 #include "game/gameplay/DistanceDetector.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Joystick.h"
+#include "game/gameplay/OneButtonAim.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
 
@@ -75,7 +76,8 @@ bool MatchView::CanBat() const { return Stick() != nullptr; }
 
 bool MatchView::Aim(engine::Vec2 deflection) const {
     Joystick* stick = Stick();
-    if (stick) stick->Deflect(deflection);
+    // With one-button batting the game holds the aim; the batsman only times the swing.
+    if (stick && !one_button::On()) stick->Deflect(deflection);
     return stick != nullptr;
 }
 

@@ -44,7 +44,7 @@ float Climb() {
 
 }  // namespace
 
-bool VariedBowling::On() { return Constants::GetPref(PrefKeys::BowlingVariety) == 1; }
+bool VariedBowling::On() { return forcedOn || Constants::GetPref(PrefKeys::BowlingVariety) == 1; }
 
 Difficulty VariedBowling::StoredDifficulty() {
     const int d = engine::PlayerPrefs::GetInt(PrefKeys::Difficulty, static_cast<int>(Difficulty::Normal));

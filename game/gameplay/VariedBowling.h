@@ -13,7 +13,7 @@ class GameObject;
 
 class VariedBowling {
 public:
-    static bool On();                      // the stored BowlingVariety is 1
+    static bool On();                      // the stored BowlingVariety is 1, or forcedOn
     static Difficulty StoredDifficulty();  // the stored Difficulty; normal when unset
     // The pitch marker: always on easy, never on hard, on normal the PitchMarker setting
     // (on unless 0).
@@ -33,6 +33,9 @@ public:
     // One kind of bowler for every over of this run (--bowler), as practice faces him;
     // none: each over draws its bowler.
     static inline std::optional<BowlerType> faced;
+    // Varied bowling whatever the stored setting, while a match that always has it (a
+    // tournament fixture) is played.
+    static inline bool forcedOn = false;
 
 private:
     std::optional<BowlerType> bowler_;

@@ -115,6 +115,11 @@ void MainMenuScreen::NoAdsButtonPressed() {
 
 void MainMenuScreen::StatisticsButtonClicked() { Show(ScreenId::kStatistics); }
 
+void MainMenuScreen::TournamentButtonClicked() {
+    Hide(ScreenId::kMainMenu);
+    Show(ScreenId::kTournament);
+}
+
 void MainMenuScreen::SpinWheelButtonClicked() {
     if (MenuHandler::instance)
         MenuHandler::instance->OpenSpinWheel_Listner();

@@ -52,6 +52,7 @@ public:
     void Practice();
     void NoAdsButtonPressed();
     void StatisticsButtonClicked();
+    void TournamentButtonClicked();
     void SpinWheelButtonClicked();
     void GiftButtonClicked() {}
     void LeaderButtonClicked() {}

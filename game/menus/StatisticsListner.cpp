@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/tournament/TournamentStore.h"
+
 namespace {
 
 std::string OneDecimal(float v) {
@@ -25,5 +27,11 @@ void StatisticsListner::Refresh() {
         for (int g = 0; g < InningsLog::kGrades; ++g) values[static_cast<size_t>(8 + g)] = Percent(f.GradeShare(g));
         for (size_t r = 0; r < values.size(); ++r)
             if (engine::Text* cell = cells[m][r].get()) cell->text = values[r];
+    }
+    if (engine::Text* record = tournamentRecord.get()) {
+        const TournamentStore::Record t = TournamentStore::ReadRecord();
+        record->text = "Titles " + std::to_string(t.titles) + "   Matches " + std::to_string(t.matches) + "\nRuns " +
+                       std::to_string(t.runs) + "   Highest " + std::to_string(t.best) + "   Sixes " +
+                       std::to_string(t.sixes);
     }
 }

@@ -17,6 +17,9 @@ public:
     // cells[mode][row], the modes in CareerStats::kModes order.
     std::array<std::array<engine::Ref<engine::Text>, kRows>, CareerStats::kModes.size()> cells;
 
+    // The tournament record: titles, matches, runs, highest score, sixes.
+    engine::Ref<engine::Text> tournamentRecord;
+
     void OnEnable() override { Refresh(); }
     void Refresh();
 };

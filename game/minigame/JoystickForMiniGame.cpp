@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/config/InputBindings.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
 #include "game/minigame/MiniGame1Manager.h"
@@ -125,9 +126,10 @@ void JoystickForMiniGame::OnPointerUp(engine::PointerEventData&) { Release(); }
 // Keys and the stick aim while held and swing when let go of (or on space / A); an idle
 // keyboard never pulls back a finger's aim.
 void JoystickForMiniGame::Update() {
-    const auto down = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
-    const Vec2 keys{static_cast<float>(down(Key::Right, Key::D)) - static_cast<float>(down(Key::Left, Key::A)),
-                    static_cast<float>(down(Key::Up, Key::W)) - static_cast<float>(down(Key::Down, Key::S))};
+    // The aim keys as the player has bound them.
+    const auto down = [](InputAction a) { return InputBindings::Held(a); };
+    const Vec2 keys{static_cast<float>(down(InputAction::AimRight)) - static_cast<float>(down(InputAction::AimLeft)),
+                    static_cast<float>(down(InputAction::AimUp)) - static_cast<float>(down(InputAction::AimDown))};
     const Vec2 stick{Input::GetAxis(engine::GamepadAxis::LeftX), Input::GetAxis(engine::GamepadAxis::LeftY)};
     const Vec2 asked = keys != Vec2(0) ? keys : stick;
     if (keys != keys_ || stick != stick_) {
@@ -141,7 +143,7 @@ void JoystickForMiniGame::Update() {
             Release();
         }
     }
-    if (Input::GetKeyDown(Key::Space) || Input::GetButtonDown(engine::GamepadButton::A)) Release();
+    if (InputBindings::Pressed(InputAction::Swing)) Release();
 }
 
 Vec2 JoystickForMiniGame::ScreenPointToAnchoredPosition(Vec2 screenPosition) const {

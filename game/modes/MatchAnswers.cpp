@@ -8,6 +8,7 @@
 #include "game/core/Constants.h"
 #include "game/gameplay/MatchEvents.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchHandOff.h"
 #include "game/modes/MatchModes.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
@@ -32,7 +33,10 @@ void AnswerWicket() {
     if (const ModeRules* rules = CurrentMode()) {
         RecordSingleWicketResult(*rules, false);
         engine::Trace::Event("status", {{"status", "out"}});
-        if (ScreenManager* screens = MenuManager::Screens()) screens->ShowPanel(rules->out.screen, rules->out.delay);
+        if (MatchHandOff::active)
+            MatchHandOff::ended.Emit({false, true, Constants::totalRuns, Constants::ballNumber, rules->out.delay});
+        else if (ScreenManager* screens = MenuManager::Screens())
+            screens->ShowPanel(rules->out.screen, rules->out.delay);
         if (HudManager* hud = Display()) hud->Panel(rules->mode).SetWickets(1);
     }
     if (HudManager* hud = Display()) hud->PauseButtonHandler(false);

@@ -6,6 +6,8 @@
 #include "game/core/SceneNames.h"
 #include "game/core/ScreenIds.h"
 #include "game/core/SoundManager.h"
+#include "game/gameplay/VariedBowling.h"
+#include "game/modes/MatchHandOff.h"
 #include "game/modes/ObjectiveScreenListner.h"
 #include "game/modes/UIManager.h"
 #include "game/ui/MenuManager.h"
@@ -32,6 +34,9 @@ void Home(engine::World& world) {
     if (CommentarySystem* commentary = CommentarySystem::instance.get()) commentary->StopCommentary();
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayMusic("main_menu", kMenuMusicVolume);
     Constants::ResetGameplayScene();
+    // A fixture left half-way is played again from its start.
+    MatchHandOff::active = false;
+    VariedBowling::forcedOn = false;
     if (MenuManager* menu = MenuManager::instance.get())
         if (menu->fixedJoystickForGameplay) menu->fixedJoystickForGameplay->SetActive(false);
     if (ScreenManager* screens = MenuManager::Screens()) {

@@ -17,6 +17,7 @@
 #include "game/gameplay/LoftListner.h"
 #include "game/gameplay/OutManager.h"
 #include "game/modes/HudManager.h"
+#include "game/modes/MatchHandOff.h"
 #include "game/modes/MatchAnswers.h"
 #include "game/modes/MatchModes.h"
 #include "game/records/CareerStats.h"
@@ -173,7 +174,10 @@ void UIManager::Decide(bool won) {
         engine::Trace::Event("status", {{"status", won ? "won" : "lost"}});
         RecordSingleWicketResult(*rules, won);
         Constants::matchDecided = true;
-        if (ScreenManager* screens = Screens()) screens->ShowPanel(result->screen, result->delay);
+        if (MatchHandOff::active)
+            MatchHandOff::ended.Emit({won, false, Constants::totalRuns, Constants::ballNumber, result->delay});
+        else if (ScreenManager* screens = Screens())
+            screens->ShowPanel(result->screen, result->delay);
         MenuManager::SetBattingControls(false);
         if (GameManager* game = GameManager::instance.get()) {
             if (won)

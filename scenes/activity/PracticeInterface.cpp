@@ -16,6 +16,7 @@
 #include "game/activity/GamePlayManager.h"
 #include "game/activity/RunningJoystick.h"
 #include "game/gameplay/DisableIt.h"
+#include "game/records/GradePalette.h"
 #include "scenes/activity/ActivityTuning.h"
 #include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -42,8 +43,8 @@ constexpr float kKnobSize = 96;
 constexpr Vec2 kBarSize{480, 40};
 constexpr Vec2 kPanelCard{520, 330};
 
-const Color kZoneColors[] = {Color::Hex(0x8a3b3b), Color::Hex(0x8a6a3b), Color::Hex(0x6b3b8a)};
-const Color kWinningZone = Color::Hex(0x2e9e4f);
+const Color kMissZone = Color::Hex(kMissZoneRgb);
+const Color kWinningZone = Color::Hex(kWinningZoneRgb);
 
 // A banner across the middle of the screen; its first child is the text.
 GameObject& Banner(GameObject& canvas, const char* name, Color color, float y) {
@@ -185,8 +186,13 @@ TimingBarControls BuildTimingBar(GameObject& canvas, const char* name, BarZone w
             engine::UiFactory::CreateImage(bar.gameObject(), "Zone" + std::to_string(i),
                                            Vec2(third * (static_cast<float>(i) - 1), 0), Vec2(third - 4, kBarSize.y));
         zone.sprite = Sprite::RoundedRect("bar_zone", 6);
-        zone.color = static_cast<int>(winning) == i ? kWinningZone : kZoneColors[i];
+        const bool wins = static_cast<int>(winning) == i;
+        zone.color = wins ? kWinningZone : kMissZone;
         zone.raycastTarget = false;
+        // Named as well as coloured, for players who cannot tell the colours apart.
+        Label(zone.gameObject(), "Mark", wins ? "TAP" : "MISS", Vec2(0), Vec2(third - 16, kBarSize.y - 8),
+              theme::kSmallFontSize, theme::kText, true)
+            .raycastTarget = false;
     }
     UiRect& pin = Anchored(bar.gameObject(), "Pin", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(0), Vec2(third, 14));
     Fill(pin.gameObject(), Sprite::RoundedRect("bar_pin", 7), theme::kGold).raycastTarget = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/InningsSummaryListner.h"
+#include "game/records/GradePalette.h"
 #include "game/records/WagonWheel.h"
 #include "scenes/menu/Icons.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -31,9 +32,7 @@ const Color kOutfield = Color::Hex(0x2f7a3a);
 const Color kInfield = Color::Hex(0x3b8f47);
 const Color kPitch = Color::Hex(0xc9b27a);
 // Too early, okay, good, perfect, too late.
-const Color kGradeColors[InningsLog::kGrades] = {Color::Hex(0x6f7fa0), Color::Hex(0x5ec8f2), Color::Hex(0x7ee07e),
-                                                 Color::Hex(0xf2c230), Color::Hex(0xe0604a)};
-const char* const kGradeNames[InningsLog::kGrades] = {"TOO EARLY", "OKAY", "GOOD", "PERFECT", "TOO LATE"};
+Color GradeColor(int g) { return Color::Hex(kGradeLooks[static_cast<size_t>(g)].rgb); }
 
 void BuildWheel(GameObject& card, InningsSummaryListner& summary) {
     Disc(card, "Outfield", kWheelCentre, kWheelRadius * 2, kOutfield);
@@ -92,13 +91,13 @@ void BuildGradeBar(GameObject& card, InningsSummaryListner& summary) {
     for (int g = 0; g < InningsLog::kGrades; ++g) {
         engine::Image& segment = engine::UiFactory::CreateImage(
             bar.gameObject(), std::string("Grade") + std::to_string(g), Vec2(0), Vec2(0, kGradeBarSize.y));
-        segment.color = kGradeColors[g];
+        segment.color = GradeColor(g);
         segment.raycastTarget = false;
         summary.gradeSegments[static_cast<size_t>(g)] = segment;
         const float x = kFiguresX - kGradeBarSize.x / 2 + cell * (static_cast<float>(g) + 0.5f);
-        Disc(card, std::string("GradeKey") + std::to_string(g), Vec2(x - 40, kGradeBarY - 38), 12, kGradeColors[g]);
-        Label(card, std::string("GradeName") + std::to_string(g), kGradeNames[g], Vec2(x + 6, kGradeBarY - 38),
-              Vec2(cell - 30, 22), 14, theme::kTextMuted);
+        Disc(card, std::string("GradeKey") + std::to_string(g), Vec2(x - 40, kGradeBarY - 38), 12, GradeColor(g));
+        Label(card, std::string("GradeName") + std::to_string(g), kGradeLooks[static_cast<size_t>(g)].name,
+              Vec2(x + 6, kGradeBarY - 38), Vec2(cell - 30, 22), 14, theme::kTextMuted);
         summary.gradeCounts[static_cast<size_t>(g)] =
             Label(card, std::string("GradeCount") + std::to_string(g), "0", Vec2(x, kGradeBarY - 66), Vec2(cell, 28),
                   theme::kBodyFontSize, theme::kText, true);

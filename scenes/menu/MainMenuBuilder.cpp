@@ -163,6 +163,12 @@ void BuildMainMenuScreen(GameObject& screen) {
     BuildShopTile(screen, menu, "Statistics", "STATISTICS", "statistics", shop(5), theme::kPanelBorder,
                   &MainMenuScreen::StatisticsButtonClicked);
 
+    Button& tournament = Tile(screen, "TournamentButton", Vec2(0, 222), Vec2(340, 58), theme::kGoldDeep);
+    Bind(tournament, menu, &MainMenuScreen::TournamentButtonClicked);
+    Label(tournament.gameObject(), "Text", "TOURNAMENT", Vec2(0), Vec2(300, 36), theme::kBodyFontSize,
+          theme::kTextOnGold, true);
+    icons::Adorn(tournament, "trophy");
+
     engine::UiRect& wheel = Anchored(screen, "SpinWheelButton", Vec2(1, 1), Vec2(1, 1), Vec2(-20, -100), Vec2(160, 56));
     engine::Image& wheelFace =
         Fill(wheel.gameObject(), Sprite::RoundedRect("button", theme::kButtonRadius), theme::kGoldDeep);

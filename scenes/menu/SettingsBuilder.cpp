@@ -5,11 +5,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/PrefKeys.h"
 #include "game/menus/SettingsListner.h"
 #include "game/ui/LanguageSelectionListner.h"
 #include "game/ui/PlayerNameManager.h"
+#include "game/ui/PrefToggle.h"
+#include "scenes/menu/AccessPanel.h"
 #include "scenes/menu/HubScreens.h"
 #include "scenes/menu/HubWidgets.h"
 #include "scenes/menu/Icons.h"
@@ -106,6 +110,11 @@ void BuildSettingsScreen(GameObject& screen) {
         engine::UiFactory::CreateRect(card, "Timing", Vec2(kColumnX, 0), Vec2(kRowWidth - 80, kCard.y)).gameObject();
     Label(right, "TimingTitle", "TIMING", Vec2(0, 226), Vec2(400, 44), theme::kHeadingFontSize, theme::kGold, true);
     BuildTimingSettingsRows(right, Vec2(0, 156), screen);
+    // On unless turned off: a four, six or wicket is shown again.
+    engine::Toggle& replays =
+        engine::UiFactory::CreateToggle(right, "ReplaysToggle", "Instant replays", Vec2(-130, -64));
+    replays.gameObject().AddComponent<PrefToggle>().Bind(replays, std::string(PrefKeys::Replays), 1);
+    BuildAccessEntry(right, Vec2(0, -136), screen);
 
     engine::Ref<GameObject> screenRef(screen);
     engine::Button& close = icons::Adorn(

@@ -73,6 +73,10 @@ void BuildStatisticsScreen(GameObject& screen) {
     BuildTimingSettingsRows(screen, Vec2(kSettingsX, 100), screen, [refresh] {
         if (refresh) refresh->Refresh();
     });
+    Caption(screen, "TournamentCaption", "TOURNAMENTS", Vec2(kSettingsX, -160), 300);
+    stats.tournamentRecord = &Label(screen, "TournamentRecord", "", Vec2(kSettingsX, -205), Vec2(300, 56),
+                                    theme::kSmallFontSize, theme::kText);
+    stats.tournamentRecord->wrap = false;
     engine::Ref<GameObject> self(screen);
     icons::Adorn(TextButton(screen, "BackButton", "BACK", Vec2(kSettingsX, -280), Vec2(220, 64), theme::kPanelRaised),
                  "back")

@@ -115,7 +115,7 @@ TEST(HubLoopScriptProcess, EveryModeFromTheMainMenuPaysIntoTheSaveAndComesBackTo
 
 TEST(HubLadderScriptProcess, ShowAndHideScreenStepsNeedARegistryScreen) {
     testing_support::TempDir dir;
-    for (const char* line : {"show-screen\n", "show-screen 28\n", "show-screen two\n", "hide-screen 2 3\n"}) {
+    for (const char* line : {"show-screen\n", "show-screen 29\n", "show-screen two\n", "hide-screen 2 3\n"}) {
         testing_support::WriteBytes(dir.File("s.txt"), line);
         const auto r = testing_support::RunCricket(dir.Path().string(), "--headless --script " + dir.File("s.txt"),
                                                    "SDL_AUDIODRIVER=dummy");

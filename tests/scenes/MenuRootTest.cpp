@@ -123,7 +123,8 @@ TEST(MenuRoot, RegistryHoldsTheTwentySixScreensInTableOrder) {
                                             ScreenId::kMultiplayerPopup,
                                             ScreenId::kMultiplayerMatchmaking,
                                             ScreenId::kInningsSummary,
-                                            ScreenId::kStatistics};
+                                            ScreenId::kStatistics,
+                                            ScreenId::kTournament};
         if (built.contains(i)) continue;
         // Screens still waiting for their contents say which they are, nothing more.
         auto* title = screen->GetComponentInChildren<engine::Text>(true);

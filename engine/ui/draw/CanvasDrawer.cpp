@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/draw/DevanagariTextCache.h"
 #include "engine/ui/draw/QuadFrame.h"
@@ -225,10 +226,41 @@ void CanvasDrawer::DrawImage(const DrawItem& item) {
     ShapePainter(list).Paint(image, frame, item.pixelScale, item.color);
 }
 
+namespace {
+// The part of `r` inside the window (all of it when none is).
+Rect InsideWindow(Rect r) {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float left = std::max(r.x, 0.0f), top = std::max(r.y, 0.0f);
+    const float right = std::min(r.x + r.width, display.x), bottom = std::min(r.y + r.height, display.y);
+    if (right <= left || bottom <= top) return r;
+    return {left, top, right - left, bottom - top};
+}
+}  // namespace
+
+namespace {
+// Larger text in its rectangle: the scaled size if it fits, else shrunk by how much it
+// overflows in one step (then a pixel at a time should wrapping still overflow), never
+// below `floor`.
+TextLayout ScaledFit(const ImFont& font, float px, float floor, const Text& text, const std::string& content,
+                     const Rect& box) {
+    const float wrap = text.wrap ? box.width : 0;
+    TextLayout layout = TextLayout::Build(font, px, content, wrap, text.lineSpacing);
+    const auto fits = [&](const TextLayout& l) {
+        return l.size.x <= box.width + 0.5f && l.size.y <= box.height + 0.5f;
+    };
+    if (fits(layout) || px <= floor) return layout;
+    const float k = std::min(box.width / std::max(layout.size.x, 1.0f), box.height / std::max(layout.size.y, 1.0f));
+    const float size = std::max(floor, std::floor(px * k));
+    layout = TextLayout::Build(font, size, content, wrap, text.lineSpacing);
+    if (fits(layout) || size <= floor) return layout;
+    return TextLayout::BestFit(font, size, floor, content, box.size(), text.wrap, text.lineSpacing);
+}
+}  // namespace
+
 void CanvasDrawer::DrawText(const DrawItem& item) {
     const auto& text = static_cast<const Text&>(*item.graphic);
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    const Rect& box = item.windowRect;
+    Rect box = item.windowRect;
     const InputField* field = FocusedFieldShowing(text);
     // A number counting up draws its passing value; the label's own text is the final one.
     const std::string& content = field || text.shown.empty() ? text.text : text.shown;
@@ -239,12 +271,18 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     const bool bold = text.bold();
     float px = std::max(1.0f, text.fontSize * item.pixelScale);
     const float caretWidth = std::max(2.0f, 2 * item.pixelScale);
+    // Larger text: fitted into the label's rectangle, down to no smaller than designed.
+    const float scale = text_scale::Get();
+    const bool fit = text.bestFit || scale > 1;
+    const float fitFloor = text.bestFit ? text.minFontSize * item.pixelScale : px;
+    px *= scale;
+    if (scale > 1) box = InsideWindow(box);  // a label reaching off the screen grows only within it
 
     if (text.ResolvedScript() == TextScript::Devanagari && devanagari_->available()) {
         const int wrap = text.wrap ? static_cast<int>(box.width) : 0;
         const GlTexture* tex = devanagari_->Get(content, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
-        const float minPx = std::max(1.0f, text.minFontSize * item.pixelScale);
-        while (text.bestFit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
+        const float minPx = std::max(1.0f, fitFloor);
+        while (fit && tex && (tex->height() > box.height + 0.5f || tex->width() > box.width + 0.5f) &&
                px - 2 >= minPx) {
             px -= 2;
             tex = devanagari_->Get(content, static_cast<int>(std::lround(px)), bold, wrap, hAlign);
@@ -264,9 +302,10 @@ void CanvasDrawer::DrawText(const DrawItem& item) {
     ImFont* font = fonts_(px, bold);
     if (!font) return;
     const TextLayout layout =
-        text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, text.minFontSize * item.pixelScale), content,
-                                           box.size(), text.wrap, text.lineSpacing)
-                     : TextLayout::Build(*font, px, content, text.wrap ? box.width : 0, text.lineSpacing);
+        scale > 1      ? ScaledFit(*font, px, std::max(1.0f, fitFloor), text, content, box)
+        : text.bestFit ? TextLayout::BestFit(*font, px, std::max(1.0f, fitFloor), content, box.size(), text.wrap,
+                                             text.lineSpacing)
+                       : TextLayout::Build(*font, px, content, text.wrap ? box.width : 0, text.lineSpacing);
     float y = Place(box.y, box.height, layout.size.y, vAlign);
     for (const TextLayout::Line& line : layout.lines) {
         const float x = Place(box.x, box.width, line.width, hAlign);

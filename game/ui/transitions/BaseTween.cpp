@@ -1,6 +1,7 @@
 #include "game/ui/transitions/BaseTween.h"
 
 #include "engine/core/World.h"
+#include "game/core/ReducedMotion.h"
 #include "game/ui/transitions/Easing.h"
 
 template <class V>
@@ -72,6 +73,14 @@ void BaseTween<V>::Step(float dt) {
         return;
     }
     if (!isRunning_) return;
+    if (Stills() && reduced_motion::On()) {
+        // Reduced motion: a run ends where it was going at once; a repeating one holds still.
+        if (type != TweenType::Once) {
+            Apply(from);
+            return;
+        }
+        t_ = dir_ == 1 ? currentParam_.duration : 0;
+    }
     t_ += dt * static_cast<float>(dir_);
     const float d = currentParam_.duration;
     Apply(Easing::changeValue(from, to, t_, d, currentParam_.easing));

@@ -55,6 +55,8 @@ protected:
     void StartOwnTiming();
     engine::UiRect* Rect();
     virtual void Apply(const V& value) = 0;
+    // A scaling or turning transition, which reduced motion stills (fades and slides play on).
+    virtual bool Stills() const { return false; }
     // Calls and then drops the listeners of a run that has ended for good.
     virtual void CompleteOnce();
 

@@ -9,4 +9,5 @@ public:
 
 protected:
     void Apply(const engine::Vec3& value) override;
+    bool Stills() const override { return true; }
 };

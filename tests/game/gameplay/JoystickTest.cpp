@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/save/PlayerPrefs.h"
+#include "game/config/InputBindings.h"
+#include "game/gameplay/OneButtonAim.h"
 #include "tests/game/gameplay/JoystickFixture.h"
 
 namespace {
@@ -302,6 +304,70 @@ TEST(JoystickKeyboard, IdleKeysNeverPullAFingerBack) {
     t.Frames(3);
     ExpectVec(t.stick->input, {0.25f, 0.5f}, "finger again");
     t.LetGo({0.25f, 0.5f});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JoystickKeyboard, ARemappedSwingKeySwingsAndTheOldOneNoLonger) {
+    for (const bool remapped : {false, true}) {
+        Constants::waitForNextShot = false;
+        JoystickFixture t;
+        if (remapped) InputBindings::BindKey(InputAction::Swing, Key::K, InputBindings::Clash::Refuse);
+        Input::BeginFrame();
+        Input::SetKey(Key::Space, true);
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, !remapped) << "space, remapped " << remapped;
+        Input::SetKey(Key::Space, false);
+        Constants::waitForNextShot = false;
+        Input::BeginFrame();
+        Input::SetKey(Key::K, true);
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, remapped) << "k, remapped " << remapped;
+        Input::Reset();
+    }
+}
+
+TEST(JoystickKeyboard, OneButtonBattingAimsAlongTheBallsLineInTheStrongestBand) {
+    struct Line {
+        float lateral;
+        Vec2 aim;
+    };
+    for (const Line& c : std::vector<Line>{
+             {0, {0, 1}}, {0.5f, {0.25f, 0.75f}}, {-0.5f, {-0.25f, 0.75f}}, {3, {0.5f, 0.5f}}, {-3, {-0.5f, 0.5f}}}) {
+        const Vec2 aim = one_button::AimForLine(c.lateral);
+        EXPECT_NEAR(aim.x, c.aim.x, 1e-5f) << c.lateral;
+        EXPECT_NEAR(aim.y, c.aim.y, 1e-5f) << c.lateral;
+        EXPECT_NEAR(std::abs(aim.x) + std::abs(aim.y), 1, 1e-5f) << "the strongest band";
+    }
+    // With the setting on, the arrow keys no longer steer: the game holds the aim.
+    JoystickFixture t;
+    engine::PlayerPrefs::SetInt(PrefKeys::OneButtonBatting, 1);
+    Input::SetKey(Key::Left, true);
+    t.Frames(1);
+    ExpectVec(t.stick->input, {0, 1}, "no ball yet: straight up at full strength");
+    Input::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JoystickShot, HoldToSwingSwingsOnTheTouchAndNotAgainOnTheLetGo) {
+    for (const bool hold : {false, true}) {
+        SCOPED_TRACE(hold ? "hold to swing" : "release to swing");
+        Constants::waitForNextShot = false;
+        JoystickFixture t;
+        engine::PlayerPrefs::SetInt(PrefKeys::HoldToSwing, hold ? 1 : 0);
+        t.events().PointerDown(0, JoystickFixture::Point({0, 0.5f}));
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, hold) << "the touch";
+        Constants::waitForNextShot = false;
+        t.LetGo({0, 0.5f});
+        t.Frames(1);
+        EXPECT_EQ(Constants::waitForNextShot, !hold) << "the let-go";
+    }
 }
 
 }  // namespace
