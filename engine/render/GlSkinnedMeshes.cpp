@@ -209,7 +209,8 @@ int GlSkinnedMeshes::Draw(const RenderFrame& f, const glm::mat4& viewProjection,
         const SkinnedDraw& d = f.skinned[entry.draw];
         if (!d.model || d.mesh >= d.model->meshes.size()) continue;
         const ModelMesh& full = d.model->meshes[d.mesh];
-        const ModelMesh& mesh = entry.coarse && full.coarse ? *full.coarse : full;
+        const ModelMesh* coarse = entry.coarse ? full.Coarse() : nullptr;
+        const ModelMesh& mesh = coarse ? *coarse : full;
         const std::vector<SkinnedDrawPart>* parts = &d.parts;
         if (&mesh != &full) {
             // The same parts, over the coarse mesh's ranges.

@@ -418,7 +418,6 @@ std::shared_ptr<Model> Read(const std::filesystem::path& path, std::string* erro
                     if (v.weights[k] > 0 && v.joints[k] >= model->skeleton.size())
                         return fail("a vertex is weighted to a joint the skin does not have");
         Bound(mesh, skinned ? &model->skeleton : nullptr);
-        mesh.coarse = BuildCoarseMesh(mesh);
         model->meshes.push_back(std::move(mesh));
     }
     if (model->meshes.empty()) return fail("the file has no mesh");

@@ -46,8 +46,11 @@ struct ModelMesh {
     Vec3 boundsCentre{0};
     float boundsRadius = 0;
     float jointReach = 0;
-    // Fewer triangles for far away (see ModelLod.h); null when the mesh is small already.
-    std::shared_ptr<const ModelMesh> coarse;
+    // Fewer triangles for far away (see ModelLod.h), made the first time a draw asks for it,
+    // so a run with no window never makes it; null when the mesh is small already.
+    const ModelMesh* Coarse() const;
+    mutable std::shared_ptr<const ModelMesh> coarse;
+    mutable bool coarseTried = false;
 };
 
 struct ModelNode {

@@ -69,3 +69,15 @@ std::shared_ptr<const ModelMesh> BuildCoarseMesh(const ModelMesh& mesh, float ke
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const ModelMesh* ModelMesh::Coarse() const {
+    if (!coarse && !coarseTried) {
+        coarseTried = true;
+        coarse = BuildCoarseMesh(*this);
+    }
+    return coarse.get();
+}
+
+}  // namespace engine

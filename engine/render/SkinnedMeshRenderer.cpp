@@ -144,7 +144,7 @@ std::vector<SkinnedDrawEntry> VisibleSkinnedDraws(const RenderFrame& frame, int 
             if (glm::dot(Vec3(p), d.centre) + p.w < -d.radius) outside = true;
         if (outside) continue;
         const float distance = glm::distance(d.centre, frame.cameraPosition);
-        const bool hasCoarse = d.model && d.mesh < d.model->meshes.size() && d.model->meshes[d.mesh].coarse;
+        const bool hasCoarse = d.model && d.mesh < d.model->meshes.size() && d.model->meshes[d.mesh].Coarse();
         visible.push_back(
             {i, hasCoarse && distance > d.radius && d.radius / distance * pixelsPerRadian < kCoarseModelPixels});
     }
