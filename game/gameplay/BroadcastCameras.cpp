@@ -17,6 +17,7 @@ using engine::Vec3;
 constexpr Vec3 kBehindBowler{0.8f, 2.6f, 7.5f};  // from the running bowler
 constexpr float kSideOnDistance = 9.0f;          // metres square of the batsman
 constexpr float kSideOnHeight = 1.4f;
+constexpr float kSideOnFollow = 0.3f;  // how far from the batsman towards the ball it looks
 // The high view rides above and behind the ball, looking down on its flight.
 constexpr float kHighAbove = 11.0f;        // metres above the ball
 constexpr float kHighLowest = 16.0f;       // metres above the field at the least
@@ -83,7 +84,8 @@ void BroadcastCameras::Frame(BroadcastView view, const Vec3& ball) {
         }
         case BroadcastView::SideOn:
             eye = batsman + Vec3(-kSideOnDistance, kSideOnHeight, 1.0f);
-            look = ball;
+            // The batsman stays in the picture as the struck ball leaves him.
+            look = glm::mix(batsman + Vec3(0, 1.0f, 0), ball, kSideOnFollow);
             break;
         case BroadcastView::High: {
             Vec3 away = Vec3(ball.x - contact_.x, 0, ball.z - contact_.z);
