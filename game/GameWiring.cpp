@@ -13,14 +13,15 @@
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardDispatch.h"
+#include "game/gameplay/FigureReactions.h"
 #include "game/gameplay/InstantReplay.h"
 #include "game/gameplay/MatchEvents.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
 #include "game/modes/MatchHandOff.h"
-#include "game/tournament/TournamentMatch.h"
 #include "game/modes/UIManager.h"
+#include "game/tournament/TournamentMatch.h"
 #include "game/ui/Captions.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenManager.h"
@@ -35,6 +36,9 @@ void ConnectOnce() {
     MatchEvents::boundaryScored.Connect(
         [](int runs) { InstantReplay::BallEnded(runs == 6 ? ReplayFor::Six : ReplayFor::Four); });
     MatchEvents::wicketFell.Connect([] { InstantReplay::BallEnded(ReplayFor::Wicket); });
+    // The players react in the picture.
+    MatchEvents::boundaryScored.Connect(FigureReactions::Boundary);
+    MatchEvents::wicketFell.Connect(FigureReactions::Wicket);
 
     CommentarySystem::lineSpoken.Connect(Captions::Line);
     SoundManager::effectPlayed.Connect(Captions::Cue);

@@ -145,6 +145,7 @@ void BuildGameplay(engine::World& world) {
     player.animator = batsman.GetComponent<engine::Animator>();
 
     const BowlerObjects bowler = BuildBowler(world);
+    BuildUmpire(world);
     auto& bowlerAnimation = bowler.bowler->AddComponent<BowlerAnimationManager>();
     bowlerAnimation.ballInHand = bowler.ballInHand;
     bowlerAnimation.bowlerPosition = bowler.bowler->transform().position();

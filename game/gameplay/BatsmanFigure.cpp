@@ -84,6 +84,7 @@ void BatsmanFigure::Follow() {
         f->Show(shot_, ClipTimeAt(SwingTime()), false, 0.06f);
         return;
     }
+    if (f->ShowReaction()) return;
     f->Show("Stance", static_cast<float>(now), true);
 }
 

@@ -40,7 +40,7 @@ void BowlerFigure::Follow() {
         started_ = now;
     }
     if (!bowling_) {
-        f->Show("FieldReady", static_cast<float>(now), true);
+        if (!f->ShowReaction()) f->Show("FieldReady", static_cast<float>(now), true);
         return;
     }
     const float t = static_cast<float>(now - started_);
@@ -59,7 +59,7 @@ void BowlerFigure::Follow() {
         return;
     }
     bowling_ = inRunUp;
-    if (!bowling_) f->Show("FieldReady", static_cast<float>(now), true);
+    if (!bowling_ && !f->ShowReaction()) f->Show("FieldReady", static_cast<float>(now), true);
 }
 
 void BowlerFigure::LateUpdate() { Follow(); }

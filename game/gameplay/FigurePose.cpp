@@ -38,6 +38,23 @@ void FigurePose::Show(std::string_view clip, float seconds, bool loop, float fad
     current_.loop = loop;
 }
 
+void FigurePose::React(std::string_view clip) {
+    if (!Has(clip)) return;
+    reaction_ = std::string(clip);
+    reactionStart_ = engine::Time::time();
+}
+
+bool FigurePose::ShowReaction() {
+    if (reaction_.empty()) return false;
+    const float t = static_cast<float>(engine::Time::time() - reactionStart_);
+    if (t > Duration(reaction_)) {
+        reaction_.clear();
+        return false;
+    }
+    Show(reaction_, t, false);
+    return true;
+}
+
 void FigurePose::Sample(const Shown& shown, engine::SkeletonPose& pose) const {
     pose.local = body->model()->skeleton.rest;
     shown.clip->Sample(shown.clip->ClipTime(shown.time, shown.loop), pose);

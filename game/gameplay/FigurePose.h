@@ -33,6 +33,11 @@ public:
     float Duration(std::string_view clip) const;  // 0 when the model has no such clip
     const ClipMarks& Marks(std::string_view clip) const;
 
+    // A reaction shown from now to its end over whatever his part shows (a celebration, a
+    // signal); ShowReaction shows it while it runs and says whether it did.
+    void React(std::string_view clip);
+    bool ShowReaction();
+
     // Works out the pose as it stands now, into the body: the clips, the fade, then `adjust`
     // (hands and bat reaching for the ball).
     void PoseNow();
@@ -52,6 +57,8 @@ private:
     void Sample(const Shown& shown, engine::SkeletonPose& pose) const;
 
     Shown current_, previous_;
+    std::string reaction_;
+    double reactionStart_ = 0;
     float fadeSeconds_ = 0;
     double fadeStart_ = 0;
     engine::SkeletonPose from_, to_;

@@ -11,6 +11,7 @@
 #include "game/economy/CharacterLook.h"
 #include "game/gameplay/BatsmanFigure.h"
 #include "game/gameplay/BowlerFigure.h"
+#include "game/gameplay/UmpireFigure.h"
 #include "scenes/gameplay/CricketerModel.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
@@ -202,6 +203,17 @@ BowlerObjects BuildBowler(engine::World& world) {
     bowler.AddComponent<CharacterLook>().wears = CharacterLook::Wears::OpponentItems;
     out.bowler = &bowler;
     return out;
+}
+
+GameObject* BuildUmpire(engine::World& world) {
+    if (!CricketerAvailable()) return nullptr;
+    GameObject& umpire = world.CreateObject("Umpire");
+    umpire.transform().SetPosition(kUmpireSpot);
+    umpire.transform().SetEulerAngles({0, 180, 0});  // watching the batsman
+    const CricketerFigure figure = AddCricketer(world, umpire, CricketerRole::Umpire,
+                                                {Color::Hex(0xf2f2ec), Color::Hex(0x2a2d33), Color::Hex(0xf2f2ec)});
+    umpire.AddComponent<UmpireFigure>().figure = figure.pose;
+    return &umpire;
 }
 
 }  // namespace scenes::gameplay

@@ -19,6 +19,8 @@ struct BowlerObjects {
     engine::GameObject* ballInHand = nullptr;
 };
 BowlerObjects BuildBowler(engine::World& world);
+// The umpire behind the stumps at the bowler's end (only with the cricketer model; none otherwise).
+engine::GameObject* BuildUmpire(engine::World& world);
 
 // A batsman's graph with its two states, "Stance" (looping) and "Shot", the swing from
 // the back-lift through the ball (`strikeEvent` at `strike`) to the follow-through; the

@@ -93,6 +93,8 @@ inline constexpr float kFollowCameraMinHeight = 1.2f;
 
 // --- the bowler's run-up ---
 inline constexpr float kRunUpStartZ = 24.0f;
+// The umpire behind the stumps at the bowler's end, clear of the run-up.
+inline constexpr engine::Vec3 kUmpireSpot{-0.9f, 0, kHalfPitch + 1.8f};
 inline constexpr float kRunUpSeconds = 2.2f;  // start to release
 inline constexpr float kFollowThroughSeconds = 0.8f;
 

@@ -4,6 +4,7 @@
 // dress the model. Only the picture: the logic they follow is the match's own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 #include "game/gameplay/FielderFigure.h"
 #include "game/gameplay/FieldngManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/MatchEvents.h"
+#include "game/gameplay/UmpireFigure.h"
 #include "game/gameplay/ShotClipChoice.h"
 #include "scenes/gameplay/CricketerModel.h"
 #include "tests/support/MatchWorld.h"
@@ -119,6 +122,32 @@ TEST(Figures, AFieldersHandIsOnTheBallHeStops) {
     ASSERT_TRUE(gather) << "the take goes to the trace";
     EXPECT_EQ(gather->value("by", ""), "Cover");
     EXPECT_LE(gather->value("hand_cm", 1e9), 10.0);
+}
+
+TEST(Figures, TheUmpireSignalsAndTheBowlerAndBatsmanReactAsABallEnds) {
+    struct Case {
+        std::function<void()> end;
+        const char* umpire;
+        const char* batsman;
+    };
+    const Case cases[] = {
+        {[] { MatchEvents::boundaryScored.Emit(6); }, "UmpireSix", "Stance"},
+        {[] { MatchEvents::boundaryScored.Emit(4); }, "UmpireFour", "Stance"},
+        {[] { MatchEvents::wicketFell.Emit(); }, "UmpireOut", "Dejected"},
+    };
+    for (const Case& c : cases) {
+        Match m;
+        UmpireFigure* umpire = m.world.FindObjectOfType<UmpireFigure>();
+        ASSERT_NE(umpire, nullptr) << "an umpire stands at the bowler's end";
+        m.Frames(1);
+        EXPECT_EQ(umpire->figure->clip(), "UmpireIdle");
+        c.end();
+        m.Frames(2);
+        EXPECT_EQ(umpire->figure->clip(), c.umpire);
+        EXPECT_EQ(m.batsman().figure->clip(), c.batsman);
+        m.Frames(240);
+        EXPECT_EQ(umpire->figure->clip(), "UmpireIdle") << "back to watching once the signal is made";
+    }
 }
 
 TEST(Figures, TheKitAndItsPatternDressTheModel) {
