@@ -24,4 +24,14 @@ Vec2 NdcToScreen(const Vec3& ndc, float screenWidth, float screenHeight) {
     return {(ndc.x * 0.5f + 0.5f) * screenWidth, (0.5f - ndc.y * 0.5f) * screenHeight};
 }
 
+void FrustumPlanes(const Mat4& viewProjection, glm::vec4 (&planes)[6]) {
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4 row(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
+        const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
+        planes[2 * i] = w + row;
+        planes[2 * i + 1] = w - row;
+    }
+    for (glm::vec4& p : planes) p /= glm::length(Vec3(p));
+}
+
 }  // namespace engine

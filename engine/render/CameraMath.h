@@ -18,4 +18,8 @@ Vec3 ProjectToNdc(const Mat4& viewProjection, const Vec3& worldPoint, bool* behi
 // Screen pixels with y down from the top-left corner, as pointer events use.
 Vec2 NdcToScreen(const Vec3& ndc, float screenWidth, float screenHeight);
 
+// The view's six planes (Gribb and Hartmann), each normalised and facing inwards:
+// dot(xyz, p) + w >= 0 inside.
+void FrustumPlanes(const Mat4& viewProjection, glm::vec4 (&planes)[6]);
+
 }  // namespace engine

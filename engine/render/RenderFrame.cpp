@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraMath.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -51,15 +52,8 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
 DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight) {
     DrawOrder order;
     const Mat4 viewProjection = frame.projection * frame.view;
-    // The frustum's planes (Gribb and Hartmann), each facing inwards: ax + by + cz + d >= 0 inside.
     glm::vec4 planes[6];
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec4 row(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
-        const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
-        planes[2 * i] = w + row;
-        planes[2 * i + 1] = w - row;
-    }
-    for (glm::vec4& p : planes) p /= glm::length(Vec3(p));
+    FrustumPlanes(viewProjection, planes);
     // Pixels per metre of radius at one metre away.
     const float pixelsPerRadian = frame.projection[1][1] * static_cast<float>(pixelHeight) * 0.5f;
 

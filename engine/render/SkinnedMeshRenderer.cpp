@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraMath.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -127,13 +128,7 @@ void GatherSkinnedDraws(const World& world, RenderFrame& frame) {
 std::vector<SkinnedDrawEntry> VisibleSkinnedDraws(const RenderFrame& frame, int pixelHeight) {
     const Mat4 viewProjection = frame.projection * frame.view;
     glm::vec4 planes[6];
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec4 row(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
-        const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
-        planes[2 * i] = w + row;
-        planes[2 * i + 1] = w - row;
-    }
-    for (glm::vec4& p : planes) p /= glm::length(Vec3(p));
+    FrustumPlanes(viewProjection, planes);
     // Pixels per metre of radius at one metre away.
     const float pixelsPerRadian = frame.projection[1][1] * static_cast<float>(pixelHeight) * 0.5f;
     std::vector<SkinnedDrawEntry> visible;
