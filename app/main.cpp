@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         Constants::SetPrefs(PrefKeys::Difficulty, options.difficulty == "easy"   ? 0
                                                   : options.difficulty == "hard" ? 2
                                                                                  : 1);
+    if (!options.timeOfDay.empty())
+        Constants::SetPrefs(PrefKeys::TimeOfDay, options.timeOfDay == "evening" ? 1
+                                                 : options.timeOfDay == "night" ? 2
+                                                                                : 0);
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;

@@ -11,6 +11,8 @@
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardDispatch.h"
+#include "game/gameplay/CrowdReactions.h"
+#include "game/gameplay/MatchEvents.h"
 #include "game/gameplay/TutorialProgress.h"
 #include "game/modes/HudManager.h"
 #include "game/modes/MatchAnswers.h"
@@ -21,8 +23,25 @@
 namespace GameWiring {
 namespace {
 
+void ConnectCrowd() {
+    MatchEvents::banner.Connect([](const std::string& text) {
+        if (CrowdReaction* crowd = CrowdReaction::current.get(); crowd && (text == "GOOD" || text == "PERFECT"))
+            crowd->moods.GoodShot();
+    });
+    MatchEvents::boundaryScored.Connect([](int runs) {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.Boundary(runs);
+    });
+    MatchEvents::wicketFell.Connect([] {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.Wicket();
+    });
+    MatchEvents::celebrationEnded.Connect([] {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.CelebrationOver();
+    });
+}
+
 void ConnectOnce() {
     ConnectMatchAnswers();
+    ConnectCrowd();
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

@@ -18,6 +18,7 @@
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
+#include "game/gameplay/CrowdReactions.h"
 #include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DisableIt.h"
@@ -27,11 +28,14 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
+#include "scenes/gameplay/BigScreen.h"
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/CutSceneBuilder.h"
 #include "scenes/gameplay/FielderBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
+#include "scenes/gameplay/PitchWear.h"
+#include "scenes/gameplay/StadiumBuilder.h"
 #include "scenes/gameplay/WicketBuilder.h"
 #include "scenes/menu/BattingControls.h"
 
@@ -105,13 +109,24 @@ void BuildGameplay(engine::World& world) {
     RegisterBallTemplate();
     BuildSound(world);
 
-    const auto skies = Skies();
+    // Every stadium is shown in the light of the chosen time of day.
+    const int timeOfDay = ChosenTimeOfDay();
+    const std::vector<engine::EnvironmentSettings> skies(Skies().size(), Skies()[static_cast<size_t>(timeOfDay)]);
     auto& sky = world.CreateObject("Sky").AddComponent<engine::Environment>();
     sky.settings = skies[0];
 
     BuildField(world);
-    const auto stadiums = BuildStadiums(world, static_cast<int>(skies.size()));
+    const std::vector<StadiumObjects> stadiums = BuildStadiumSet(world, static_cast<int>(skies.size()));
     const PitchObjects pitch = BuildPitch(world);
+    // The crowd answers the match, the strip wears, and the big screen keeps the score.
+    auto& crowd = world.CreateObject("Crowd Reaction").AddComponent<CrowdReaction>();
+    for (const StadiumObjects& stadium : stadiums) {
+        crowd.crowds.emplace_back(stadium.crowd);
+        auto& screen = stadium.bigScreen->gameObject().AddComponent<BigScreen>();
+        screen.picture = std::make_shared<engine::TextureSource>([] { return engine::TextureImage(1, 1, {}); });
+        stadium.bigScreen->texture = screen.picture;
+    }
+    world.CreateObject("Pitch Wear").AddComponent<PitchWear>().strip = pitch.strip;
     const BatsmanWicket wicket = BuildBatsmanWicket(world);
 
     // Cameras: the fixed one behind the batsman, and the one that chases a struck ball.
@@ -203,7 +218,7 @@ void BuildGameplay(engine::World& world) {
 
     GameObject& gameRoot = world.CreateObject("Game Manager");
     auto& game = gameRoot.AddComponent<GameManager>();
-    for (GameObject* stadium : stadiums) game.environements.push_back(stadium);
+    for (const StadiumObjects& stadium : stadiums) game.environements.push_back(stadium.root);
     game.skyboxes = skies;
     game.sky = sky;
     game._directionManager = direction;

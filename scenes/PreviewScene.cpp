@@ -224,7 +224,7 @@ void BuildPanel(engine::World& world, engine::Camera& camera, PreviewDelivery& d
 
 void BuildPreview(engine::World& world) {
     auto& env = world.CreateObject("Environment").AddComponent<engine::Environment>();
-    env.settings = gameplay::Skies().front();  // the batting ground's day sky
+    env.settings = gameplay::Skies()[static_cast<size_t>(gameplay::ChosenTimeOfDay())];  // the batting ground's
 
     auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.fieldOfView = 46;

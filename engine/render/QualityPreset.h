@@ -13,6 +13,7 @@ struct QualitySettings {
     bool shadowBlobs = true;  // soft ground blobs under small airborne things
     int detail = 1;           // MeshRenderer::detail up to which parts are drawn (0 = essentials only)
     int msaaSamples = 0;      // 0 = no multisampling
+    bool animatedInstances = true;  // InstancedMesh copies move (a still crowd otherwise)
 };
 
 QualitySettings SettingsFor(QualityPreset preset);

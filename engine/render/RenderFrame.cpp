@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/InstancedMesh.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled() || !r->visible || r->color.a <= 0 || r->detail > frame.quality.detail) continue;
         const Transform& t = r->transform();
-        frame.items.push_back({r->mesh, t.localToWorldMatrix(), r->color, r->lit, r->hole, r->renderOrder});
+        frame.items.push_back({r->mesh, t.localToWorldMatrix(), r->color, r->lit, r->hole, r->renderOrder, r->texture,
+                               r->wear, r->textureMetres, r->textureAround});
         if (r->groundShadow && frame.quality.shadowBlobs) {
             const Vec3 p = t.position();
             const Vec3 s = t.lossyScale();
@@ -43,6 +45,14 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
                 frame.shadows.push_back({{p.x, 0, p.z}, 0.6f * std::max(s.x, s.z) + 0.1f * height, opacity});
         }
     }
+    for (const InstancedMesh* m : world.FindObjectsOfType<InstancedMesh>()) {
+        if (!m->enabled() || !m->count()) continue;
+        InstanceMotion motion = m->motion;
+        if (!frame.quality.animatedInstances) motion = {};
+        frame.instanced.push_back(
+            {m->mesh, m->look, m->lit, m->coarse, m->transform().localToWorldMatrix(), m->instances(), motion});
+    }
+    frame.time = static_cast<float>(world.clock().time());
     return frame;
 }
 
@@ -74,7 +84,7 @@ DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight) {
         if (outside) continue;
         distance[i] = glm::distance(centre, frame.cameraPosition);
         const bool coarse = distance[i] > radius && radius / distance[i] * pixelsPerRadian < kCoarseMeshPixels;
-        (item.color.a < 1 ? order.translucent : order.opaque).push_back({i, coarse});
+        (item.color.a < 1 ? order.translucent : item.texture ? order.textured : order.opaque).push_back({i, coarse});
     }
     std::stable_sort(order.opaque.begin(), order.opaque.end(), [&](const DrawEntry& a, const DrawEntry& b) {
         const int oa = frame.items[a.item].renderOrder, ob = frame.items[b.item].renderOrder;

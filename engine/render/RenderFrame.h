@@ -1,12 +1,15 @@
 #pragma once
 // Everything a backend needs to draw one frame, gathered from a world: the active
 // camera's matrices, the light and sky, and the visible meshes.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
+#include "engine/render/InstancedMesh.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ProceduralTexture.h"
 #include "engine/render/QualityPreset.h"
 
 namespace engine {
@@ -20,6 +23,21 @@ struct MeshDraw {
     bool lit;
     float hole = 0;  // Disc only; see MeshRenderer::hole
     int renderOrder = 0;
+    std::shared_ptr<const TextureSource> texture = nullptr;  // see MeshRenderer::texture
+    float wear = 0;
+    float textureMetres = 0;
+    float textureAround = 0;
+};
+
+// One InstancedMesh's copies, placed under its object's world transform.
+struct InstancedDraw {
+    PrimitiveType mesh;
+    InstanceLook look;
+    bool lit;
+    bool coarse;
+    Mat4 parent;
+    std::shared_ptr<const std::vector<MeshInstance>> instances;
+    InstanceMotion motion;  // still on a preset that does not animate them
 };
 
 struct ShadowBlob {
@@ -42,6 +60,8 @@ struct RenderFrame {
     float shade = 1;  // the picture's brightness (0..1), lowered under a dark veil in front of it
     std::vector<MeshDraw> items;
     std::vector<ShadowBlob> shadows;
+    std::vector<InstancedDraw> instanced;
+    float time = 0;  // seconds of game time, for what moves on the GPU
 };
 
 // Gathers the frame `world` shows through its active camera at this drawable size, with
@@ -59,6 +79,7 @@ struct DrawEntry {
 };
 struct DrawOrder {
     std::vector<DrawEntry> opaque;
+    std::vector<DrawEntry> textured;  // opaque ones with a picture, drawn together after the rest
     std::vector<DrawEntry> translucent;
 };
 DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight);
