@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <cstring>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/MemoryLedger.h"
@@ -43,9 +45,11 @@ void main() {
     vec3 side = vec3(model[0].x, 0.0, model[0].z);
     world.xyz += side / max(length(side), 1e-4) * uMotion.w * sin(t * 0.5);
     vec3 light = vec3(1.0);
-    if (uLit == 1) light = LightOf(normalize(transpose(inverse(mat3(model))) * aNormal), world.xyz);
-    vColor = Finish(aColor.rgb * light, world.xyz);
-    vAccent = Finish(aAccent.rgb * light, world.xyz);
+    // The built-in meshes' flat faces have normals along their axes, which a scale keeps.
+    if (uLit == 1) light = LightOf(normalize(mat3(model) * aNormal), world.xyz);
+    float haze = HazeOf(world.xyz);
+    vColor = FinishHazed(aColor.rgb * light, haze);
+    vAccent = FinishHazed(aAccent.rgb * light, haze);
     vLocal = aPosition.xz;
     // Phases spread the copies evenly, so a share of them raise their arms.
     vPose = phase < uArms.x ? 1.0 : phase > 1.0 - uArms.y ? 2.0 : aPose;
@@ -53,7 +57,8 @@ void main() {
 }
 )";
 
-// A person's outline on the quad, in units of its height from its feet (the quad is 0.6 wide).
+// A person's outline on the quad, in units of its height from its feet: the quad shows the
+// part above the seat in front (0.42 up) and is as wide as 0.6 of the height.
 const char* const kFragment = R"(#version 330 core
 in vec3 vColor;
 in vec3 vAccent;
@@ -70,13 +75,13 @@ void main() {
         fragColor = vec4(vColor, 1.0);
         return;
     }
-    vec2 p = vec2(abs(vLocal.x) * 0.6, vLocal.y + 0.5);
+    vec2 p = vec2(abs(vLocal.x) * 0.6, 0.42 + (vLocal.y + 0.5) * 0.58);
     if (length(p - vec2(0.0, 0.86)) < 0.095) {
         fragColor = vec4(vAccent, 1.0);
         return;
     }
     bool body = Segment(p, vec2(0.0, 0.5), vec2(0.0, 0.66)) < 0.15;
-    bool legs = p.y < 0.5 && p.x < 0.12;
+    bool legs = p.y < 0.5 && p.x < 0.12;  // the knees, over the seat in front
     vec2 hand = vPose > 1.5 ? vec2(0.07, 0.92) : vPose > 0.5 ? vec2(0.24, 0.99) : vec2(0.2, 0.42);
     bool arm = Segment(p, vec2(0.14, 0.7), hand) < 0.045;
     if (!(body || arm || legs)) discard;
@@ -101,6 +106,9 @@ GlInstancedDrawer::~GlInstancedDrawer() {
 bool GlInstancedDrawer::Init(std::string* error) {
     const std::string vertex = std::string(kVertexHead) + kGlLightingGlsl + kVertexBody;
     program_ = LinkGlProgram(vertex.c_str(), kFragment, error);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    writeOut_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                             std::strstr(renderer, "Software"));
     return program_ != 0;
 }
 
@@ -128,7 +136,8 @@ const GlInstancedDrawer::Mesh& GlInstancedDrawer::MeshOf(PrimitiveType type, boo
 void GlInstancedDrawer::Release(Batch& b) {
     glDeleteVertexArrays(1, &b.vao);
     glDeleteBuffers(1, &b.buffer);
-    b.vao = b.buffer = 0;
+    glDeleteBuffers(1, &b.indices);
+    b.vao = b.buffer = b.indices = 0;
     b.bytes = 0;
 }
 
@@ -152,6 +161,32 @@ GlInstancedDrawer::Batch& GlInstancedDrawer::BatchOf(const InstancedDraw& draw, 
     b.parent = draw.parent;
     b.detail = detail;
     b.count = static_cast<int>(data.size() / kInstanceFloats);
+    glBindVertexArray(b.vao);
+    if (writeOut_) {
+        const BakedInstances baked = BakeInstances(
+            draw.coarse ? BuildCoarsePrimitiveMesh(draw.mesh) : BuildPrimitiveMesh(draw.mesh), data);
+        if (!b.indices) glGenBuffers(1, &b.indices);
+        glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(baked.vertices.size() * sizeof(float)),
+                     baked.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(baked.indices.size() * sizeof(uint32_t)),
+                     baked.indices.data(), GL_STATIC_DRAW);
+        b.indexCount = static_cast<int>(baked.indices.size());
+        b.bytes = (baked.vertices.size() + baked.indices.size()) * sizeof(float);
+        const GLsizei stride = kBakedVertexFloats * sizeof(float);
+        for (int i = 0; i < 9; ++i) {
+            // Position and normal (3 each), the transform's columns, colour and accent (4 each), the pose.
+            const int size = i < 2 ? 3 : i == 8 ? 1 : 4;
+            const size_t offset = i < 2 ? static_cast<size_t>(i) * 3 : 6 + static_cast<size_t>(i - 2) * 4;
+            glEnableVertexAttribArray(i);
+            glVertexAttribPointer(i, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            glVertexAttribDivisor(i, 0);
+        }
+        glBindVertexArray(0);
+        Account();
+        return b;
+    }
     b.bytes = data.size() * sizeof(float);
     const Mesh& mesh = MeshOf(draw.mesh, draw.coarse);
     glBindVertexArray(b.vao);
@@ -200,8 +235,11 @@ int GlInstancedDrawer::Draw(const RenderFrame& f, const Mat4& viewProjection) {
             glUniform1i(lit, d.lit ? 1 : 0);
             glUniform1i(figure, flat ? 1 : 0);
             glBindVertexArray(b.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, MeshOf(d.mesh, d.coarse).indexCount, GL_UNSIGNED_INT, nullptr,
-                                    b.count);
+            if (writeOut_)
+                glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr);
+            else
+                glDrawElementsInstanced(GL_TRIANGLES, MeshOf(d.mesh, d.coarse).indexCount, GL_UNSIGNED_INT, nullptr,
+                                        b.count);
             if (flat) glEnable(GL_CULL_FACE);
             ++calls;
         }

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame's InstancedMesh batches with glDrawElementsInstanced: one call a batch, the
-// copies' attributes uploaded once and again only when the batch's copies are replaced.
-// Needs a current GL 3.3 context.
+// Draws a frame's InstancedMesh batches, one call a batch, the copies' attributes uploaded once
+// and again only when the batch's copies are replaced: with glDrawElementsInstanced, or on a
+// software renderer (which runs each copy through its whole pipeline) with the copies written
+// out into one mesh. Needs a current GL 3.3 context.
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +32,9 @@ private:
         std::weak_ptr<const std::vector<MeshInstance>> source;
         Mat4 parent{1};
         int detail = -1;
-        unsigned vao = 0, buffer = 0;
+        unsigned vao = 0, buffer = 0, indices = 0;
         int count = 0;
+        int indexCount = 0;  // written-out copies
         size_t bytes = 0;
         int unseenFrames = 0;
     };
@@ -42,6 +44,7 @@ private:
     void Account();
 
     unsigned program_ = 0;
+    bool writeOut_ = false;  // a software renderer
     std::map<int, Mesh> meshes_;  // by type, coarse ones after
     std::map<const void*, Batch> batches_;
 };

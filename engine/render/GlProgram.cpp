@@ -56,10 +56,11 @@ vec3 ToneMap(vec3 c) {
     c *= uExposure;
     return min(c, 0.7) + 0.3 * (1.0 - exp(-max(c - 0.7, 0.0) / 0.3));
 }
-vec3 Finish(vec3 color, vec3 world) {
-    float haze = clamp((length(world - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
-    return ToneMap(mix(color, uSkyHorizon, haze * 0.85)) * uShade;
+float HazeOf(vec3 world) {
+    return clamp((length(world - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0) * 0.85;
 }
+vec3 FinishHazed(vec3 color, float haze) { return ToneMap(mix(color, uSkyHorizon, haze)) * uShade; }
+vec3 Finish(vec3 color, vec3 world) { return FinishHazed(color, HazeOf(world)); }
 )";
 
 unsigned LinkGlProgram(const char* vertex, const char* fragment, std::string* error) {

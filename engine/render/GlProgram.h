@@ -15,6 +15,7 @@ unsigned LinkGlProgram(const char* vertex, const char* fragment, std::string* er
 // GLSL to paste after a vertex shader's #version line: the light uniforms and
 //   vec3 LightOf(vec3 n, vec3 world)   sun + sky/ground fill for a surface facing n
 //   vec3 Finish(vec3 color, vec3 world) haze towards the horizon, tone curve, shade
+//   float HazeOf(vec3 world), vec3 FinishHazed(vec3 color, float haze): the same in two steps
 extern const char* const kGlLightingGlsl;
 
 // Sets the uniforms kGlLightingGlsl declares, on the program in use.

@@ -51,14 +51,12 @@ void main() {
         // A flat layer overhead, seen ever more edge-on towards the horizon.
         vec2 uv = dir.xz / (up + 0.12) * 0.18 + vec2(uCloud.z, uCloud.z * 0.4);
         float thick = texture(uClouds, uv).r * uCloud.x * smoothstep(0.0, 0.25, up);
-        vec3 cloud = mix(uSkyHorizon, vec3(1.0), 0.55) * uCloud.y + uSunColor * exp2(away * -12.0) * 0.25;
-        color = mix(color, cloud, thick);
+        color = mix(color, mix(uSkyHorizon, vec3(1.0), 0.55) * uCloud.y, thick);
         away += thick * 0.02;  // thick cloud dims the sun
     }
     color += uSunColor * (exp2(away * -1298.4) * 0.9 + exp2(away * -34.6) * 0.18);
-    color *= uExposure;
-    color = min(color, 0.7) + 0.3 * (1.0 - exp(-max(color - 0.7, 0.0) / 0.3));
-    fragColor = vec4(color * uShade, 1.0);
+    // The sky is left off the tone curve: it is the brightest thing and a cheap pixel matters here.
+    fragColor = vec4(min(color * uExposure, vec3(1.0)) * uShade, 1.0);
 }
 )";
 

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/core/MemoryLedger.h"
 #include "engine/render/GlProgram.h"
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 
-const char* const kVertexHead = R"(#version 330 core
+// Three programs from one source, KIND 0 stripes, 1 a picture from above, 2 a picture round
+// the axis: a software renderer runs both sides of a branch, so each pays only for its own.
+const char* const kVertexHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 )";
@@ -22,35 +25,55 @@ uniform vec4 uColor;
 uniform int uLit;
 uniform float uTextureMetres;
 out vec3 vColor;
-out vec2 vUv;
+#if KIND == 2
 out vec3 vLocal;
+#else
+out vec2 vUv;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 light = uLit == 1 ? LightOf(normalize(uNormalMatrix * aNormal), world.xyz) : vec3(1.0);
     vColor = Finish(uColor.rgb * light, world.xyz);
+#if KIND == 2
+    vLocal = aPosition;
+#else
     // Projected from above: across the picture along x, down it along z.
     vUv = uTextureMetres > 0.0 ? world.xz / uTextureMetres + 0.5 : aPosition.xz + 0.5;
-    vLocal = aPosition;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 in vec3 vColor;
-in vec2 vUv;
+#if KIND == 2
 in vec3 vLocal;
+#else
+in vec2 vUv;
+#endif
 uniform sampler2D uTexture;
 uniform float uWear;
 uniform float uAround;
+uniform float uStripeShade;
 out vec4 fragColor;
 void main() {
-    // Round the axis the angle is worked out here: between two vertices it would jump at the seam.
-    vec2 uv = uAround != 0.0 ? vec2((atan(vLocal.z, vLocal.x) / 6.2831853 + 0.5) * uAround, 0.5 - vLocal.y * 0.5) : vUv;
+#if KIND == 0
+    fragColor = vec4(vColor * (fract(vUv.x) < 0.5 ? 1.0 : uStripeShade), 1.0);
+#else
+#if KIND == 2
+    // The angle is worked out here: between two vertices it would jump at the seam.
+    vec2 uv = vec2((atan(vLocal.z, vLocal.x) / 6.2831853 + 0.5) * uAround, 0.5 - vLocal.y * 0.5);
+#else
+    vec2 uv = vUv;
+#endif
     vec4 texel = texture(uTexture, uv);
     vec3 worn = texel.rgb * vec3(0.78, 0.7, 0.58);
     fragColor = vec4(vColor * mix(texel.rgb, worn, texel.a * uWear), 1.0);
+#endif
 }
 )";
+
+int KindOf(const MeshDraw& item) { return !item.texture ? 0 : item.textureAround != 0 ? 2 : 1; }
 
 size_t gTextureBytes = 0;
 size_t gTextureCount = 0;
@@ -82,14 +105,14 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const TextureSource>& source)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (source->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source->mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = source->repeat() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glBindTexture(GL_TEXTURE_2D, 0);
-    e.bytes = image.rgba.size() * 4 / 3;  // with its smaller copies
+    e.bytes = source->mipmaps() ? image.rgba.size() * 4 / 3 : image.rgba.size();  // with its smaller copies
     gTextureBytes += e.bytes;
     ++gTextureCount;
     MemoryLedger::Set("textures", gTextureBytes, gTextureCount);
@@ -102,13 +125,18 @@ GlTexturedDrawer::~GlTexturedDrawer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
     }
-    glDeleteProgram(program_);
+    for (unsigned program : programs_) glDeleteProgram(program);
 }
 
 bool GlTexturedDrawer::Init(std::string* error) {
-    const std::string vertex = std::string(kVertexHead) + kGlLightingGlsl + kVertexBody;
-    program_ = LinkGlProgram(vertex.c_str(), kFragment, error);
-    return program_ != 0;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const std::string head = "#version 330 core\n#define KIND " + std::to_string(kind) + "\n";
+        const std::string vertex = head + kVertexHead + kGlLightingGlsl + kVertexBody;
+        const std::string fragment = head + kFragment;
+        programs_[kind] = LinkGlProgram(vertex.c_str(), fragment.c_str(), error);
+        if (!programs_[kind]) return false;
+    }
+    return true;
 }
 
 const GlTexturedDrawer::Mesh& GlTexturedDrawer::MeshOf(const MeshDraw& item) {
@@ -142,34 +170,45 @@ const GlTexturedDrawer::Mesh& GlTexturedDrawer::MeshOf(const MeshDraw& item) {
 int GlTexturedDrawer::Draw(const RenderFrame& f, const DrawOrder& order, const Mat4& viewProjection,
                            GlTextureCache& textures) {
     if (order.textured.empty()) return 0;
-    glUseProgram(program_);
-    SetGlLightUniforms(program_, f, viewProjection);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-    const GLint model = glGetUniformLocation(program_, "uModel");
-    const GLint normalMatrix = glGetUniformLocation(program_, "uNormalMatrix");
-    const GLint color = glGetUniformLocation(program_, "uColor");
-    const GLint lit = glGetUniformLocation(program_, "uLit");
-    const GLint metres = glGetUniformLocation(program_, "uTextureMetres");
-    const GLint wear = glGetUniformLocation(program_, "uWear");
-    const GLint around = glGetUniformLocation(program_, "uAround");
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
-    for (const DrawEntry& e : order.textured) {
-        const MeshDraw& item = f.items[e.item];
-        glBindTexture(GL_TEXTURE_2D, textures.Get(item.texture));
-        glFrontFace(glm::determinant(glm::mat3(item.model)) >= 0 ? GL_CW : GL_CCW);
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
-        glUniform4f(color, item.color.r, item.color.g, item.color.b, 1);
-        glUniform1i(lit, item.lit ? 1 : 0);
-        glUniform1f(metres, item.textureMetres);
-        glUniform1f(wear, item.wear);
-        glUniform1f(around, item.textureAround);
-        const Mesh& m = MeshOf(item);
-        glBindVertexArray(m.vao);
-        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++calls;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const GLuint program = programs_[kind];
+        bool prepared = false;
+        GLint model = 0, normalMatrix = 0, color = 0, lit = 0, metres = 0, wear = 0, around = 0, stripes = 0;
+        for (const DrawEntry& e : order.textured) {
+            const MeshDraw& item = f.items[e.item];
+            if (KindOf(item) != kind) continue;
+            if (!prepared) {
+                prepared = true;
+                glUseProgram(program);
+                SetGlLightUniforms(program, f, viewProjection);
+                glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+                model = glGetUniformLocation(program, "uModel");
+                normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
+                color = glGetUniformLocation(program, "uColor");
+                lit = glGetUniformLocation(program, "uLit");
+                metres = glGetUniformLocation(program, "uTextureMetres");
+                wear = glGetUniformLocation(program, "uWear");
+                around = glGetUniformLocation(program, "uAround");
+                stripes = glGetUniformLocation(program, "uStripeShade");
+            }
+            glBindTexture(GL_TEXTURE_2D, item.texture ? textures.Get(item.texture) : 0);
+            glFrontFace(glm::determinant(glm::mat3(item.model)) >= 0 ? GL_CW : GL_CCW);
+            glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+            const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
+            glUniform4f(color, item.color.r, item.color.g, item.color.b, 1);
+            glUniform1i(lit, item.lit ? 1 : 0);
+            glUniform1f(metres, item.textureMetres);
+            glUniform1f(wear, item.wear);
+            glUniform1f(around, item.textureAround);
+            glUniform1f(stripes, item.stripeShade);
+            const Mesh& m = MeshOf(item);
+            glBindVertexArray(m.vao);
+            glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++calls;
+        }
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);

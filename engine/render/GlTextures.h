@@ -1,6 +1,6 @@
 #pragma once
 // The GL side of procedural pictures: each TextureSource painted and uploaded the first time
-// a frame draws it (mipmapped), and the opaque parts that carry one, drawn together.
+// a frame draws it (mipmapped), and the opaque parts that carry one (or stripes), drawn together.
 // Needs a current GL 3.3 context.
 #include <map>
 #include <memory>
@@ -48,7 +48,8 @@ private:
     };
     const Mesh& MeshOf(const MeshDraw& item);
 
-    unsigned program_ = 0;
+    static constexpr int kKinds = 3;  // stripes, a picture from above, a picture round the axis
+    unsigned programs_[kKinds] = {};
     std::map<std::pair<int, float>, Mesh> meshes_;  // by type and a disc's hole
 };
 

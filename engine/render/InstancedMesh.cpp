@@ -21,4 +21,22 @@ std::vector<float> PackInstances(const std::vector<MeshInstance>& instances, con
     return out;
 }
 
+BakedInstances BakeInstances(const MeshData& mesh, const std::vector<float>& packed) {
+    BakedInstances out;
+    const size_t copies = packed.size() / kInstanceFloats;
+    out.vertices.reserve(copies * mesh.vertices.size() * kBakedVertexFloats);
+    out.indices.reserve(copies * mesh.indices.size());
+    for (size_t c = 0; c < copies; ++c) {
+        const float* copy = packed.data() + c * kInstanceFloats;
+        const auto first = static_cast<uint32_t>(c * mesh.vertices.size());
+        for (const MeshVertex& v : mesh.vertices) {
+            out.vertices.insert(out.vertices.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                                                     v.normal.z});
+            out.vertices.insert(out.vertices.end(), copy, copy + kInstanceFloats);
+        }
+        for (uint32_t i : mesh.indices) out.indices.push_back(first + i);
+    }
+    return out;
+}
+
 }  // namespace engine

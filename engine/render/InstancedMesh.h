@@ -35,7 +35,9 @@ struct InstanceMotion {
 
 enum class InstanceLook {
     Solid,   // the mesh, lit, in its colour
-    Figure,  // a Plane turned to face +z becomes a person's outline: head, body, arms, legs
+    // A Plane stood up (its z up, facing -z) becomes a person seen above the seat in front:
+    // head, body and arms, the quad 0.58 of the person's height tall and 0.6 of it wide.
+    Figure,
 };
 
 class InstancedMesh : public Component {
@@ -64,5 +66,15 @@ private:
 // drawn at `detail`, in order, each placed under `parent`.
 inline constexpr int kInstanceFloats = 25;
 std::vector<float> PackInstances(const std::vector<MeshInstance>& instances, const Mat4& parent, int detail);
+
+// The copies written out one after another for a renderer that draws many small copies slowly
+// (a software one runs each copy through its whole pipeline): every vertex of every copy, its
+// position and normal (6) then its copy's packed attributes, and the indices of all copies.
+inline constexpr int kBakedVertexFloats = 6 + kInstanceFloats;
+struct BakedInstances {
+    std::vector<float> vertices;
+    std::vector<uint32_t> indices;
+};
+BakedInstances BakeInstances(const MeshData& mesh, const std::vector<float>& packed);
 
 }  // namespace engine

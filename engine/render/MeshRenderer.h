@@ -39,6 +39,9 @@ public:
     // The picture's size on the ground in metres, laid down in world x-z so that parts side
     // by side share one picture; 0 stretches it once over the mesh's own unit size.
     float textureMetres = 0;
+    // Without a picture but with textureMetres, the mesh is striped across world x instead
+    // (mown grass): bands half as wide, every other one darkened to this (0..1; 1 plain).
+    float stripeShade = 1;
     // Wrapped round the mesh's y axis this many times instead (a Band), top to bottom down
     // the picture, negative the other way round; 0 projects from above.
     float textureAround = 0;

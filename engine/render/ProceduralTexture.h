@@ -28,8 +28,8 @@ struct TextureImage {
 
 class TextureSource {
 public:
-    explicit TextureSource(std::function<TextureImage()> paint, bool repeat = false)
-        : paint_(std::move(paint)), repeat_(repeat) {}
+    explicit TextureSource(std::function<TextureImage()> paint, bool repeat = false, bool mipmaps = true)
+        : paint_(std::move(paint)), repeat_(repeat), mipmaps_(mipmaps) {}
     // A new picture from now on (a scoreboard's), painted when it is next drawn.
     void Repaint(std::function<TextureImage()> paint);
     // Paints the picture if it is due.
@@ -37,10 +37,13 @@ public:
     bool painted() const { return paintedVersion_ == version_; }
     int version() const { return version_; }  // rises with every Repaint
     bool repeat() const { return repeat_; }   // tiles beyond 0..1 instead of holding its edge
+    // Smaller copies for far away; without them a software renderer reads it faster.
+    bool mipmaps() const { return mipmaps_; }
 
 private:
     std::function<TextureImage()> paint_;
     bool repeat_;
+    bool mipmaps_;
     int version_ = 0;
     mutable int paintedVersion_ = -1;
     mutable TextureImage image_;

@@ -35,7 +35,7 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
         if (!r->enabled() || !r->visible || r->color.a <= 0 || r->detail > frame.quality.detail) continue;
         const Transform& t = r->transform();
         frame.items.push_back({r->mesh, t.localToWorldMatrix(), r->color, r->lit, r->hole, r->renderOrder, r->texture,
-                               r->wear, r->textureMetres, r->textureAround});
+                               r->wear, r->textureMetres, r->textureAround, r->stripeShade});
         if (r->groundShadow && frame.quality.shadowBlobs) {
             const Vec3 p = t.position();
             const Vec3 s = t.lossyScale();
@@ -84,7 +84,7 @@ DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight) {
         if (outside) continue;
         distance[i] = glm::distance(centre, frame.cameraPosition);
         const bool coarse = distance[i] > radius && radius / distance[i] * pixelsPerRadian < kCoarseMeshPixels;
-        (item.color.a < 1 ? order.translucent : item.texture ? order.textured : order.opaque).push_back({i, coarse});
+        (item.color.a < 1 ? order.translucent : item.patterned() ? order.textured : order.opaque).push_back({i, coarse});
     }
     std::stable_sort(order.opaque.begin(), order.opaque.end(), [&](const DrawEntry& a, const DrawEntry& b) {
         const int oa = frame.items[a.item].renderOrder, ob = frame.items[b.item].renderOrder;

@@ -27,6 +27,9 @@ struct MeshDraw {
     float wear = 0;
     float textureMetres = 0;
     float textureAround = 0;
+    float stripeShade = 1;
+    // Drawn by the pattern pass: a picture, or stripes (see MeshRenderer::stripeShade).
+    bool patterned() const { return texture || (textureMetres > 0 && stripeShade < 1); }
 };
 
 // One InstancedMesh's copies, placed under its object's world transform.
@@ -79,7 +82,7 @@ struct DrawEntry {
 };
 struct DrawOrder {
     std::vector<DrawEntry> opaque;
-    std::vector<DrawEntry> textured;  // opaque ones with a picture, drawn together after the rest
+    std::vector<DrawEntry> textured;  // opaque patterned ones, drawn together after the rest
     std::vector<DrawEntry> translucent;
 };
 DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight);

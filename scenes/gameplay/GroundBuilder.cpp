@@ -37,6 +37,7 @@ const Color kSurround = Color::Hex(0x35702f);
 const Color kCrease = Color::Hex(0xf6f4ec);
 // The mowing stripes run straight across the ground, this wide each.
 constexpr float kMowingStripe = 5.5f;
+constexpr float kMowingShade = 0.9f;  // the darker stripes, mown the other way
 
 }  // namespace
 
@@ -116,15 +117,14 @@ void BuildField(engine::World& world) {
     auto& volume = boundary.AddComponent<engine::CapsuleCollider>(kBoundaryRadius, kBoundaryVolumeHeight, 1);
     volume.SetTrigger(true);
 
-    static const auto stripes = std::make_shared<const engine::TextureSource>(PaintMowingStripes, true);
     for (const GroundRing& ring : GroundRings()) {
         auto& part =
             Part(world, ring.name, PrimitiveType::Disc, ring.color, {0, 0, 0}, {ring.outer * 2, 1, ring.outer * 2});
         part.hole = ring.inner / ring.outer;
         part.renderOrder = 1;  // after everything standing on it
         if (ring.inner < kBoundaryRadius) {
-            part.texture = stripes;
             part.textureMetres = 2 * kMowingStripe;
+            part.stripeShade = kMowingShade;
         }
     }
     for (float end : {-1.0f, 1.0f})

@@ -97,18 +97,6 @@ TextureImage PaintPitch() {
     return image;
 }
 
-TextureImage PaintMowingStripes() {
-    constexpr int kSize = 64;
-    TextureImage image(kSize, kSize, Color(1, 1, 1, 1));
-    Dice dice{23};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float stripe = x < kSize / 2 ? 1.0f : 0.87f;
-            image.Set(x, y, Scaled(Color(1, 1, 1, 1), stripe * (0.96f + 0.04f * dice.Next())));
-        }
-    return image;
-}
-
 std::vector<std::string> BoardBrands() {
     return {"FIVE OVERS", "BEAT YOUR BEST", "SINGLE WICKET", "CHALLENGES",
             "MINI GAME",  "PRACTICE",       "SPIN WHEEL",    "FREE BAT"};

@@ -20,9 +20,6 @@ struct PicturePixel {
 };
 PicturePixel PitchPixel(float x, float z);
 
-// One light and one dark stripe across, tiling; shades the grass's colour.
-engine::TextureImage PaintMowingStripes();
-
 // The names on the boards round the field: the game's modes and items.
 std::vector<std::string> BoardBrands();
 // Panels side by side, one a brand, each in its own colours; `panelWidth` pixels apiece.

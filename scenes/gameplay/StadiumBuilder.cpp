@@ -67,6 +67,21 @@ MeshInstance Block(float angle, float radius, float height, const Vec3& size, co
 
 float ArcWidth(float radius) { return 2 * radius * std::sin(kPi / kSegments) * 1.03f; }
 
+// One tier's seating as a slab leaning back under its rows: the first row's seats `firstTop`
+// up at `front`, each row behind `rise` higher; the slab `thickness` deep.
+MeshInstance Terrace(float angle, float front, int rows, float firstTop, float rise, float thickness,
+                     const Color& color) {
+    const float depth = static_cast<float>(rows) * kRowDepth;
+    const float slope = std::atan(rise / kRowDepth);
+    const float middle = front + depth / 2;
+    const float top = firstTop + (middle - front - kRowDepth / 2) / kRowDepth * rise;
+    // The slab's centre lies half its thickness under the seats' line, square to the slope.
+    const float radius = middle + thickness / 2 * std::sin(slope);
+    const float height = top - thickness / 2 * std::cos(slope);
+    return Block(angle, radius, height, {ArcWidth(front + depth), thickness, depth / std::cos(slope) + 0.4f}, color,
+                 -glm::degrees(slope));
+}
+
 bool BehindPavilion(float angle) {
     const float a = std::remainder(angle, 2 * kPi);
     return std::abs(a) < kPavilionHalfAngle;
@@ -79,23 +94,14 @@ void AddStands(std::vector<MeshInstance>& out, const Color (&palette)[3]) {
     for (int s = 0; s < kSegments; ++s) {
         const float a = 2 * kPi * (static_cast<float>(s) + 0.5f) / kSegments;
         const Color seats = palette[s % 3];
-        for (int r = 0; r < kLowerRows; ++r) {
-            const float radius = kLowerFront + r * kRowDepth + kRowDepth / 2;
-            const float top = kLowerFirstTop + r * kLowerRise;
-            out.push_back(Block(a, radius, top / 2, {ArcWidth(radius), top, kRowDepth},
-                                r % 2 ? seats : Color(seats.r * 0.85f, seats.g * 0.85f, seats.b * 0.85f)));
-        }
+        out.push_back(Terrace(a, kLowerFront, kLowerRows, kLowerFirstTop, kLowerRise, 1.0f, seats));
+        out.push_back(Block(a, kLowerFront + 0.2f, 0.6f, {ArcWidth(kLowerFront), 1.2f, 0.4f}, concrete));
         if (BehindPavilion(a)) continue;
         const float lowerBack = kLowerFront + kLowerRows * kRowDepth;
         out.push_back(Block(a, lowerBack + 0.5f, kUpperFloor / 2, {ArcWidth(lowerBack), kUpperFloor, 1}, concourse));
         // The upper deck's front edge, and its rows.
         out.push_back(Block(a, kUpperFront - 0.2f, kUpperFloor, {ArcWidth(kUpperFront), 1.2f, 0.4f}, concrete));
-        for (int r = 0; r < kUpperRows; ++r) {
-            const float radius = kUpperFront + r * kRowDepth + kRowDepth / 2;
-            const float top = kUpperFirstTop + r * kUpperRise;
-            out.push_back(Block(a, radius, (kUpperFloor + top) / 2, {ArcWidth(radius), top - kUpperFloor, kRowDepth},
-                                r % 2 ? seats : Color(seats.r * 0.85f, seats.g * 0.85f, seats.b * 0.85f)));
-        }
+        out.push_back(Terrace(a, kUpperFront, kUpperRows, kUpperFirstTop, kUpperRise, 1.5f, seats));
         out.push_back(Block(a, kBackWall, (kRoofHeight - 1) / 2, {ArcWidth(kBackWall), kRoofHeight - 1, 1}, concrete));
         // The roof reaches out over both tiers from the back wall, its front edge a little higher.
         const float roofDepth = kBackWall - kLowerFront + 2;
@@ -216,17 +222,18 @@ std::vector<MeshInstance> SeatCrowd(const std::vector<Seat>& seats, unsigned see
     for (const Seat& seat : seats) {
         // Who sits here, if anyone: the low preset seats the first share, medium more, high the most.
         const float taken = dice.Next();
-        if (taken > 0.5f) continue;
+        if (taken > 0.35f) continue;
         const bool upper = seat.position.y > kUpperFloor;
-        if (!upper && BehindPavilion(seat.angle) && taken > 0.3f) continue;
+        if (!upper && BehindPavilion(seat.angle) && taken > 0.2f) continue;
         MeshInstance m;
-        m.detail = taken < 0.25f ? 0 : taken < 0.4f ? 1 : 2;
+        m.detail = taken < 0.13f ? 0 : taken < 0.22f ? 1 : 2;
         const float h = kHeight * (0.88f + 0.2f * dice.Next());
-        const Vec3 at = seat.position + Vec3(0, h / 2 - 0.25f, 0);
+        // The outline shows the person above the seat in front: the top 0.58 of them.
+        const Vec3 at = seat.position + Vec3(0, h * (1 - 0.58f / 2) - 0.25f, 0);
         m.model = glm::translate(engine::Mat4(1), at);
         m.model = glm::rotate(m.model, seat.angle + (dice.Next() - 0.5f) * 0.3f, Vec3(0, 1, 0));
         m.model = glm::rotate(m.model, -kPi / 2, Vec3(1, 0, 0));
-        m.model = glm::scale(m.model, Vec3(0.6f * h, 1, h));
+        m.model = glm::scale(m.model, Vec3(0.6f * h, 1, 0.58f * h));
         // Half the crowd in the home side's blue or orange, the rest in anything.
         m.color = dice.Next() < 0.45f ? shirts[dice.Pick(3)] : shirts[dice.Pick(std::size(shirts))];
         m.accent = skins[dice.Pick(std::size(skins))];
