@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <cstring>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/MemoryLedger.h"
@@ -163,8 +162,8 @@ GlInstancedDrawer::Batch& GlInstancedDrawer::BatchOf(const InstancedDraw& draw, 
     b.count = static_cast<int>(data.size() / kInstanceFloats);
     glBindVertexArray(b.vao);
     if (writeOut_) {
-        const BakedInstances baked = BakeInstances(
-            draw.coarse ? BuildCoarsePrimitiveMesh(draw.mesh) : BuildPrimitiveMesh(draw.mesh), data);
+        const BakedInstances baked =
+            BakeInstances(draw.coarse ? BuildCoarsePrimitiveMesh(draw.mesh) : BuildPrimitiveMesh(draw.mesh), data);
         if (!b.indices) glGenBuffers(1, &b.indices);
         glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(baked.vertices.size() * sizeof(float)),

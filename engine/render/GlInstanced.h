@@ -44,7 +44,7 @@ private:
     void Account();
 
     unsigned program_ = 0;
-    bool writeOut_ = false;  // a software renderer
+    bool writeOut_ = false;       // a software renderer
     std::map<int, Mesh> meshes_;  // by type, coarse ones after
     std::map<const void*, Batch> batches_;
 };

@@ -30,8 +30,8 @@ BakedInstances BakeInstances(const MeshData& mesh, const std::vector<float>& pac
         const float* copy = packed.data() + c * kInstanceFloats;
         const auto first = static_cast<uint32_t>(c * mesh.vertices.size());
         for (const MeshVertex& v : mesh.vertices) {
-            out.vertices.insert(out.vertices.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
-                                                     v.normal.z});
+            out.vertices.insert(out.vertices.end(),
+                                {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
             out.vertices.insert(out.vertices.end(), copy, copy + kInstanceFloats);
         }
         for (uint32_t i : mesh.indices) out.indices.push_back(first + i);

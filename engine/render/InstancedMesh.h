@@ -14,9 +14,9 @@
 namespace engine {
 
 struct MeshInstance {
-    Mat4 model{1};  // relative to the object's transform
-    Color color;    // the body
-    Color accent;   // Figure look only: the head
+    Mat4 model{1};    // relative to the object's transform
+    Color color;      // the body
+    Color accent;     // Figure look only: the head
     float phase = 0;  // 0..1: where in the motion's cycle this copy is
     int pose = 0;     // Figure look only: 0 arms down, 1 arms up, 2 hands together
     int detail = 0;   // drawn only when the quality preset's detail reaches this
@@ -24,17 +24,17 @@ struct MeshInstance {
 
 // How every copy moves now, in metres (or 0..1 for arms); the GPU adds each copy's phase.
 struct InstanceMotion {
-    float bob = 0;     // up and down, half of it each way
-    float rate = 1;    // cycles a second of the bob and the sway
-    float lift = 0;    // straight up, the same for every copy (standing up)
-    float sway = 0;    // side to side
+    float bob = 0;          // up and down, half of it each way
+    float rate = 1;         // cycles a second of the bob and the sway
+    float lift = 0;         // straight up, the same for every copy (standing up)
+    float sway = 0;         // side to side
     float armsUp = 0;       // Figure look: the share of copies (0..1) with their arms up
     float handsOnHead = 0;  // Figure look: the share with their hands on their heads
     friend bool operator==(const InstanceMotion&, const InstanceMotion&) = default;
 };
 
 enum class InstanceLook {
-    Solid,   // the mesh, lit, in its colour
+    Solid,  // the mesh, lit, in its colour
     // A Plane stood up (its z up, facing -z) becomes a person seen above the seat in front:
     // head, body and arms, the quad 0.58 of the person's height tall and 0.6 of it wide.
     Figure,

@@ -84,7 +84,10 @@ DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight) {
         if (outside) continue;
         distance[i] = glm::distance(centre, frame.cameraPosition);
         const bool coarse = distance[i] > radius && radius / distance[i] * pixelsPerRadian < kCoarseMeshPixels;
-        (item.color.a < 1 ? order.translucent : item.patterned() ? order.textured : order.opaque).push_back({i, coarse});
+        (item.color.a < 1   ? order.translucent
+         : item.patterned() ? order.textured
+                            : order.opaque)
+            .push_back({i, coarse});
     }
     std::stable_sort(order.opaque.begin(), order.opaque.end(), [&](const DrawEntry& a, const DrawEntry& b) {
         const int oa = frame.items[a.item].renderOrder, ob = frame.items[b.item].renderOrder;

@@ -63,7 +63,8 @@ engine::InstanceMotion CrowdMoods::Motion() const {
     const engine::InstanceMotion from = MotionOf(CrowdMood::Seated, false);
     const float t = std::clamp(elapsed_ / kEaseSeconds, 0.0f, 1.0f);
     // The rate is not eased: a changing rate would make the phase jump.
-    return {Mix(from.bob, to.bob, t),     to.rate, Mix(from.lift, to.lift, t), Mix(from.sway, to.sway, t),
+    return {Mix(from.bob, to.bob, t),       to.rate,
+            Mix(from.lift, to.lift, t),     Mix(from.sway, to.sway, t),
             Mix(from.armsUp, to.armsUp, t), Mix(from.handsOnHead, to.handsOnHead, t)};
 }
 

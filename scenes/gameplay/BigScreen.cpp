@@ -8,10 +8,14 @@ namespace scenes::gameplay {
 std::vector<std::string> ScoreboardLines(const ScoreboardView& v) {
     std::vector<std::string> lines;
     std::string last;
-    if (v.lastBallRuns == 0) last = "DOT BALL";
-    else if (v.lastBallRuns == 4) last = "FOUR!";
-    else if (v.lastBallRuns == 6) last = "SIX!";
-    else if (v.lastBallRuns > 0) last = std::to_string(v.lastBallRuns) + (v.lastBallRuns == 1 ? " RUN" : " RUNS");
+    if (v.lastBallRuns == 0)
+        last = "DOT BALL";
+    else if (v.lastBallRuns == 4)
+        last = "FOUR!";
+    else if (v.lastBallRuns == 6)
+        last = "SIX!";
+    else if (v.lastBallRuns > 0)
+        last = std::to_string(v.lastBallRuns) + (v.lastBallRuns == 1 ? " RUN" : " RUNS");
     if (v.replay) {
         lines = {"REPLAY", last.empty() ? "WHAT A SHOT" : last};
         return lines;
@@ -27,7 +31,8 @@ std::vector<std::string> ScoreboardLines(const ScoreboardView& v) {
 
 void BigScreen::Update() {
     if (Constants::ballNumber != seenBalls_) {
-        if (seenBalls_ >= 0 && Constants::ballNumber > seenBalls_) lastBallRuns_ = Constants::totalRuns - runsAtLastBall_;
+        if (seenBalls_ >= 0 && Constants::ballNumber > seenBalls_)
+            lastBallRuns_ = Constants::totalRuns - runsAtLastBall_;
         if (Constants::ballNumber < seenBalls_) lastBallRuns_ = -1;  // a new innings
         seenBalls_ = Constants::ballNumber;
         runsAtLastBall_ = Constants::totalRuns;

@@ -13,9 +13,9 @@ namespace scenes::gameplay {
 
 struct ScoreboardView {
     int runs = 0;
-    int balls = 0;       // bowled so far
-    int totalBalls = 0;  // in the innings; 0 none counted
-    int target = 0;      // 0 none
+    int balls = 0;          // bowled so far
+    int totalBalls = 0;     // in the innings; 0 none counted
+    int target = 0;         // 0 none
     int lastBallRuns = -1;  // -1 before the first ball
     bool replay = false;
 };

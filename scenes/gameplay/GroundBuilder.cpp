@@ -68,6 +68,7 @@ std::vector<engine::EnvironmentSettings> Skies() {
     skies[1].ambientIntensity = 0.5f;
     skies[1].cloudCover = 0.5f;
     skies[1].cloudBrightness = 0.95f;
+    skies[1].fogStart = 70;
     skies[1].exposure = 1.1f;
     // Floodlit night.
     skies[2].skyTop = Color::Hex(0x0b1330);
@@ -75,7 +76,11 @@ std::vector<engine::EnvironmentSettings> Skies() {
     skies[2].sunColor = Color::Hex(0xe8eeff);
     skies[2].sunDirection = engine::Environment::SunFromAngles(70, 180);
     skies[2].sunIntensity = 0.9f;
-    skies[2].ambientIntensity = 0.45f;
+    skies[2].ambientIntensity = 0.3f;
+    skies[2].groundColor = Color::Hex(0x1a2a1a);
+    // The floodlights light the field; the stands beyond fade into the dark.
+    skies[2].fogStart = 40;
+    skies[2].fogEnd = 320;
     skies[2].cloudCover = 0.3f;
     skies[2].cloudBrightness = 0.22f;
     skies[2].exposure = 1.15f;

@@ -103,8 +103,8 @@ std::vector<std::string> BoardBrands() {
 }
 
 TextureImage PaintBoards(const std::vector<std::string>& brands) {
-    const Color grounds[] = {Color::Hex(0x1b3f8f), Color::Hex(0xf3c623), Color::Hex(0xc2262e), Color::Hex(0x1f8a4c),
-                             Color::Hex(0x14213d), Color::Hex(0xe86a1c)};
+    const Color grounds[] = {Color::Hex(0x1b3f8f), Color::Hex(0xf3c623), Color::Hex(0xc2262e),
+                             Color::Hex(0x1f8a4c), Color::Hex(0x14213d), Color::Hex(0xe86a1c)};
     const Color inks[] = {Color::Hex(0xffffff), Color::Hex(0x14213d), Color::Hex(0xffffff),
                           Color::Hex(0xffffff), Color::Hex(0xf3c623), Color::Hex(0xffffff)};
     const int count = std::max<int>(1, static_cast<int>(brands.size()));

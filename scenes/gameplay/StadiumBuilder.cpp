@@ -105,8 +105,8 @@ void AddStands(std::vector<MeshInstance>& out, const Color (&palette)[3]) {
         out.push_back(Block(a, kBackWall, (kRoofHeight - 1) / 2, {ArcWidth(kBackWall), kRoofHeight - 1, 1}, concrete));
         // The roof reaches out over both tiers from the back wall, its front edge a little higher.
         const float roofDepth = kBackWall - kLowerFront + 2;
-        out.push_back(Block(a, kBackWall - roofDepth / 2 + 0.5f, kRoofHeight, {ArcWidth(kBackWall), 0.35f, roofDepth},
-                            roof, -4));
+        out.push_back(
+            Block(a, kBackWall - roofDepth / 2 + 0.5f, kRoofHeight, {ArcWidth(kBackWall), 0.35f, roofDepth}, roof, -4));
         out.push_back(Block(a, kLowerFront + 2.5f, kRoofHeight + 0.55f, {ArcWidth(kLowerFront), 0.9f, 0.3f},
                             Color::Hex(0x2f3a4f)));
     }
@@ -145,10 +145,11 @@ void AddFloodlights(std::vector<MeshInstance>& poles, std::vector<MeshInstance>&
         poles.push_back(Block(a, r - 0.6f, 45.5f, {9, 6.4f, 0.4f}, Color::Hex(0x4a4f58), 25));
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col) {
-                MeshInstance lamp = Block(a, r - 1.1f, 43.6f + row * 1.8f, {1.6f, 1.3f, 0.2f}, Color::Hex(0xfff7dc), 25);
+                MeshInstance lamp =
+                    Block(a, r - 1.1f, 43.6f + row * 1.8f, {1.6f, 1.3f, 0.2f}, Color::Hex(0xfff7dc), 25);
                 const Vec3 across(std::cos(a), 0, -std::sin(a));
-                lamp.model = glm::translate(engine::Mat4(1), across * ((static_cast<float>(col) - 1.5f) * 2.0f)) *
-                             lamp.model;
+                lamp.model =
+                    glm::translate(engine::Mat4(1), across * ((static_cast<float>(col) - 1.5f) * 2.0f)) * lamp.model;
                 lamps.push_back(lamp);
             }
     }
@@ -173,8 +174,9 @@ engine::MeshRenderer& AddBigScreen(engine::World& world, engine::GameObject& roo
     screen.transform().SetLocalScale({14, 1, -8});
     auto& picture = screen.AddComponent<engine::MeshRenderer>(PrimitiveType::Plane, Color(1, 1, 1));
     picture.lit = false;
-    picture.texture =
-        std::make_shared<engine::TextureSource>([] { return PaintBigScreen({"WELCOME", "ENJOY THE GAME"}); });
+    picture.texture = std::make_shared<engine::TextureSource>([] {
+        return PaintBigScreen({"WELCOME", "ENJOY THE GAME"});
+    });
     return picture;
 }
 
