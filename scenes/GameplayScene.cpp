@@ -49,6 +49,7 @@ using engine::Vec3;
 using namespace scenes::gameplay;
 
 const Color kBallColor = Color::Hex(0xb3141b);
+const Color kSeamColor = Color::Hex(0xf1e4c6);
 // The flash where the bat meets the ball, and the dust where it pitches.
 constexpr float kHitEffectSeconds = 0.25f;
 
@@ -72,8 +73,10 @@ GameObject& BuildBall(engine::World& world) {
     Part(world, "Trail", PrimitiveType::Sphere, Color::Hex(0xfff2b0), {0, 0, 0}, Vec3(kBallRadius * 3.2f), &ball)
         .gameObject()
         .SetActive(false);
-    Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball).groundShadow =
-        true;
+    auto& leather = Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball);
+    leather.groundShadow = true;
+    // The seam round the leather: a thin stitched band, a shade proud of the ball, that turns with it.
+    Part(world, "Seam", PrimitiveType::Cylinder, kSeamColor, {0, 0, 0}, {1.03f, 0.035f, 1.03f}, &leather.gameObject());
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetMass(kBallMass);
     body.SetDrag(kBallDrag);
