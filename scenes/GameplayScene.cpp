@@ -76,7 +76,8 @@ GameObject& BuildBall(engine::World& world) {
     auto& leather = Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball);
     leather.groundShadow = true;
     // The seam round the leather: a thin stitched band, a shade proud of the ball, that turns with it.
-    Part(world, "Seam", PrimitiveType::Cylinder, kSeamColor, {0, 0, 0}, {1.03f, 0.035f, 1.03f}, &leather.gameObject());
+    Part(world, "Seam", PrimitiveType::Cylinder, kSeamColor, {0, 0, 0},
+         Vec3(kBallRadius * 2) * Vec3(1.03f, 0.035f, 1.03f), &ball);
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetMass(kBallMass);
     body.SetDrag(kBallDrag);

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCloudPixels = 256;
+constexpr int kCloudPixels = 128;
 constexpr float kCloudDrift = 0.004f;  // picture widths a second
 
 const char* const kVertex = R"(#version 330 core

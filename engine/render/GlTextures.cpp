@@ -116,6 +116,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const TextureSource>& source)
     gTextureBytes += e.bytes;
     ++gTextureCount;
     MemoryLedger::Set("textures", gTextureBytes, gTextureCount);
+    source->Forget();  // the driver has its own copy now
     return entries_.emplace(source.get(), e).first->second.texture;
 }
 

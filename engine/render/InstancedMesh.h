@@ -54,6 +54,9 @@ public:
 
     // Replaces every copy; the renderer uploads them again once.
     void SetInstances(std::vector<MeshInstance> instances);
+    // The same copies as another batch (one crowd for stands that are shown one at a time);
+    // the renderer keeps one buffer for them.
+    void SetInstances(std::shared_ptr<const std::vector<MeshInstance>> shared) { instances_ = std::move(shared); }
     const std::shared_ptr<const std::vector<MeshInstance>>& instances() const { return instances_; }
     size_t count() const { return instances_ ? instances_->size() : 0; }
 

@@ -43,6 +43,11 @@ void TextureSource::Repaint(std::function<TextureImage()> paint) {
     ++version_;
 }
 
+void TextureSource::Forget() const {
+    image_ = TextureImage();
+    paintedVersion_ = -1;
+}
+
 const TextureImage& TextureSource::Image() const {
     if (paintedVersion_ != version_) {
         image_ = paint_();

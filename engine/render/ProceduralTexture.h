@@ -34,6 +34,9 @@ public:
     void Repaint(std::function<TextureImage()> paint);
     // Paints the picture if it is due.
     const TextureImage& Image() const;
+    // Lets the painted picture go once a renderer holds its own copy; asked for again, it is
+    // painted again.
+    void Forget() const;
     bool painted() const { return paintedVersion_ == version_; }
     int version() const { return version_; }  // rises with every Repaint
     bool repeat() const { return repeat_; }   // tiles beyond 0..1 instead of holding its edge

@@ -254,7 +254,8 @@ std::vector<StadiumObjects> BuildStadiumSet(engine::World& world, int count) {
         {Color::Hex(0x2e6b4a), Color::Hex(0x3a8a5c), Color::Hex(0x25573c)},
         {Color::Hex(0x6c6f7a), Color::Hex(0x858997), Color::Hex(0x5a5d66)},
     };
-    const std::vector<Seat> seats = StandSeats();
+    // One crowd for every stadium: only one is shown at a time.
+    const auto people = std::make_shared<const std::vector<MeshInstance>>(SeatCrowd(StandSeats(), 1));
     std::vector<StadiumObjects> stadiums;
     for (int s = 0; s < count; ++s) {
         engine::GameObject& root = world.CreateObject("Stadium " + std::to_string(s + 1));
@@ -271,7 +272,7 @@ std::vector<StadiumObjects> BuildStadiumSet(engine::World& world, int count) {
         AddBoundaryDressing(world, root);
         auto& crowd = world.CreateObject("Crowd", &root.transform())
                           .AddComponent<InstancedMesh>(PrimitiveType::Plane, engine::InstanceLook::Figure);
-        crowd.SetInstances(SeatCrowd(seats, static_cast<unsigned>(s + 1)));
+        crowd.SetInstances(people);
         root.SetActive(s == 0);
         stadiums.push_back({&root, &crowd, &screen});
     }

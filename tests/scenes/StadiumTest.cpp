@@ -71,8 +71,9 @@ TEST(StadiumCrowd, TheBuiltStadiumsCrowdIsOneBatchAndOnlyTheActiveStadiumIsDrawn
     EXPECT_FALSE(stadiums[0].bigScreen->texture->painted()) << "painted only when a renderer draws it";
     engine::GraphicsQuality::Set(engine::QualityPreset::Medium);
     const engine::RenderFrame f = engine::GatherRenderFrame(t.world, 640, 360);
-    for (const auto& batch : f.instanced)
-        EXPECT_NE(batch.instances, stadiums[1].crowd->instances()) << "the inactive stadium's crowd is left out";
+    // The stands, the lamps and the crowd of the active stadium; the other's are left out.
+    EXPECT_EQ(f.instanced.size(), 3u);
+    EXPECT_EQ(stadiums[1].crowd->instances(), stadiums[0].crowd->instances()) << "one crowd, shared";
 }
 
 TEST(PitchPicture, CreasesAreChalkedAndTheWearIsWhereFeetAndBallLand) {

@@ -113,7 +113,7 @@ TEST_F(InstancedFrame, ADisabledOrEmptyBatchIsNotGathered) {
     batch->SetEnabled(false);
     EXPECT_TRUE(engine::GatherRenderFrame(t.world, 640, 360).instanced.empty());
     batch->SetEnabled(true);
-    batch->SetInstances({});
+    batch->SetInstances(std::vector<MeshInstance>{});
     EXPECT_TRUE(engine::GatherRenderFrame(t.world, 640, 360).instanced.empty());
 }
 

@@ -33,6 +33,10 @@ TEST(TextureSource, PaintsOnlyWhenAskedAndOnceAVersion) {
     EXPECT_EQ(source.Image().width, 4);
     EXPECT_EQ(source.Image().At(3, 0)[1], 255);
     EXPECT_EQ(paints, 2);
+    source.Forget();
+    EXPECT_FALSE(source.painted());
+    EXPECT_EQ(source.Image().width, 4) << "painted again when asked for after it was let go";
+    EXPECT_EQ(paints, 3);
 }
 
 TEST(TextureImage, BlendedRectanglesAreClippedAndKeepTheAlpha) {
