@@ -14,13 +14,22 @@ namespace {
 // A batch no frame has drawn for this long gives its buffer back.
 constexpr int kForgetAfterFrames = 120;
 
-const char* const kVertexHead = R"(#version 330 core
+// The copies' attributes: per copy (instanced), or written out with every vertex (BAKED: the
+// vertex already in the world, its mesh-local x-z kept for the Figure look).
+const char* const kVertexHead = R"(
+#ifdef BAKED
+layout(location = 0) in vec3 aPosition;  // in the world
+layout(location = 1) in vec3 aNormal;    // in the world
+layout(location = 2) in vec2 aLocal;     // the mesh's own x-z
+layout(location = 3) in vec2 aSide;      // the copy's across, in the world's x-z
+#else
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
+#endif
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aAccent;  // rgb, phase
 layout(location = 8) in float aPose;
@@ -36,20 +45,29 @@ out vec3 vAccent;
 out vec2 vLocal;
 flat out float vPose;
 void main() {
+#ifdef BAKED
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+    vec3 side = vec3(aSide.x, 0.0, aSide.y);
+    vLocal = aLocal;
+#else
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    // The built-in meshes' flat faces have normals along their axes, which a scale keeps.
+    vec3 normal = normalize(mat3(model) * aNormal);
+    vec3 side = vec3(model[0].x, 0.0, model[0].z);
+    side /= max(length(side), 1e-4);
+    vLocal = aPosition.xz;
+#endif
     float phase = aAccent.w;
     float t = (uTime * uMotion.y + phase) * 6.2831853;
     world.y += uMotion.z + uMotion.x * (0.5 + 0.5 * sin(t));
-    vec3 side = vec3(model[0].x, 0.0, model[0].z);
-    world.xyz += side / max(length(side), 1e-4) * uMotion.w * sin(t * 0.5);
+    world.xyz += side * uMotion.w * sin(t * 0.5);
     vec3 light = vec3(1.0);
-    // The built-in meshes' flat faces have normals along their axes, which a scale keeps.
-    if (uLit == 1) light = LightOf(normalize(mat3(model) * aNormal), world.xyz);
+    if (uLit == 1) light = LightOf(normal, world.xyz);
     float haze = HazeOf(world.xyz);
     vColor = FinishHazed(aColor.rgb * light, haze);
     vAccent = FinishHazed(aAccent.rgb * light, haze);
-    vLocal = aPosition.xz;
     // Phases spread the copies evenly, so a share of them raise their arms.
     vPose = phase < uArms.x ? 1.0 : phase > 1.0 - uArms.y ? 2.0 : aPose;
     gl_Position = uViewProjection * world;
@@ -103,11 +121,12 @@ GlInstancedDrawer::~GlInstancedDrawer() {
 }
 
 bool GlInstancedDrawer::Init(std::string* error) {
-    const std::string vertex = std::string(kVertexHead) + kGlLightingGlsl + kVertexBody;
-    program_ = LinkGlProgram(vertex.c_str(), kFragment, error);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     writeOut_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
                              std::strstr(renderer, "Software"));
+    const std::string vertex = std::string("#version 330 core\n") + (writeOut_ ? "#define BAKED\n" : "") + kVertexHead +
+                               kGlLightingGlsl + kVertexBody;
+    program_ = LinkGlProgram(vertex.c_str(), kFragment, error);
     return program_ != 0;
 }
 
@@ -174,13 +193,18 @@ GlInstancedDrawer::Batch& GlInstancedDrawer::BatchOf(const InstancedDraw& draw, 
         b.indexCount = static_cast<int>(baked.indices.size());
         b.bytes = (baked.vertices.size() + baked.indices.size()) * sizeof(float);
         const GLsizei stride = kBakedVertexFloats * sizeof(float);
-        for (int i = 0; i < 9; ++i) {
-            // Position and normal (3 each), the transform's columns, colour and accent (4 each), the pose.
-            const int size = i < 2 ? 3 : i == 8 ? 1 : 4;
-            const size_t offset = i < 2 ? static_cast<size_t>(i) * 3 : 6 + static_cast<size_t>(i - 2) * 4;
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-            glVertexAttribDivisor(i, 0);
+        // Position and normal (3 each), local x-z and across (2 each), colour and accent (4 each), the pose.
+        const struct {
+            GLuint location;
+            GLint size;
+            size_t offset;
+        } attributes[] = {{0, 3, 0}, {1, 3, 3}, {2, 2, 6}, {3, 2, 8}, {6, 4, 10}, {7, 4, 14}, {8, 1, 18}};
+        for (int i = 0; i < 9; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(a.offset * sizeof(float)));
+            glVertexAttribDivisor(a.location, 0);
         }
         glBindVertexArray(0);
         Account();

@@ -1,5 +1,8 @@
 #include "engine/render/InstancedMesh.h"
 
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
 namespace engine {
 
 void InstancedMesh::SetInstances(std::vector<MeshInstance> instances) {
@@ -28,11 +31,17 @@ BakedInstances BakeInstances(const MeshData& mesh, const std::vector<float>& pac
     out.indices.reserve(copies * mesh.indices.size());
     for (size_t c = 0; c < copies; ++c) {
         const float* copy = packed.data() + c * kInstanceFloats;
+        const Mat4 model = glm::make_mat4(copy);
+        const glm::mat3 turn(model);
+        glm::vec2 across(model[0].x, model[0].z);
+        across /= std::max(glm::length(across), 1e-4f);
         const auto first = static_cast<uint32_t>(c * mesh.vertices.size());
         for (const MeshVertex& v : mesh.vertices) {
+            const Vec3 p = Vec3(model * glm::vec4(v.position, 1));
+            const Vec3 n = glm::normalize(turn * v.normal);
             out.vertices.insert(out.vertices.end(),
-                                {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
-            out.vertices.insert(out.vertices.end(), copy, copy + kInstanceFloats);
+                                {p.x, p.y, p.z, n.x, n.y, n.z, v.position.x, v.position.z, across.x, across.y});
+            out.vertices.insert(out.vertices.end(), copy + 16, copy + kInstanceFloats);
         }
         for (uint32_t i : mesh.indices) out.indices.push_back(first + i);
     }

@@ -71,9 +71,11 @@ inline constexpr int kInstanceFloats = 25;
 std::vector<float> PackInstances(const std::vector<MeshInstance>& instances, const Mat4& parent, int detail);
 
 // The copies written out one after another for a renderer that draws many small copies slowly
-// (a software one runs each copy through its whole pipeline): every vertex of every copy, its
-// position and normal (6) then its copy's packed attributes, and the indices of all copies.
-inline constexpr int kBakedVertexFloats = 6 + kInstanceFloats;
+// (a software one runs each copy through its whole pipeline): every vertex of every copy in the
+// world, kBakedVertexFloats each: its position and unit normal (3 each), the mesh's own x-z and
+// the copy's unit across in the world's x-z (2 each), the copy's colour, accent and phase (4
+// each) and pose (1); and the indices of all copies.
+inline constexpr int kBakedVertexFloats = 19;
 struct BakedInstances {
     std::vector<float> vertices;
     std::vector<uint32_t> indices;

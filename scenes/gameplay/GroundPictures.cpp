@@ -37,7 +37,8 @@ Color Mixed(const Color& a, const Color& b, float t) {
 void Chalk(TextureImage& image, float x0, float z0, float x1, float z1) {
     const PicturePixel a = PitchPixel(std::min(x0, x1) - kLine / 2, std::min(z0, z1) - kLine / 2);
     const PicturePixel b = PitchPixel(std::max(x0, x1) + kLine / 2, std::max(z0, z1) + kLine / 2);
-    image.FillRect(a.x, a.y, std::max(b.x, a.x + 1), std::max(b.y, a.y + 1), kChalk);
+    // Two pixels at least, so the line holds together seen from the far end.
+    image.FillRect(a.x, a.y, std::max(b.x, a.x + 2), std::max(b.y, a.y + 2), kChalk);
 }
 
 // Raises the wear of a soft oval (metres), as far as `amount` (0..1).

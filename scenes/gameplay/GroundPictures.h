@@ -12,7 +12,7 @@ namespace scenes::gameplay {
 // The strip from the batsman's end (first rows) to the bowler's, across its width: the
 // creases at both ends in white; the alpha is where it wears (footmarks, the length).
 inline constexpr int kPitchPictureWidth = 128;
-inline constexpr int kPitchPictureHeight = 1024;
+inline constexpr int kPitchPictureHeight = 512;
 engine::TextureImage PaintPitch();
 // The pitch picture's pixel for a point on the strip (metres from its centre; z towards the bowler).
 struct PicturePixel {

@@ -69,12 +69,17 @@ TEST(BakeInstances, EveryCopyGetsTheWholeMeshWithItsAttributesAndItsOwnIndices) 
         EXPECT_EQ(baked.indices[i], box.indices[i]);
         EXPECT_EQ(baked.indices[box.indices.size() + i], box.indices[i] + perCopy) << "the second copy's vertices";
     }
-    // The second copy's last vertex: the mesh's own position, then that copy's green and phase.
+    // The second copy's last vertex: the mesh's vertex moved into the world with that copy, the
+    // mesh's own x-z, the copy's across, then that copy's green and phase.
     const float* last = &baked.vertices[(2 * perCopy - 1) * engine::kBakedVertexFloats];
-    EXPECT_FLOAT_EQ(last[0], box.vertices.back().position.x);
-    EXPECT_FLOAT_EQ(last[6 + 12], 5);  // translation x
-    EXPECT_FLOAT_EQ(last[6 + 17], 1);  // green
-    EXPECT_FLOAT_EQ(last[6 + 23], 0.75f);
+    const engine::Vec3 corner = box.vertices.back().position;
+    EXPECT_FLOAT_EQ(last[0], corner.x + 5);
+    EXPECT_FLOAT_EQ(last[1], corner.y);
+    EXPECT_FLOAT_EQ(last[6], corner.x);
+    EXPECT_FLOAT_EQ(last[7], corner.z);
+    EXPECT_FLOAT_EQ(last[8], 1);  // across is +x for an unturned copy
+    EXPECT_FLOAT_EQ(last[10 + 1], 1);
+    EXPECT_FLOAT_EQ(last[10 + 7], 0.75f);
 }
 
 class InstancedFrame : public ::testing::Test {
