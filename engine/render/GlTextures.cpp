@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-// Three programs from one source, KIND 0 stripes, 1 a picture from above, 2 a picture round
-// the axis: a software renderer runs both sides of a branch, so each pays only for its own.
+// Two programs from one source, KIND 0 stripes, 1 a picture: a software renderer runs both
+// sides of a branch, so each pays only for its own.
 const char* const kVertexHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,56 +24,45 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform int uLit;
 uniform float uTextureMetres;
+uniform float uAround;
+uniform float uBandColumns;
 out vec3 vColor;
-#if KIND == 2
-out vec3 vLocal;
-#else
 out vec2 vUv;
-#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 light = uLit == 1 ? LightOf(normalize(uNormalMatrix * aNormal), world.xyz) : vec3(1.0);
     vColor = Finish(uColor.rgb * light, world.xyz);
-#if KIND == 2
-    vLocal = aPosition;
-#else
-    // Projected from above: across the picture along x, down it along z.
-    vUv = uTextureMetres > 0.0 ? world.xz / uTextureMetres + 0.5 : aPosition.xz + 0.5;
-#endif
+    if (uAround != 0.0) {
+        // Round a Band: its vertices go round in order, two to a column, the last column on
+        // the first, so the picture closes without a seam.
+        vUv = vec2(float(gl_VertexID / 2) / uBandColumns * uAround, 0.5 - aPosition.y * 0.5);
+    } else {
+        // Projected from above: across the picture along x, down it along z.
+        vUv = uTextureMetres > 0.0 ? world.xz / uTextureMetres + 0.5 : aPosition.xz + 0.5;
+    }
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kFragment = R"(
 in vec3 vColor;
-#if KIND == 2
-in vec3 vLocal;
-#else
 in vec2 vUv;
-#endif
 uniform sampler2D uTexture;
 uniform float uWear;
-uniform float uAround;
 uniform float uStripeShade;
 out vec4 fragColor;
 void main() {
 #if KIND == 0
     fragColor = vec4(vColor * (fract(vUv.x) < 0.5 ? 1.0 : uStripeShade), 1.0);
 #else
-#if KIND == 2
-    // The angle is worked out here: between two vertices it would jump at the seam.
-    vec2 uv = vec2((atan(vLocal.z, vLocal.x) / 6.2831853 + 0.5) * uAround, 0.5 - vLocal.y * 0.5);
-#else
-    vec2 uv = vUv;
-#endif
-    vec4 texel = texture(uTexture, uv);
+    vec4 texel = texture(uTexture, vUv);
     vec3 worn = texel.rgb * vec3(0.78, 0.7, 0.58);
     fragColor = vec4(vColor * mix(texel.rgb, worn, texel.a * uWear), 1.0);
 #endif
 }
 )";
 
-int KindOf(const MeshDraw& item) { return !item.texture ? 0 : item.textureAround != 0 ? 2 : 1; }
+int KindOf(const MeshDraw& item) { return item.texture ? 1 : 0; }
 
 size_t gTextureBytes = 0;
 size_t gTextureCount = 0;
@@ -90,6 +79,23 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const TextureSource>& source)
     auto it = entries_.find(source.get());
     if (it != entries_.end() && !it->second.source.expired() && it->second.version == source->version())
         return it->second.texture;
+    if (it != entries_.end() && !it->second.source.expired()) {
+        // Repainted (a scoreboard): the new picture goes into the same texture when it is the
+        // same size, so changing words do not churn the driver's memory.
+        Entry& e = it->second;
+        const TextureImage& image = source->Image();
+        if (image.width == e.width && image.height == e.height) {
+            glBindTexture(GL_TEXTURE_2D, e.texture);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.rgba.data());
+            if (source->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            e.version = source->version();
+            source->Forget();
+            return e.texture;
+        }
+    }
     if (it != entries_.end()) {
         glDeleteTextures(1, &it->second.texture);
         gTextureBytes -= it->second.bytes;
@@ -100,6 +106,8 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const TextureSource>& source)
     Entry e;
     e.source = source;
     e.version = source->version();
+    e.width = image.width;
+    e.height = image.height;
     glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -193,6 +201,7 @@ int GlTexturedDrawer::Draw(const RenderFrame& f, const DrawOrder& order, const M
                 wear = glGetUniformLocation(program, "uWear");
                 around = glGetUniformLocation(program, "uAround");
                 stripes = glGetUniformLocation(program, "uStripeShade");
+                glUniform1f(glGetUniformLocation(program, "uBandColumns"), static_cast<float>(kBandSegments));
             }
             glBindTexture(GL_TEXTURE_2D, item.texture ? textures.Get(item.texture) : 0);
             glFrontFace(glm::determinant(glm::mat3(item.model)) >= 0 ? GL_CW : GL_CCW);

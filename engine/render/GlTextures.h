@@ -26,6 +26,7 @@ private:
         unsigned texture = 0;
         size_t bytes = 0;
         int version = -1;
+        int width = 0, height = 0;
     };
     std::map<const void*, Entry> entries_;
 };
@@ -48,7 +49,7 @@ private:
     };
     const Mesh& MeshOf(const MeshDraw& item);
 
-    static constexpr int kKinds = 3;  // stripes, a picture from above, a picture round the axis
+    static constexpr int kKinds = 2;  // stripes, a picture
     unsigned programs_[kKinds] = {};
     std::map<std::pair<int, float>, Mesh> meshes_;  // by type and a disc's hole
 };

@@ -161,7 +161,7 @@ MeshData BuildPrimitiveMesh(PrimitiveType type) {
             AddCylinder(m, 32);
             break;
         case PrimitiveType::Band:
-            AddBand(m, 96);
+            AddBand(m, kBandSegments);
             break;
         case PrimitiveType::Capsule:
             AddRoundBody(m, 32, 16, 0.5f);

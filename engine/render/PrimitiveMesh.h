@@ -17,6 +17,9 @@
 namespace engine {
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Disc, Band };
+// The Band's columns round: its vertices are kBandSegments + 1 columns of two (top, bottom),
+// in order round the axis, the last on the first.
+inline constexpr int kBandSegments = 96;
 inline constexpr int kPrimitiveTypeCount = 7;
 
 struct MeshVertex {

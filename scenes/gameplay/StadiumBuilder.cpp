@@ -224,11 +224,11 @@ std::vector<MeshInstance> SeatCrowd(const std::vector<Seat>& seats, unsigned see
     for (const Seat& seat : seats) {
         // Who sits here, if anyone: the low preset seats the first share, medium more, high the most.
         const float taken = dice.Next();
-        if (taken > 0.35f) continue;
+        if (taken > 0.3f) continue;
         const bool upper = seat.position.y > kUpperFloor;
         if (!upper && BehindPavilion(seat.angle) && taken > 0.2f) continue;
         MeshInstance m;
-        m.detail = taken < 0.13f ? 0 : taken < 0.22f ? 1 : 2;
+        m.detail = taken < 0.11f ? 0 : taken < 0.17f ? 1 : 2;
         const float h = kHeight * (0.88f + 0.2f * dice.Next());
         // The outline shows the person above the seat in front: the top 0.58 of them.
         const Vec3 at = seat.position + Vec3(0, h * (1 - 0.58f / 2) - 0.25f, 0);
