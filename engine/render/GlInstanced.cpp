@@ -179,6 +179,7 @@ GlInstancedDrawer::Batch& GlInstancedDrawer::BatchOf(const InstancedDraw& draw, 
     b.parent = draw.parent;
     b.detail = detail;
     b.count = static_cast<int>(data.size() / kInstanceFloats);
+    uploaded_ = true;
     glBindVertexArray(b.vao);
     if (writeOut_) {
         const BakedInstances baked =

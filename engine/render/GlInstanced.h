@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -22,6 +23,8 @@ public:
     bool Init(std::string* error);
     // In the depth and cull state of the opaque meshes; returns the draw calls made.
     int Draw(const RenderFrame& frame, const Mat4& viewProjection);
+    // Whether a batch went up since the last call.
+    bool uploaded() { return std::exchange(uploaded_, false); }
 
 private:
     struct Mesh {
@@ -44,7 +47,8 @@ private:
     void Account();
 
     unsigned program_ = 0;
-    bool writeOut_ = false;       // a software renderer
+    bool writeOut_ = false;  // a software renderer
+    bool uploaded_ = false;
     std::map<int, Mesh> meshes_;  // by type, coarse ones after
     std::map<const void*, Batch> batches_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderBackend.h"
 
 #include <GL/glew.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -228,6 +229,9 @@ struct GlRenderBackend::Impl {
 
     void Draw(const RenderFrame& f) {
         drawCalls = 0;
+        // The frame after new copies or pictures first went up (and the driver compiled what
+        // draws them), the heap that compiling used and freed goes back to the system.
+        if (instanced.uploaded() || textures.uploaded()) malloc_trim(0);
         if (!f.hasCamera) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, f.width, f.height);

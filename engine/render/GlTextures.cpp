@@ -106,6 +106,7 @@ unsigned GlTextureCache::Get(const std::shared_ptr<const TextureSource>& source)
     Entry e;
     e.source = source;
     e.version = source->version();
+    uploaded_ = true;
     e.width = image.width;
     e.height = image.height;
     glGenTextures(1, &e.texture);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/RenderFrame.h"
 
@@ -19,6 +20,8 @@ public:
 
     // The GL texture of `source`, uploaded now if it is new or was repainted.
     unsigned Get(const std::shared_ptr<const TextureSource>& source);
+    // Whether a new texture went up since the last call.
+    bool uploaded() { return std::exchange(uploaded_, false); }
 
 private:
     struct Entry {
@@ -29,6 +32,7 @@ private:
         int width = 0, height = 0;
     };
     std::map<const void*, Entry> entries_;
+    bool uploaded_ = false;
 };
 
 class GlTexturedDrawer {
