@@ -122,6 +122,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
         ->check(CLI::IsMember({"classic", "varied"}));
     cli.add_option("--difficulty", options.difficulty, "Difficulty easy, normal or hard; stores the setting")
         ->check(CLI::IsMember({"easy", "normal", "hard"}));
+    cli.add_option("--time-of-day", options.timeOfDay,
+                   "The ground's light: day, evening or night (floodlit); stores the setting")
+        ->check(CLI::IsMember({"day", "evening", "night"}));
     cli.add_option(
            "--bowler", options.bowler,
            "Face one kind of bowler all innings: fast, fast_medium, medium, off_spin or leg_spin (varied bowling)")

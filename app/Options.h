@@ -49,6 +49,7 @@ struct Options {
     std::string difficulty;  // "easy", "normal" or "hard"; empty: as stored
     std::string bowler;      // one kind of varied bowler all innings ("fast", ..., "leg_spin"); empty: drawn
     std::string replays;     // "on" or "off": the instant replays this run; empty: by the kind of run
+    std::string timeOfDay;   // "day", "evening" or "night" (floodlit); empty: as stored
     bool version = false;    // print the game's version and exit
     // A match goes straight into the batting scene.
     bool match() const { return bot.has_value() || !mode.empty(); }

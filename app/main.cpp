@@ -127,6 +127,10 @@ int main(int argc, char** argv) {
     else if (options.bot || !options.script.empty() || !options.replay.empty() || !options.record.empty() ||
              options.headless)
         ReplaySettings::forced = false;
+    if (!options.timeOfDay.empty())
+        Constants::SetPrefs(PrefKeys::TimeOfDay, options.timeOfDay == "evening" ? 1
+                                                 : options.timeOfDay == "night" ? 2
+                                                                                : 0);
     // A save that has not begun the tutorial starts with the tutorial's innings.
     const bool tutorial = options.mode.empty() && app::TutorialDue();
     const std::string beatYourBest = Rules(MatchMode::BeatYourBest).id;

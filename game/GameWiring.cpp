@@ -13,6 +13,7 @@
 #include "game/economy/Coins.h"
 #include "game/economy/CustomizationScreenListner.h"
 #include "game/economy/RewardDispatch.h"
+#include "game/gameplay/CrowdReactions.h"
 #include "game/gameplay/FigureReactions.h"
 #include "game/gameplay/InstantReplay.h"
 #include "game/gameplay/MatchEvents.h"
@@ -29,6 +30,22 @@
 namespace GameWiring {
 namespace {
 
+void ConnectCrowd() {
+    MatchEvents::banner.Connect([](const std::string& text) {
+        if (CrowdReaction* crowd = CrowdReaction::current.get(); crowd && (text == "GOOD" || text == "PERFECT"))
+            crowd->moods.GoodShot();
+    });
+    MatchEvents::boundaryScored.Connect([](int runs) {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.Boundary(runs);
+    });
+    MatchEvents::wicketFell.Connect([] {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.Wicket();
+    });
+    MatchEvents::celebrationEnded.Connect([] {
+        if (CrowdReaction* crowd = CrowdReaction::current.get()) crowd->moods.CelebrationOver();
+    });
+}
+
 void ConnectOnce() {
     ConnectMatchAnswers();
     MatchHandOff::ended.Connect(TournamentMatch::InningsEnded);
@@ -42,6 +59,7 @@ void ConnectOnce() {
 
     CommentarySystem::lineSpoken.Connect(Captions::Line);
     SoundManager::effectPlayed.Connect(Captions::Cue);
+    ConnectCrowd();
 
     Coins::labelsStale.Connect([] {
         if (UIManager* ui = MenuManager::GameplayUI()) ui->ResetAllCashTexts();

@@ -1,7 +1,5 @@
 #include "scenes/GameplayScene.h"
 
-#include "game/gameplay/BatsmanFigure.h"
-
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -17,9 +15,11 @@
 #include "game/core/CommentarySystem.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/BallManager.h"
+#include "game/gameplay/BatsmanFigure.h"
 #include "game/gameplay/BowlerAnimationManager.h"
 #include "game/gameplay/BowlingManager.h"
 #include "game/gameplay/CameraShake.h"
+#include "game/gameplay/CrowdReactions.h"
 #include "game/gameplay/CutSceneManager.h"
 #include "game/gameplay/DirectionManager.h"
 #include "game/gameplay/DisableIt.h"
@@ -29,12 +29,15 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/OutManager.h"
 #include "game/gameplay/PlayerAnimationManager.h"
+#include "scenes/gameplay/BigScreen.h"
 #include "scenes/gameplay/BroadcastBuilder.h"
 #include "scenes/gameplay/CharacterBuilder.h"
 #include "scenes/gameplay/CutSceneBuilder.h"
 #include "scenes/gameplay/FielderBuilder.h"
 #include "scenes/gameplay/GameplayTuning.h"
 #include "scenes/gameplay/GroundBuilder.h"
+#include "scenes/gameplay/PitchWear.h"
+#include "scenes/gameplay/StadiumBuilder.h"
 #include "scenes/gameplay/WicketBuilder.h"
 #include "scenes/menu/BattingControls.h"
 
@@ -48,6 +51,7 @@ using engine::Vec3;
 using namespace scenes::gameplay;
 
 const Color kBallColor = Color::Hex(0xb3141b);
+const Color kSeamColor = Color::Hex(0xf1e4c6);
 // The flash where the bat meets the ball, and the dust where it pitches.
 constexpr float kHitEffectSeconds = 0.25f;
 
@@ -71,8 +75,11 @@ GameObject& BuildBall(engine::World& world) {
     Part(world, "Trail", PrimitiveType::Sphere, Color::Hex(0xfff2b0), {0, 0, 0}, Vec3(kBallRadius * 3.2f), &ball)
         .gameObject()
         .SetActive(false);
-    Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball).groundShadow =
-        true;
+    auto& leather = Part(world, "Leather", PrimitiveType::Sphere, kBallColor, {0, 0, 0}, Vec3(kBallRadius * 2), &ball);
+    leather.groundShadow = true;
+    // The seam round the leather: a thin stitched band, a shade proud of the ball, that turns with it.
+    Part(world, "Seam", PrimitiveType::Cylinder, kSeamColor, {0, 0, 0},
+         Vec3(kBallRadius * 2) * Vec3(1.03f, 0.035f, 1.03f), &ball);
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetMass(kBallMass);
     body.SetDrag(kBallDrag);
@@ -108,13 +115,24 @@ void BuildGameplay(engine::World& world) {
     RegisterBallTemplate();
     BuildSound(world);
 
-    const auto skies = Skies();
+    // Every stadium is shown in the light of the chosen time of day.
+    const int timeOfDay = ChosenTimeOfDay();
+    const std::vector<engine::EnvironmentSettings> skies(Skies().size(), Skies()[static_cast<size_t>(timeOfDay)]);
     auto& sky = world.CreateObject("Sky").AddComponent<engine::Environment>();
     sky.settings = skies[0];
 
     BuildField(world);
-    const auto stadiums = BuildStadiums(world, static_cast<int>(skies.size()));
+    const std::vector<StadiumObjects> stadiums = BuildStadiumSet(world, static_cast<int>(skies.size()));
     const PitchObjects pitch = BuildPitch(world);
+    // The crowd answers the match, the strip wears, and the big screen keeps the score.
+    auto& crowd = world.CreateObject("Crowd Reaction").AddComponent<CrowdReaction>();
+    for (const StadiumObjects& stadium : stadiums) {
+        crowd.crowds.emplace_back(stadium.crowd);
+        auto& screen = stadium.bigScreen->gameObject().AddComponent<BigScreen>();
+        screen.picture = std::make_shared<engine::TextureSource>([] { return engine::TextureImage(1, 1, {}); });
+        stadium.bigScreen->texture = screen.picture;
+    }
+    world.CreateObject("Pitch Wear").AddComponent<PitchWear>().strip = pitch.strip;
     const BatsmanWicket wicket = BuildBatsmanWicket(world);
 
     // Cameras: the fixed one behind the batsman, and the one that chases a struck ball.
@@ -207,7 +225,7 @@ void BuildGameplay(engine::World& world) {
 
     GameObject& gameRoot = world.CreateObject("Game Manager");
     auto& game = gameRoot.AddComponent<GameManager>();
-    for (GameObject* stadium : stadiums) game.environements.push_back(stadium);
+    for (const StadiumObjects& stadium : stadiums) game.environements.push_back(stadium.root);
     game.skyboxes = skies;
     game.sky = sky;
     game._directionManager = direction;

@@ -10,8 +10,10 @@ namespace scenes {
 
 void BuildMainMenu(engine::World& world) {
     auto& sky = world.CreateObject("Sky").AddComponent<engine::Environment>();
-    sky.settings = gameplay::Skies()[0];
+    sky.settings = gameplay::Skies()[static_cast<size_t>(gameplay::ChosenTimeOfDay())];
     gameplay::BuildField(world);
+    gameplay::BuildStadiums(world, 1);
+    gameplay::BuildPitch(world);
     auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.fieldOfView = 50;
     camera.transform().SetPosition({0, 14, -48});

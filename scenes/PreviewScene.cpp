@@ -100,12 +100,14 @@ void BuildPlayers(engine::World& world) {
             Part(world, "Arm", PrimitiveType::Capsule, kit, {side, 1.2f, 0.05f}, {0.11f, 0.32f, 0.11f}, &root);
         return &root;
     };
-    GameObject* batsman = figure("Batsman", {-0.45f, kPitchTop, -kHalfPitch + 0.9f}, 90, Color::Hex(0xf4f4f0), Color::Hex(0x1f3f8f));
+    GameObject* batsman =
+        figure("Batsman", {-0.45f, kPitchTop, -kHalfPitch + 0.9f}, 90, Color::Hex(0xf4f4f0), Color::Hex(0x1f3f8f));
     Part(world, "Bat", PrimitiveType::Box, Color::Hex(0xd9b77a), {0.2f, 0.45f, 0.32f}, {0.11f, 0.62f, 0.04f}, batsman)
         .transform()
         .SetLocalEulerAngles({0, 0, -12});
     for (float side : {-0.12f, 0.12f})
-        Part(world, "Pad", PrimitiveType::Box, Color::Hex(0xffffff), {side, 0.32f, 0.07f}, {0.15f, 0.5f, 0.06f}, batsman);
+        Part(world, "Pad", PrimitiveType::Box, Color::Hex(0xffffff), {side, 0.32f, 0.07f}, {0.15f, 0.5f, 0.06f},
+             batsman);
     figure("Bowler", {0.9f, kPitchTop, kHalfPitch + 2.5f}, 180, Color::Hex(0xf4f4f0), Color::Hex(0x8f1f2a));
 }
 
@@ -162,9 +164,9 @@ void BuildPanel(engine::World& world, engine::Camera& camera, PreviewDelivery& d
     Label(world, "Subtitle", panel, {kPad + 18, -kPad - 44}, {kWidth - 2 * kPad, 30}, "नेट अभ्यास  ·  Preview",
           theme::kSmallFontSize, theme::kTextMuted, engine::TextAnchor::MiddleLeft);
 
-    auto& heightLabel = Label(world, "Height Label", panel, {kPad, -kPad - 98}, {kWidth - 2 * kPad, 32},
-                              HeightText(kCameraHeightDefault), theme::kBodyFontSize, theme::kText,
-                              engine::TextAnchor::MiddleLeft);
+    auto& heightLabel =
+        Label(world, "Height Label", panel, {kPad, -kPad - 98}, {kWidth - 2 * kPad, 32},
+              HeightText(kCameraHeightDefault), theme::kBodyFontSize, theme::kText, engine::TextAnchor::MiddleLeft);
 
     // Slider: a rounded track, a fill up to the value and a round handle.
     GameObject& sliderObject = UiObject(world, "Camera Height", panel, {0, 1}, {0, 1}, {0, 1}, {kPad + 10, -kPad - 146},
@@ -201,8 +203,8 @@ void BuildPanel(engine::World& world, engine::Camera& camera, PreviewDelivery& d
     });
 
     // The Bowl button replays the delivery.
-    GameObject& buttonObject = UiObject(world, "Bowl Button", panel, {0, 1}, {0, 1}, {0, 1}, {kPad, -kPad - 194},
-                                        {kWidth - 2 * kPad, 64});
+    GameObject& buttonObject =
+        UiObject(world, "Bowl Button", panel, {0, 1}, {0, 1}, {0, 1}, {kPad, -kPad - 194}, {kWidth - 2 * kPad, 64});
     auto& buttonImage = buttonObject.AddComponent<engine::Image>();
     buttonImage.sprite = engine::Sprite::RoundedRect("button", theme::kButtonRadius);
     buttonImage.color = theme::kButton;
@@ -224,7 +226,7 @@ void BuildPanel(engine::World& world, engine::Camera& camera, PreviewDelivery& d
 
 void BuildPreview(engine::World& world) {
     auto& env = world.CreateObject("Environment").AddComponent<engine::Environment>();
-    env.settings = gameplay::Skies().front();  // the batting ground's day sky
+    env.settings = gameplay::Skies()[static_cast<size_t>(gameplay::ChosenTimeOfDay())];  // the batting ground's
 
     auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
     camera.fieldOfView = 46;

@@ -18,6 +18,11 @@ struct EnvironmentSettings {
     // Distance haze towards the horizon colour, in metres from the camera.
     float fogStart = 120;
     float fogEnd = 600;
+    // Brightness before the tone curve rolls the highlights off (1 leaves colours as they are).
+    float exposure = 1.0f;
+    // How much of the sky's cloud shows (0 a clear sky), and how bright it is lit.
+    float cloudCover = 0.0f;
+    float cloudBrightness = 1.0f;
 };
 
 class Environment : public Component {

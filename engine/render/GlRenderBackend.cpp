@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderBackend.h"
 
 #include <GL/glew.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MemoryLedger.h"
+#include "engine/render/GlInstanced.h"
 #include "engine/render/GlLoader.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlSkinnedMeshes.h"
+#include "engine/render/GlSky.h"
+#include "engine/render/GlTextures.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -117,24 +121,24 @@ glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 struct GlRenderBackend::Impl {
     GLuint meshProgram = 0;
-    GLuint skyProgram = 0;
     GLuint blobProgram = 0;
     std::array<GpuMesh, kPrimitiveTypeCount> meshes{};
     std::array<GpuMesh, kPrimitiveTypeCount> coarseMeshes{};
     // Discs with holes, by hole size; built the first time a size is drawn.
     std::map<float, GpuMesh> rings;
-    GLuint skyVao = 0, skyVbo = 0;
     GlSceneTarget target;
     GlSkinnedMeshes models;
     int drawCalls = 0;
+    // Crowds and repeated parts, pictures on parts, and the sky with its clouds.
+    GlTextureCache textures;
+    GlInstancedDrawer instanced;
+    GlTexturedDrawer textured;
+    GlSky sky;
 
     struct MeshUniforms {
         GLint model, viewProjection, normalMatrix, color, lit, cameraPosition, sunDirection, sunColor, sunIntensity,
-            skyTop, skyHorizon, ground, ambient, fog, shade;
+            skyTop, skyHorizon, ground, ambient, fog, shade, exposure;
     } mu{};
-    struct SkyUniforms {
-        GLint inverseViewProjection, cameraPosition, skyTop, skyHorizon, ground, sunDirection, sunColor, shade;
-    } su{};
     struct BlobUniforms {
         GLint model, viewProjection, opacity;
     } bu{};
@@ -143,42 +147,27 @@ struct GlRenderBackend::Impl {
         for (GpuMesh& m : meshes) Release(m);
         for (GpuMesh& m : coarseMeshes) Release(m);
         for (auto& [hole, m] : rings) Release(m);
-        glDeleteVertexArrays(1, &skyVao);
-        glDeleteBuffers(1, &skyVbo);
         glDeleteProgram(meshProgram);
-        glDeleteProgram(skyProgram);
         glDeleteProgram(blobProgram);
     }
 
     bool Init(std::string* error) {
         meshProgram = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, error);
-        skyProgram = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, error);
         blobProgram = LinkProgram(gl_shaders::kBlobVertex, gl_shaders::kBlobFragment, error);
-        if (!meshProgram || !skyProgram || !blobProgram || !models.Init(error)) return false;
+        if (!meshProgram || !blobProgram || !models.Init(error)) return false;
+        if (!instanced.Init(error) || !textured.Init(error) || !sky.Init(error)) return false;
         bu = {glGetUniformLocation(blobProgram, "uModel"), glGetUniformLocation(blobProgram, "uViewProjection"),
               glGetUniformLocation(blobProgram, "uOpacity")};
         auto m = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
         mu = {m("uModel"),          m("uViewProjection"), m("uNormalMatrix"), m("uColor"),        m("uLit"),
               m("uCameraPosition"), m("uSunDirection"),   m("uSunColor"),     m("uSunIntensity"), m("uSkyTop"),
-              m("uSkyHorizon"),     m("uGround"),         m("uAmbient"),      m("uFog"),          m("uShade")};
-        auto s = [&](const char* n) { return glGetUniformLocation(skyProgram, n); };
-        su = {s("uInverseViewProjection"), s("uCameraPosition"), s("uSkyTop"), s("uSkyHorizon"), s("uGround"),
-              s("uSunDirection"),          s("uSunColor"),       s("uShade")};
+              m("uSkyHorizon"),     m("uGround"),         m("uAmbient"),      m("uFog"),          m("uShade"),
+              m("uExposure")};
         for (int i = 0; i < kPrimitiveTypeCount; ++i) {
             meshes[i] = Upload(BuildPrimitiveMesh(static_cast<PrimitiveType>(i)));
             coarseMeshes[i] = Upload(BuildCoarsePrimitiveMesh(static_cast<PrimitiveType>(i)));
         }
 
-        // One triangle that covers the screen.
-        const float tri[] = {-1, -1, 3, -1, -1, 3};
-        glGenVertexArrays(1, &skyVao);
-        glGenBuffers(1, &skyVbo);
-        glBindVertexArray(skyVao);
-        glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
-        glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-        glBindVertexArray(0);
         return true;
     }
 
@@ -188,28 +177,6 @@ struct GlRenderBackend::Impl {
         auto it = rings.find(hole);
         if (it == rings.end()) it = rings.emplace(hole, Upload(BuildRingMesh(hole))).first;
         return it->second;
-    }
-
-    void DrawSky(const RenderFrame& f, const glm::mat4& viewProjection) {
-        const EnvironmentSettings& e = f.environment;
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(skyProgram);
-        glUniformMatrix4fv(su.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-        glUniform3fv(su.cameraPosition, 1, glm::value_ptr(f.cameraPosition));
-        glUniform3fv(su.skyTop, 1, glm::value_ptr(Rgb(e.skyTop)));
-        glUniform3fv(su.skyHorizon, 1, glm::value_ptr(Rgb(e.skyHorizon)));
-        glUniform3fv(su.ground, 1, glm::value_ptr(Rgb(e.groundColor)));
-        const glm::vec3 sun = glm::normalize(e.sunDirection);
-        glUniform3fv(su.sunDirection, 1, glm::value_ptr(sun));
-        glUniform3fv(su.sunColor, 1, glm::value_ptr(Rgb(e.sunColor)));
-        glUniform1f(su.shade, std::clamp(f.shade, 0.0f, 1.0f));
-        glBindVertexArray(skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls;
-        glDepthFunc(GL_LESS);
-        glEnable(GL_CULL_FACE);
     }
 
     void SetMeshFrameUniforms(const RenderFrame& f, const glm::mat4& viewProjection) {
@@ -226,6 +193,7 @@ struct GlRenderBackend::Impl {
         glUniform1f(mu.ambient, e.ambientIntensity);
         glUniform2f(mu.fog, e.fogStart, e.fogEnd);
         glUniform1f(mu.shade, std::clamp(f.shade, 0.0f, 1.0f));
+        glUniform1f(mu.exposure, e.exposure);
     }
 
     void DrawMesh(const GpuMesh& m, const glm::mat4& model, const Color& color, bool lit) {
@@ -263,6 +231,9 @@ struct GlRenderBackend::Impl {
 
     void Draw(const RenderFrame& f) {
         drawCalls = 0;
+        // The frame after new copies or pictures first went up (and the driver compiled what
+        // draws them), the heap that compiling used and freed goes back to the system.
+        if (instanced.uploaded() || textures.uploaded()) malloc_trim(0);
         if (!f.hasCamera) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, f.width, f.height);
@@ -292,7 +263,9 @@ struct GlRenderBackend::Impl {
         SetMeshFrameUniforms(f, viewProjection);
         for (const DrawEntry& e : order.opaque) DrawItem(f.items[e.item], e.coarse);
         drawCalls += models.Draw(f, viewProjection, size.y);
-        if (f.skyBackground) DrawSky(f, viewProjection);
+        drawCalls += instanced.Draw(f, viewProjection);
+        drawCalls += textured.Draw(f, order, viewProjection, textures);
+        if (f.skyBackground) drawCalls += sky.Draw(f, viewProjection, textures);
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -23,7 +23,13 @@ uniform vec3 uGround;
 uniform float uAmbient;
 uniform vec2 uFog;
 uniform float uShade;
+uniform float uExposure;
 out vec4 vColor;
+// Bright light rolls off softly instead of clipping; darker colours are kept as they are.
+vec3 ToneMap(vec3 c) {
+    c *= uExposure;
+    return min(c, 0.7) + 0.3 * (1.0 - exp(-max(c - 0.7, 0.0) / 0.3));
+}
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 color = uColor.rgb;
@@ -38,7 +44,7 @@ void main() {
         color = color * (uSunColor * uSunIntensity * diffuse + fill) + uSunColor * specular * uSunIntensity;
     }
     float haze = clamp((length(world.xyz - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
-    vColor = vec4(mix(color, uSkyHorizon, haze * 0.85) * uShade, uColor.a);
+    vColor = vec4(ToneMap(mix(color, uSkyHorizon, haze * 0.85)) * uShade, uColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -68,42 +74,6 @@ out vec4 fragColor;
 void main() {
     float r = length(vLocal) * 2.0;
     fragColor = vec4(0.0, 0.0, 0.0, uOpacity * (1.0 - smoothstep(0.25, 1.0, r)));
-}
-)";
-
-inline constexpr const char* kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-out vec3 vRay;
-void main() {
-    // The ray through a far-plane point is linear across the screen, so it interpolates exactly.
-    vec4 far = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
-    vRay = far.xyz / far.w - uCameraPosition;
-    // Just inside the far plane (exactly on it may be clipped): drawn after everything
-    // else, it fills only what nothing covers.
-    gl_Position = vec4(aPosition, 0.99999, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vRay;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uGround;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform float uShade;
-out vec4 fragColor;
-void main() {
-    vec3 dir = normalize(vRay);
-    float up = dir.y;
-    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.55))
-                           : mix(uSkyHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
-    // pow(c, n) is close to exp(-n (1 - c)) near the sun, and both vanish away from it.
-    float away = 1.0 - dot(dir, uSunDirection);
-    color += uSunColor * (exp2(away * -1298.4) * 0.9 + exp2(away * -34.6) * 0.18);
-    fragColor = vec4(color * uShade, 1.0);
 }
 )";
 

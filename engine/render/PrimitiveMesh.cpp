@@ -105,6 +105,23 @@ void AddCylinder(MeshBuilder& m, int segments) {
     AddCap(m, segments, -1, {0, -1, 0});
 }
 
+// The wall faces inwards; its texture's across runs with the angle, as x-z's
+// projection from above cannot.
+void AddBand(MeshBuilder& m, int segments) {
+    uint32_t first = 0;
+    for (int j = 0; j <= segments; ++j) {
+        const float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
+        const Vec3 out(std::cos(a), 0, std::sin(a));
+        const uint32_t top = m.Vertex(out * 0.5f + Vec3(0, 1, 0), -out);
+        m.Vertex(out * 0.5f - Vec3(0, 1, 0), -out);
+        if (j == 0) first = top;
+    }
+    for (int j = 0; j < segments; ++j) {
+        const uint32_t t0 = first + static_cast<uint32_t>(2 * j);
+        m.Quad(t0, t0 + 2, t0 + 3, t0 + 1);
+    }
+}
+
 constexpr int kDiscSegments = 64;
 
 void AddRing(MeshBuilder& m, int segments, float hole) {
@@ -142,6 +159,9 @@ MeshData BuildPrimitiveMesh(PrimitiveType type) {
             break;
         case PrimitiveType::Cylinder:
             AddCylinder(m, 32);
+            break;
+        case PrimitiveType::Band:
+            AddBand(m, kBandSegments);
             break;
         case PrimitiveType::Capsule:
             AddRoundBody(m, 32, 16, 0.5f);
@@ -188,6 +208,8 @@ float PrimitiveBoundingRadius(PrimitiveType type) {
             return 0.7072f;
         case PrimitiveType::Disc:
             return 0.5f;
+        case PrimitiveType::Band:
+            return 1.1181f;
     }
     return 1.0f;
 }

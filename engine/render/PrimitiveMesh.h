@@ -7,6 +7,8 @@
 //   Capsule   diameter 1 m, 2 m tall along y (hemispherical ends), centred
 //   Plane     1 m square in the x-z plane, facing +y
 //   Disc      diameter 1 m in the x-z plane, facing +y
+//   Band      the Cylinder's wall alone (no ends), facing in towards its axis: the inside
+//             of a ring, such as the boards round a field
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +16,11 @@
 
 namespace engine {
 
-enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Disc };
-inline constexpr int kPrimitiveTypeCount = 6;
+enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Disc, Band };
+// The Band's columns round: its vertices are kBandSegments + 1 columns of two (top, bottom),
+// in order round the axis, the last on the first.
+inline constexpr int kBandSegments = 96;
+inline constexpr int kPrimitiveTypeCount = 7;
 
 struct MeshVertex {
     Vec3 position;

@@ -19,11 +19,11 @@ constexpr double kScaledMustSave = 1.5;
 QualitySettings SettingsFor(QualityPreset preset) {
     switch (preset) {
         case QualityPreset::Low:
-            return {0.5f, false, 0, 0};
+            return {0.5f, false, 0, 0, false};
         case QualityPreset::Medium:
-            return {1.0f, true, 1, 0};
+            return {1.0f, true, 1, 0, true};
         case QualityPreset::High:
-            return {1.0f, true, 2, 4};
+            return {1.0f, true, 2, 4, true};
     }
     return {};
 }

@@ -9,10 +9,11 @@ namespace engine {
 enum class QualityPreset { Low, Medium, High };
 
 struct QualitySettings {
-    float renderScale = 1;    // of the window's pixels the 3D view is drawn at (0..1]; scaled up to the window
-    bool shadowBlobs = true;  // soft ground blobs under small airborne things
-    int detail = 1;           // MeshRenderer::detail up to which parts are drawn (0 = essentials only)
-    int msaaSamples = 0;      // 0 = no multisampling
+    float renderScale = 1;          // of the window's pixels the 3D view is drawn at (0..1]; scaled up to the window
+    bool shadowBlobs = true;        // soft ground blobs under small airborne things
+    int detail = 1;                 // MeshRenderer::detail up to which parts are drawn (0 = essentials only)
+    int msaaSamples = 0;            // 0 = no multisampling
+    bool animatedInstances = true;  // InstancedMesh copies move (a still crowd otherwise)
 };
 
 QualitySettings SettingsFor(QualityPreset preset);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/GraphicsQuality.h"
+#include "engine/render/InstancedMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -35,7 +36,8 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
     for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled() || !r->visible || r->color.a <= 0 || r->detail > frame.quality.detail) continue;
         const Transform& t = r->transform();
-        frame.items.push_back({r->mesh, t.localToWorldMatrix(), r->color, r->lit, r->hole, r->renderOrder});
+        frame.items.push_back({r->mesh, t.localToWorldMatrix(), r->color, r->lit, r->hole, r->renderOrder, r->texture,
+                               r->wear, r->textureMetres, r->textureAround, r->stripeShade});
         if (r->groundShadow && frame.quality.shadowBlobs) {
             const Vec3 p = t.position();
             const Vec3 s = t.lossyScale();
@@ -46,6 +48,14 @@ RenderFrame GatherRenderFrame(const World& world, int width, int height) {
         }
     }
     GatherSkinnedDraws(world, frame);
+    for (const InstancedMesh* m : world.FindObjectsOfType<InstancedMesh>()) {
+        if (!m->enabled() || !m->count()) continue;
+        InstanceMotion motion = m->motion;
+        if (!frame.quality.animatedInstances) motion = {};
+        frame.instanced.push_back(
+            {m->mesh, m->look, m->lit, m->coarse, m->transform().localToWorldMatrix(), m->instances(), motion});
+    }
+    frame.time = static_cast<float>(world.clock().time());
     return frame;
 }
 
@@ -70,7 +80,10 @@ DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight) {
         if (outside) continue;
         distance[i] = glm::distance(centre, frame.cameraPosition);
         const bool coarse = distance[i] > radius && radius / distance[i] * pixelsPerRadian < kCoarseMeshPixels;
-        (item.color.a < 1 ? order.translucent : order.opaque).push_back({i, coarse});
+        (item.color.a < 1   ? order.translucent
+         : item.patterned() ? order.textured
+                            : order.opaque)
+            .push_back({i, coarse});
     }
     std::stable_sort(order.opaque.begin(), order.opaque.end(), [&](const DrawEntry& a, const DrawEntry& b) {
         const int oa = frame.items[a.item].renderOrder, ob = frame.items[b.item].renderOrder;

@@ -1,12 +1,15 @@
 #pragma once
 // Everything a backend needs to draw one frame, gathered from a world: the active
 // camera's matrices, the light and sky, and the visible meshes.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
+#include "engine/render/InstancedMesh.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ProceduralTexture.h"
 #include "engine/render/QualityPreset.h"
 #include "engine/render/SkinnedDraw.h"
 
@@ -21,6 +24,24 @@ struct MeshDraw {
     bool lit;
     float hole = 0;  // Disc only; see MeshRenderer::hole
     int renderOrder = 0;
+    std::shared_ptr<const TextureSource> texture = nullptr;  // see MeshRenderer::texture
+    float wear = 0;
+    float textureMetres = 0;
+    float textureAround = 0;
+    float stripeShade = 1;
+    // Drawn by the pattern pass: a picture, or stripes (see MeshRenderer::stripeShade).
+    bool patterned() const { return texture || (textureMetres > 0 && stripeShade < 1); }
+};
+
+// One InstancedMesh's copies, placed under its object's world transform.
+struct InstancedDraw {
+    PrimitiveType mesh;
+    InstanceLook look;
+    bool lit;
+    bool coarse;
+    Mat4 parent;
+    std::shared_ptr<const std::vector<MeshInstance>> instances;
+    InstanceMotion motion;  // still on a preset that does not animate them
 };
 
 struct ShadowBlob {
@@ -44,6 +65,8 @@ struct RenderFrame {
     std::vector<MeshDraw> items;
     std::vector<ShadowBlob> shadows;
     std::vector<SkinnedDraw> skinned;  // characters and what they hold
+    std::vector<InstancedDraw> instanced;
+    float time = 0;  // seconds of game time, for what moves on the GPU
 };
 
 // Gathers the frame `world` shows through its active camera at this drawable size, with
@@ -61,6 +84,7 @@ struct DrawEntry {
 };
 struct DrawOrder {
     std::vector<DrawEntry> opaque;
+    std::vector<DrawEntry> textured;  // opaque patterned ones, drawn together after the rest
     std::vector<DrawEntry> translucent;
 };
 DrawOrder OrderForDrawing(const RenderFrame& frame, int pixelHeight);

@@ -50,6 +50,8 @@ inline constexpr std::string_view PreciseTiming = "PreciseTiming";  // int: 1 gr
 inline constexpr std::string_view BowlingVariety = "BowlingVariety";
 // int: 0 easy, 1 normal (the default), 2 hard: the varied bowlers' pace, movement and variety
 inline constexpr std::string_view Difficulty = "Difficulty";
+// int: 0 day (the default), 1 evening, 2 floodlit night: the light the ground is shown in
+inline constexpr std::string_view TimeOfDay = "TimeOfDay";
 // int: 0 hides the varied bowlers' pitch marker on normal (easy always shows it, hard never)
 inline constexpr std::string_view PitchMarker = "PitchMarker";
 // int: 0 turns off the instant replay after a four, six or wicket (absent reads 1: on)

@@ -60,7 +60,8 @@ GameObject& Figure(engine::World& world, const std::string& name, const Vec3& at
     }
     for (float side : {-0.12f, 0.12f})
         Part(world, "Leg", PrimitiveType::Capsule, kit, {side, 0.45f, 0}, {0.16f, 0.45f, 0.16f}, &root);
-    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 1.2f, 0}, {0.42f, 0.38f, 0.28f}, &root);
+    // The body casts the player's soft shadow on the grass.
+    Part(world, "Body", PrimitiveType::Capsule, kit, {0, 1.2f, 0}, {0.42f, 0.38f, 0.28f}, &root).groundShadow = true;
     Part(world, "Head", PrimitiveType::Sphere, kSkin, {0, 1.72f, 0}, Vec3(0.23f), &root);
     Part(world, "Cap", PrimitiveType::Sphere, cap, {0, 1.78f, 0.01f}, {0.245f, 0.16f, 0.245f}, &root);
     KitPatternParts(world, root, kit);

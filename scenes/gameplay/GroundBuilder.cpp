@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GroundBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -8,7 +9,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PlaneCollider.h"
+#include "game/core/Constants.h"
+#include "game/core/PrefKeys.h"
 #include "scenes/gameplay/GameplayTuning.h"
+#include "scenes/gameplay/GroundPictures.h"
+#include "scenes/gameplay/StadiumBuilder.h"
 #include "scenes/gameplay/WicketBuilder.h"
 
 namespace scenes::gameplay {
@@ -19,7 +24,6 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vec3;
 
-constexpr float kReturnCreaseX = 1.32f;
 constexpr float kCreaseLine = 0.05f;
 // The boundary volume: a tall cylinder (a capsule) over the field; leaving it is crossing the rope.
 constexpr float kBoundaryVolumeHeight = 600;
@@ -30,9 +34,10 @@ constexpr float kSurroundWidth = 60;  // from the rope out, under the stands
 const Color kGrassLight = Color::Hex(0x4f9a3e);
 const Color kGrassDark = Color::Hex(0x43893a);
 const Color kSurround = Color::Hex(0x35702f);
-const Color kPitchColor = Color::Hex(0xcdb98a);
 const Color kCrease = Color::Hex(0xf6f4ec);
-const Color kRoof = Color::Hex(0x5b6068);
+// The mowing stripes run straight across the ground, this wide each.
+constexpr float kMowingStripe = 5.5f;
+constexpr float kMowingShade = 0.9f;  // the darker stripes, mown the other way
 
 }  // namespace
 
@@ -53,6 +58,7 @@ std::vector<engine::EnvironmentSettings> Skies() {
     skies[0].sunDirection = engine::Environment::SunFromAngles(48, 215);
     skies[0].sunIntensity = 0.85f;
     skies[0].ambientIntensity = 0.6f;
+    skies[0].cloudCover = 0.6f;
     // Evening.
     skies[1].skyTop = Color::Hex(0x3a4f8f);
     skies[1].skyHorizon = Color::Hex(0xf2b27a);
@@ -60,21 +66,36 @@ std::vector<engine::EnvironmentSettings> Skies() {
     skies[1].sunDirection = engine::Environment::SunFromAngles(14, 250);
     skies[1].sunIntensity = 0.8f;
     skies[1].ambientIntensity = 0.5f;
+    skies[1].cloudCover = 0.5f;
+    skies[1].cloudBrightness = 0.95f;
+    skies[1].fogStart = 70;
+    skies[1].exposure = 1.1f;
     // Floodlit night.
     skies[2].skyTop = Color::Hex(0x0b1330);
     skies[2].skyHorizon = Color::Hex(0x2a3a66);
     skies[2].sunColor = Color::Hex(0xe8eeff);
     skies[2].sunDirection = engine::Environment::SunFromAngles(70, 180);
     skies[2].sunIntensity = 0.9f;
-    skies[2].ambientIntensity = 0.45f;
+    skies[2].ambientIntensity = 0.3f;
+    skies[2].groundColor = Color::Hex(0x1a2a1a);
+    // The floodlights light the field; the stands beyond fade into the dark.
+    skies[2].fogStart = 40;
+    skies[2].fogEnd = 320;
+    skies[2].cloudCover = 0.3f;
+    skies[2].cloudBrightness = 0.22f;
+    skies[2].exposure = 1.15f;
     // Overcast.
     skies[3].skyTop = Color::Hex(0x7d8794);
     skies[3].skyHorizon = Color::Hex(0xc9ced4);
     skies[3].sunDirection = engine::Environment::SunFromAngles(55, 160);
     skies[3].sunIntensity = 0.45f;
     skies[3].ambientIntensity = 0.75f;
+    skies[3].cloudCover = 0.9f;
+    skies[3].cloudBrightness = 0.85f;
     return skies;
 }
+
+int ChosenTimeOfDay() { return std::clamp(Constants::GetPref(PrefKeys::TimeOfDay), 0, 2); }
 
 std::vector<GroundRing> GroundRings() {
     std::vector<GroundRing> rings;
@@ -106,6 +127,10 @@ void BuildField(engine::World& world) {
             Part(world, ring.name, PrimitiveType::Disc, ring.color, {0, 0, 0}, {ring.outer * 2, 1, ring.outer * 2});
         part.hole = ring.inner / ring.outer;
         part.renderOrder = 1;  // after everything standing on it
+        if (ring.inner < kBoundaryRadius) {
+            part.textureMetres = 2 * kMowingStripe;
+            part.stripeShade = kMowingShade;
+        }
     }
     for (float end : {-1.0f, 1.0f})
         Part(world, "Sight Screen", PrimitiveType::Box, Color::Hex(0xf2f2ee), {0, 3, end * (kBoundaryRadius + 4)},
@@ -113,47 +138,19 @@ void BuildField(engine::World& world) {
 }
 
 std::vector<GameObject*> BuildStadiums(engine::World& world, int count) {
-    const Color palettes[4][3] = {
-        {Color::Hex(0x8a93a6), Color::Hex(0x6f7b92), Color::Hex(0x9c8f7c)},
-        {Color::Hex(0x9b6b5a), Color::Hex(0x7e5a4f), Color::Hex(0xb38b6d)},
-        {Color::Hex(0x3d4660), Color::Hex(0x2c3450), Color::Hex(0x525c78)},
-        {Color::Hex(0x6c7a6a), Color::Hex(0x88947f), Color::Hex(0x5a6657)},
-    };
-    std::vector<GameObject*> stadiums;
-    for (int s = 0; s < count; ++s) {
-        GameObject& root = world.CreateObject("Stadium " + std::to_string(s + 1));
-        constexpr int kStands = 30;
-        for (int i = 0; i < kStands; ++i) {
-            const float a = 2 * 3.14159265f * static_cast<float>(i) / kStands;
-            const Vec3 at(std::sin(a) * kStandsRadius, 6, std::cos(a) * kStandsRadius);
-            auto& stand = Part(world, "Stand", PrimitiveType::Box, palettes[s % 4][i % 3], at, {18, 12, 9}, &root);
-            stand.transform().SetEulerAngles({18, glm::degrees(a), 0});  // terraces lean back
-            // Roofs over the terraces are detail the high preset adds.
-            auto& roof = Part(world, "Stand Roof", PrimitiveType::Box, kRoof,
-                              {std::sin(a) * (kStandsRadius + 2), 14.5f, std::cos(a) * (kStandsRadius + 2)},
-                              {18.4f, 0.5f, 11}, &root);
-            roof.transform().SetEulerAngles({-8, glm::degrees(a), 0});
-            roof.detail = 2;
-        }
-        // Floodlight towers on four corners.
-        for (int i = 0; i < 4; ++i) {
-            const float a = 3.14159265f * (0.25f + 0.5f * static_cast<float>(i));
-            Part(world, "Floodlight", PrimitiveType::Cylinder, Color::Hex(0xb8bcc4),
-                 {std::sin(a) * (kStandsRadius + 6), 18, std::cos(a) * (kStandsRadius + 6)}, {0.8f, 18, 0.8f}, &root);
-            Part(world, "Lamp", PrimitiveType::Box, Color::Hex(0xfff6d8),
-                 {std::sin(a) * (kStandsRadius + 6), 36.5f, std::cos(a) * (kStandsRadius + 6)}, {5, 3, 1}, &root)
-                .lit = false;
-        }
-        root.SetActive(s == 0);
-        stadiums.push_back(&root);
-    }
-    return stadiums;
+    std::vector<GameObject*> roots;
+    for (const StadiumObjects& s : BuildStadiumSet(world, count)) roots.push_back(s.root);
+    return roots;
 }
 
 PitchObjects BuildPitch(engine::World& world) {
-    GameObject& pitch = Part(world, "Pitch", PrimitiveType::Box, kPitchColor, {0, kPitchTop / 2, 0},
-                             {kPitchWidth, kPitchTop, kPitchLength})
-                            .gameObject();
+    auto& strip = Part(world, "Pitch", PrimitiveType::Box, Color(1, 1, 1), {0, kPitchTop / 2, 0},
+                       {kPitchWidth, kPitchTop, kPitchLength});
+    // Its picture has the creases; the footmarks and rough show as the innings wears it.
+    static const auto picture = std::make_shared<const engine::TextureSource>(PaintPitch);
+    strip.texture = picture;
+    strip.wear = 0.2f;
+    GameObject& pitch = strip.gameObject();
     // The bounce itself is on the ground; the strip only reports that the ball pitched.
     GameObject& pitchTrigger = world.CreateObject("Pitch Surface");
     pitchTrigger.SetTag("Pitch");
@@ -167,14 +164,11 @@ PitchObjects BuildPitch(engine::World& world) {
             .lit = false;
     };
     PitchObjects out;
+    out.strip = &strip;
     for (float end : {-1.0f, 1.0f}) {
-        const float stumps = end * kHalfPitch;
         const float popping = end * (kHalfPitch - kPoppingCrease);
-        line("Bowling Crease", {0, 0, stumps}, {2.64f, 0, kCreaseLine});
+        // The strip's picture has the creases; the popping crease runs on over the grass.
         line("Popping Crease", {0, 0, popping}, {kPitchWidth + 0.6f, 0, kCreaseLine});
-        for (float side : {-1.0f, 1.0f})
-            line("Return Crease", {side * kReturnCreaseX, 0, (stumps + popping) / 2 + end * 0.5f},
-                 {kCreaseLine, 0, kPoppingCrease + 1.0f});
     }
     // The batsman's wicket is a physical one (WicketBuilder); this end's is only seen.
     GameObject& wicket = world.CreateObject("Bowler Stumps");

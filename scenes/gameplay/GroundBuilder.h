@@ -31,11 +31,15 @@ std::vector<GroundRing> GroundRings();
 // Grass, rope, the "Ground" surface and the "Boundary" volume.
 void BuildField(engine::World& world);
 
-// One stadium ring per sky; the first is active.
+// The time of day the player chose (0 day, 1 evening, 2 floodlit night), as an index of Skies().
+int ChosenTimeOfDay();
+
+// One stadium per sky; the first is active.
 std::vector<engine::GameObject*> BuildStadiums(engine::World& world, int count);
 
 struct PitchObjects {
     engine::GameObject* bowlerWicket = nullptr;
+    engine::MeshRenderer* strip = nullptr;  // the pitch itself, with its picture
 };
 // The strip with its creases, the "Pitch" trigger and the bowler's end stumps and bails.
 PitchObjects BuildPitch(engine::World& world);

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
+#include "engine/render/InstancedMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Constants.h"
 #include "game/core/PrefKeys.h"
@@ -44,11 +45,18 @@ struct Faults {
     }
 };
 
-// Inside a box primitive (a unit cube scaled by its transform), grown by `margin` metres.
-bool InsideBox(const engine::Transform& box, const Vec3& p, float margin) {
-    const Vec3 local = glm::inverse(box.rotation()) * (p - box.position());
-    const Vec3 half = box.lossyScale() * 0.5f + Vec3(margin);
-    return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
+// A box the camera must stay out of: a unit cube under `world`, and what owns it.
+struct Solid {
+    const GameObject* owner;
+    engine::Mat4 world;
+};
+
+// Inside a box primitive (a unit cube placed by `world`), grown by `margin` metres.
+bool InsideBox(const engine::Mat4& world, const Vec3& p, float margin) {
+    const Vec3 local = Vec3(glm::inverse(world) * glm::vec4(p, 1));
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(local[i]) >= 0.5f + margin / glm::length(Vec3(world[i]))) return false;
+    return true;
 }
 
 // Metres from p to a standing player's body (feet to the top of the head).
@@ -59,16 +67,20 @@ float ToPlayer(const GameObject& player, const Vec3& p) {
 }
 
 // The stands of every stadium and the sight screens: boxes the camera must stay out of.
-std::vector<const GameObject*> Solids(const engine::World& world) {
-    std::vector<const GameObject*> out;
+std::vector<Solid> Solids(const engine::World& world) {
+    std::vector<Solid> out;
     for (const auto* part : world.FindObjectsOfType<engine::MeshRenderer>(true))
-        if (part->gameObject().name() == "Stand" || part->gameObject().name() == "Sight Screen")
-            out.push_back(&part->gameObject());
+        if (part->gameObject().name() == "Sight Screen")
+            out.push_back({&part->gameObject(), part->transform().localToWorldMatrix()});
+    // The stands, the pavilion and the towers are copies of a box in the stadiums' batches.
+    for (const auto* batch : world.FindObjectsOfType<engine::InstancedMesh>(true))
+        if (batch->mesh == engine::PrimitiveType::Box && batch->look == engine::InstanceLook::Solid)
+            for (const engine::MeshInstance& copy : *batch->instances())
+                out.push_back({&batch->gameObject(), batch->transform().localToWorldMatrix() * copy.model});
     return out;
 }
 
-void Check(GameManager& game, const std::vector<const GameObject*>& solids, Faults& faults, int frame,
-           float playerClearance) {
+void Check(GameManager& game, const std::vector<Solid>& solids, Faults& faults, int frame, float playerClearance) {
     GameObject* cameraObject = game.ballFollowCamera.get();
     if (!cameraObject || !cameraObject->activeInHierarchy()) return;
     auto* follow = cameraObject->GetComponent<engine::FollowCamera>();
@@ -80,9 +92,9 @@ void Check(GameManager& game, const std::vector<const GameObject*>& solids, Faul
     std::ostringstream at;
     at << "frame " << frame << " camera (" << p.x << ", " << p.y << ", " << p.z << ")";
 
-    for (const GameObject* solid : solids)
-        if (solid->activeInHierarchy() && InsideBox(solid->transform(), p, camera->nearClipPlane)) {
-            faults.Note(faults.inStand, at.str() + " inside a " + solid->name());
+    for (const Solid& solid : solids)
+        if (solid.owner->activeInHierarchy() && InsideBox(solid.world, p, camera->nearClipPlane)) {
+            faults.Note(faults.inStand, at.str() + " inside a part of " + solid.owner->name());
             break;
         }
     if (p.y < camera->nearClipPlane) faults.Note(faults.belowTurf, at.str() + " below the turf");
@@ -119,7 +131,7 @@ Faults PlayInnings(uint64_t seed, int balls, float playerClearance) {
     bot.reviveAfterWicket = true;
     Faults faults;
     t.Frames(1);
-    const std::vector<const GameObject*> solids = Solids(t.world);
+    const std::vector<Solid> solids = Solids(t.world);
     EXPECT_GT(solids.size(), 30u);
     for (int frame = 0; frame < 60 * 60 * 10 && !t.world.quitRequested(); ++frame) {
         t.Frames(1);

@@ -73,8 +73,9 @@ TEST_F(GlFrame, PreviewSceneShowsSkyAboveGrassBelowAndItsPanel) {
     ASSERT_EQ(image.width, 480);
     ASSERT_EQ(image.height, 270);
 
-    const Rgb sky = At(image, 0.85f, 0.02f);
-    EXPECT_GT(sky.b, sky.r + 40) << "sky at the top right is blue";
+    // Above the pavilion: the stands' roofs and the big screen fill the top corners.
+    const Rgb sky = At(image, 0.55f, 0.02f);
+    EXPECT_GT(sky.b, sky.r + 40) << "sky at the top is blue";
     EXPECT_GT(sky.b, sky.g);
     const Rgb grass = At(image, 0.2f, 0.97f);
     EXPECT_GT(grass.g, grass.r + 30) << "grass at the bottom is green";
