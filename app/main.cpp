@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     // glibc gives each thread that allocates (the font loader, the sound loaders, the renderer's
     // threads) an arena of its own, whose freed pages stay resident; two are shared instead.
     mallopt(M_ARENA_MAX, 2);
+    // And freed heap goes back to the system as soon as 128 KiB lie free at its top: glibc's own
+    // threshold climbs as the renderer's compiler frees large blocks, and the pages it keeps
+    // then stay resident for the whole run.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     app::Options options;
     if (auto exitCode = app::ParseOptions(argc, argv, options)) return *exitCode;
     if (options.version) {
