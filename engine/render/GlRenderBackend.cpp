@@ -14,6 +14,7 @@
 #include "engine/core/MemoryLedger.h"
 #include "engine/render/GlInstanced.h"
 #include "engine/render/GlLoader.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlSceneTarget.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlSkinnedMeshes.h"
@@ -24,46 +25,8 @@
 namespace engine {
 namespace {
 
-GLuint CompileShader(GLenum kind, const char* source, std::string* error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        if (error) *error = std::string("shader did not compile: ") + text;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 GLuint LinkProgram(const char* vertex, const char* fragment, std::string* error) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, error);
-    if (!vs) return 0;
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        if (error) *error = std::string("shader program did not link: ") + text;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    return LinkGlProgram(vertex, fragment, error);
 }
 
 struct GpuMesh {

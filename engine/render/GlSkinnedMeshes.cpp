@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/MemoryLedger.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlSkinnedShaders.h"
 #include "engine/render/Model.h"
@@ -34,22 +35,6 @@ void Count(size_t bytes, bool added) {
     gBytes = added ? gBytes + bytes : gBytes - bytes;
     gCount = added ? gCount + 1 : gCount - 1;
     MemoryLedger::Set("model buffers", gBytes, gCount);
-}
-
-GLuint Compile(GLenum kind, const char* source, std::string* error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        if (error) *error = std::string("skinned shader did not compile: ") + text;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
 }
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
@@ -86,28 +71,8 @@ GlSkinnedMeshes::~GlSkinnedMeshes() {
 }
 
 bool GlSkinnedMeshes::Init(std::string* error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, gl_shaders::kSkinnedVertex, error);
-    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, gl_shaders::kMeshFragment, error) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program_, sizeof text, nullptr, text);
-        if (error) *error = std::string("skinned shader program did not link: ") + text;
-        glDeleteProgram(program_);
-        program_ = 0;
-        return false;
-    }
+    program_ = LinkGlProgram(gl_shaders::kSkinnedVertex, gl_shaders::kMeshFragment, error);
+    if (!program_) return false;
     auto m = [&](const char* n) { return glGetUniformLocation(program_, n); };
     u_ = {m("uModel"),  m("uViewProjection"), m("uNormalMatrix"), m("uPartColors"), m("uLit"),
           m("uBones"),  m("uCameraPosition"), m("uSunDirection"), m("uSunColor"),   m("uSunIntensity"),
